@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <optional>
+
+// The wall clock as the stored files count it: days since 30 December 1899, the
+// fraction being the time of day (local time). Tests set it by hand.
+class Zegar final
+{
+public:
+    static double Teraz();
+    static void UstawTeraz(std::optional<double> dni);
+
+    static double ZDateTime(const QDateTime &dt);
+    static QDateTime DoDateTime(double dni);
+};
