@@ -1,0 +1,50 @@
+#include "TTimer.h"
+
+#include "ZegarTimerow.h"
+
+TTimer::TTimer()
+{
+    FTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { tik(); });
+    ZegarTimerow::Zarejestruj(this);
+}
+
+TTimer::~TTimer()
+{
+    ZegarTimerow::Wyrejestruj(this);
+}
+
+void TTimer::SetEnabled(bool value)
+{
+    if (value == FEnabled)
+        return;
+    FEnabled = value;
+    uruchom();
+}
+
+void TTimer::SetInterval(int value)
+{
+    if (value == FInterval)
+        return;
+    FInterval = qMax(0, value);
+    uruchom();
+}
+
+void TTimer::uruchom()
+{
+    FTimer.stop();
+    if (!czeka())
+        return;
+    if (ZegarTimerow::Reczny()) {
+        FTermin = ZegarTimerow::Teraz() + FInterval;
+        FKolejnosc = ZegarTimerow::NastepnyNumer();
+    } else {
+        FTimer.start(FInterval);
+    }
+}
+
+void TTimer::tik()
+{
+    if (OnTimer)
+        OnTimer();
+}

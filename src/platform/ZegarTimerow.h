@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+class TTimer;
+
+// The clock behind every TTimer. In real mode QTimer does the work; in manual mode time
+// moves only through Uplyw, so tests see fading, auto-collapse and alarms in virtual time.
+class ZegarTimerow final
+{
+public:
+    static bool Reczny();
+    // Running timers carry on under the new clock with a fresh countdown.
+    static void UstawReczny(bool reczny);
+    // Virtual milliseconds; meaningful in manual mode only.
+    static qint64 Teraz();
+    // Moves virtual time on by ms, firing every due enabled timer in deadline order, a
+    // repeating one as many times as its interval fits.
+    static void Uplyw(qint64 ms);
+
+private:
+    friend class TTimer;
+    static void Zarejestruj(TTimer *t);
+    static void Wyrejestruj(TTimer *t);
+    static quint64 NastepnyNumer();
+};
