@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its settings file and notes folder: beside the executable when
+// that folder can be written, else the user's data folder, so no save is silently lost.
+class FolderProgramu final
+{
+public:
+    // The chosen folder for this run (decided once), without a trailing slash.
+    static QString Katalog();
+    // The executable's file name with its extension replaced by (or given) `rozszerzenie`
+    // (".xml"), inside Katalog().
+    static QString Plik(const QString &rozszerzenie);
+
+    // The choice itself, for a given executable folder; creates the fallback folder.
+    static QString Wybierz(const QString &katalogProgramu);
+    static QString ZmienRozszerzenie(const QString &nazwa, const QString &rozszerzenie);
+};

@@ -1,0 +1,34 @@
+#include "TEkran.h"
+
+namespace {
+QList<TForm *> &lista()
+{
+    static QList<TForm *> forms;
+    return forms;
+}
+} // namespace
+
+const QList<TForm *> &TEkran::Forms()
+{
+    return lista();
+}
+
+int TEkran::FormCount()
+{
+    return int(lista().size());
+}
+
+TForm *TEkran::Form(int i)
+{
+    return (i >= 0 && i < lista().size()) ? lista().at(i) : nullptr;
+}
+
+void TEkran::Dodaj(TForm *f)
+{
+    lista().append(f);
+}
+
+void TEkran::Usun(TForm *f)
+{
+    lista().removeOne(f);
+}
