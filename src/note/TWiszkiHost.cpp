@@ -1,0 +1,3 @@
+#include "TWiszkiHost.h"
+
+TWiszkiHost *MainForm = nullptr;
