@@ -1,0 +1,377 @@
+#include "TvxXMLCzytnik.h"
+#include "TvxXMLTekst.h"
+
+#include "KodowanieAnsi.h"
+
+#include <QtEndian>
+
+#include <cstring>
+#include <iterator>
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the text is read as little-endian UTF-16 code units");
+
+namespace {
+
+bool odstep(char16_t c)
+{
+    return c == u'\t' || c == u'\n' || c == u'\r' || c == u' ';
+}
+
+QStringView przytnij(QStringView t)
+{
+    qsizetype od = 0;
+    qsizetype doo = t.size();
+    while (od < doo && t[od].unicode() <= 32)
+        ++od;
+    while (doo > od && t[doo - 1].unicode() <= 32)
+        --doo;
+    return t.sliced(od, doo - od);
+}
+
+bool rowneAscii(QStringView t, QStringView wzor)
+{
+    if (t.size() < wzor.size())
+        return false;
+    for (qsizetype i = 0; i < wzor.size(); ++i) {
+        char16_t c = t[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c -= u'a' - u'A';
+        if (c != wzor[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// The four entities the writer makes, in any letter case; any other "&" stays as it is.
+QString odescapuj(QStringView t)
+{
+    qsizetype amp = t.indexOf(u'&');
+    if (amp < 0)
+        return t.toString();
+    struct Encja
+    {
+        QStringView nazwa;
+        char16_t znak;
+    };
+    static constexpr Encja encje[] = {{u"&QUOT;", u'"'}, {u"&GT;", u'>'}, {u"&LT;", u'<'}, {u"&AMP;", u'&'}};
+    QString wynik;
+    wynik.reserve(t.size());
+    qsizetype od = 0;
+    while (amp >= 0) {
+        wynik += t.sliced(od, amp - od);
+        od = amp + 1;
+        wynik += u'&';
+        for (const Encja &e : encje) {
+            if (rowneAscii(t.sliced(amp), e.nazwa)) {
+                wynik.back() = e.znak;
+                od = amp + e.nazwa.size();
+                break;
+            }
+        }
+        amp = t.indexOf(u'&', od);
+    }
+    wynik += t.sliced(od);
+    return wynik;
+}
+
+bool koniecNazwyElementu(char16_t c)
+{
+    return odstep(c) || c == u'/' || c == u'>';
+}
+
+bool koniecNazwyAtrybutu(char16_t c)
+{
+    return odstep(c) || c == u'=' || c == u'>';
+}
+
+bool koniecNazwyZamykajacej(char16_t c)
+{
+    return odstep(c) || c == u'>';
+}
+
+} // namespace
+
+TvxXMLCzytnik::TvxXMLCzytnik(TvxXML &xml) : FXml(xml)
+{
+}
+
+bool TvxXMLCzytnik::Czytaj(const TvxXMLBuf &buf)
+{
+    TvxXMLNode &main = FXml.MainNode();
+    main.Clear();
+    if (buf.size() < 2)
+        return false;
+    if (buf.startsWith("\xFF\xFE")) {
+        FXml.SetUnicode(true);
+        FBaza = buf.constData() + 2;
+        FDlugosc = buf.size() - 2;
+    } else {
+        FXml.SetUnicode(false);
+        FZdekodowany = KodowanieAnsi::Dekoduj(buf);
+        FBaza = reinterpret_cast<const char *>(FZdekodowany.utf16());
+        FDlugosc = FZdekodowany.size() * 2;
+    }
+    FPoz = 0;
+    FKoniec = false;
+    wyrownaj();
+    const bool wynik = czytajDzieci(main, 0);
+    if (FXml.AllowNoEndTag())
+        przestaw(main);
+    return wynik;
+}
+
+bool TvxXMLCzytnik::nieparzysty(const char *baza) const
+{
+    return ((reinterpret_cast<quintptr>(baza) + quintptr(FPoz)) & 1) != 0;
+}
+
+const char16_t *TvxXMLCzytnik::tutaj() const
+{
+    if (zostalo() == 0)
+        return u"";
+    return reinterpret_cast<const char16_t *>((nieparzysty(FBaza) ? FBazaPrzesunieta : FBaza) + FPoz);
+}
+
+void TvxXMLCzytnik::wyrownaj()
+{
+    if (zostalo() == 0 || !nieparzysty(FBaza) || FBazaPrzesunieta)
+        return;
+    // One copy serves every odd position, so odd byte blocks cost no more than one.
+    FPrzesuniety.resize(FDlugosc + 1);
+    char *d = FPrzesuniety.data();
+    if (nieparzysty(d))
+        ++d;
+    std::memcpy(d, FBaza, size_t(FDlugosc));
+    FBazaPrzesunieta = d;
+}
+
+int TvxXMLCzytnik::znak()
+{
+    if (zostalo() == 0) {
+        FKoniec = true;
+        return brak;
+    }
+    const char16_t c = *tutaj();
+    FPoz += 2;
+    return c;
+}
+
+void TvxXMLCzytnik::pominOdstepy()
+{
+    const int c = znak();
+    if (c != brak && odstep(char16_t(c)))
+        czytajDo([](char16_t z) { return !odstep(z); });
+    else if (c != brak)
+        cofnij();
+}
+
+// Takes the next znakow characters; doKonca means the search ran into the end of the input,
+// which counts as an attempt to read past it.
+QStringView TvxXMLCzytnik::przejdz(qsizetype znakow, bool doKonca)
+{
+    const QStringView t(tutaj(), znakow);
+    FPoz += 2 * znakow;
+    if (doKonca)
+        FKoniec = true;
+    return t;
+}
+
+template <typename Koniec>
+QStringView TvxXMLCzytnik::czytajDo(Koniec koniec)
+{
+    const char16_t *p = tutaj();
+    const qsizetype n = zostalo();
+    qsizetype i = 0;
+    while (i < n && !koniec(p[i]))
+        ++i;
+    return przejdz(i, i == n);
+}
+
+QStringView TvxXMLCzytnik::czytajDo(QStringView znacznik)
+{
+    const qsizetype n = zostalo();
+    const qsizetype i = QStringView(tutaj(), n).indexOf(znacznik);
+    if (i < 0) {
+        przejdz(n, true);
+        return {};
+    }
+    const QStringView t = przejdz(i, false);
+    FPoz += 2 * znacznik.size();
+    return t;
+}
+
+bool TvxXMLCzytnik::czytajDzieci(TvxXMLNode &e, int glebokosc)
+{
+    FNiedopasowany.clear();
+    bool wynik = true;
+    while (!FKoniec) {
+        pominOdstepy();
+        if (znak() != u'<')
+            return false;
+        const int c = znak();
+        if (c == u'/') {
+            const QStringView nazwa = czytajDo(koniecNazwyZamykajacej);
+            pominOdstepy();
+            if (znak() == u'>' && TvxXMLTekst::RowneNazwy(nazwa, e.FName)) {
+                e.FHasEndTag = true;
+                return wynik;
+            }
+            FNiedopasowany = nazwa.toString().toUpper();
+            return false;
+        }
+        if (c != brak)
+            cofnij();
+        auto nowy = std::make_unique<TvxXMLNode>();
+        if (!czytajZnacznik(*nowy, e))
+            return false;
+        if (!FCData) {
+            TvxXMLNode &n = *e.Add(std::move(nowy));
+            if (!FZamkniety) {
+                if (glebokosc >= MaksGlebokosc)
+                    return false;
+                wynik = czytajDzieci(n, glebokosc + 1);
+                // With no end tags required, an end tag the child could not match may be ours.
+                if (!wynik && !FNiedopasowany.isEmpty() && FXml.AllowNoEndTag()
+                    && FNiedopasowany == e.FName.toUpper()) {
+                    e.FHasEndTag = true;
+                    return true;
+                }
+            }
+        }
+        if (!wynik)
+            return false;
+        pominOdstepy();
+    }
+    return wynik;
+}
+
+bool TvxXMLCzytnik::czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e)
+{
+    FZamkniety = false;
+    FCData = false;
+    int c = znak();
+    if (c == u'!') {
+        const qsizetype poZnaku = FPoz;
+        if (zostalo() < 7) {
+            FKoniec = true;
+            return false;
+        }
+        if (rowneAscii(QStringView(tutaj(), 7), u"[CDATA[")) {
+            FPoz += 2 * 7;
+            e.FCData = czytajDo(QStringView(u"]]>")).toString();
+            FCData = true;
+            return true;
+        }
+        // Anything else after "<!" (a document type, say) is taken as a comment.
+        FPoz = poZnaku + 2 * 2;
+        n.FNodeType = nComment;
+        n.FValue = przytnij(czytajDo(QStringView(u"-->"))).toString();
+        FZamkniety = true;
+        return true;
+    }
+    if (c == u'&') {
+        n.FNodeType = nByteData;
+    } else if (c == u'?') {
+        n.FNodeType = nSpec;
+        FZamkniety = true;
+    } else if (c != brak) {
+        cofnij();
+    }
+
+    const QStringView nazwa = czytajDo(koniecNazwyElementu);
+    pominOdstepy();
+    bool zakonczony = false;
+    c = znak();
+    if (c == u'/') {
+        if (znak() != u'>')
+            return false;
+        FZamkniety = true;
+        zakonczony = true;
+    } else if (c == u'>') {
+        zakonczony = true;
+    } else if (c != brak) {
+        cofnij();
+    }
+    if (nazwa.isEmpty())
+        return false;
+    n.FName = nazwa.toString();
+    if (!zakonczony && !czytajAtrybuty(n))
+        return false;
+    return czytajTresc(n);
+}
+
+bool TvxXMLCzytnik::czytajAtrybuty(TvxXMLNode &n)
+{
+    while (!FKoniec) {
+        pominOdstepy();
+        const int c = znak();
+        if (c == u'/') {
+            FZamkniety = true;
+            return znak() == u'>';
+        }
+        if (c == u'>')
+            return true;
+        if (c != brak)
+            cofnij();
+        const QStringView nazwa = czytajDo(koniecNazwyAtrybutu);
+        if (n.FNodeType == nSpec && nazwa == u"?")
+            return znak() == u'>';
+        pominOdstepy();
+        if (znak() != u'=')
+            return false;
+        pominOdstepy();
+        if (znak() != u'"')
+            return false;
+        const QStringView wartosc = czytajDo([](char16_t z) { return z == u'"'; });
+        pominOdstepy();
+        if (znak() != u'"')
+            return false;
+        n.FvxXMLAttrs.Append(przytnij(nazwa).toString(), odescapuj(wartosc));
+    }
+    // The input ended inside the start tag.
+    return false;
+}
+
+bool TvxXMLCzytnik::czytajTresc(TvxXMLNode &n)
+{
+    if (n.FNodeType == nByteData) {
+        // Too short for the size field: the block cannot be read.
+        if (FDlugosc - FPoz < 4)
+            return false;
+        const quint32 rozmiar = qFromLittleEndian<quint32>(FBaza + FPoz);
+        FPoz += 4;
+        QBuffer &strumien = n.ByteStream();
+        strumien.close();
+        if (rozmiar <= quint64(FDlugosc - FPoz))
+            strumien.setData(FBaza + FPoz, qsizetype(rozmiar));
+        else
+            strumien.setData(QByteArray());
+        strumien.open(QIODevice::ReadWrite);
+        FPoz += qsizetype(rozmiar);
+        wyrownaj();
+        return true;
+    }
+    if (FXml.TrimData())
+        pominOdstepy();
+    QStringView t = czytajDo([](char16_t z) { return z == u'<'; });
+    if (FXml.TrimData())
+        t = przytnij(t);
+    n.FValue = odescapuj(t);
+    return true;
+}
+
+void TvxXMLCzytnik::przestaw(TvxXMLNode &n)
+{
+    auto &lista = n.FChildNodeList;
+    for (auto i = qsizetype(lista.size()) - 1; i >= 0; --i) {
+        TvxXMLNode &dziecko = *lista[size_t(i)];
+        if (dziecko.FHasEndTag || dziecko.FChildNodeList.empty())
+            continue;
+        auto przenoszone = std::move(dziecko.FChildNodeList);
+        dziecko.FChildNodeList.clear();
+        lista.insert(lista.begin() + i + 1, std::make_move_iterator(przenoszone.begin()),
+                     std::make_move_iterator(przenoszone.end()));
+    }
+    for (auto &dziecko : lista)
+        przestaw(*dziecko);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "TNodeType.h"
+#include "TvxXMLAttrs.h"
+#include "TvxXMLWartosc.h"
+
+#include <QBuffer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class TvxXML;
+class TvxXMLCzytnik;
+class TvxXMLPisarz;
+
+// One node: name, attributes, text value, CDATA text, an optional byte block and the
+// ordered children it owns. Look-ups by name ignore letter case and return the first match.
+class TvxXMLNode final : public TvxXMLWartosc
+{
+public:
+    TvxXMLNode() = default;
+    explicit TvxXMLNode(const QString &AName, TNodeType ANodeType = nNormal);
+    ~TvxXMLNode() override;
+    TvxXMLNode(const TvxXMLNode &) = delete;
+    TvxXMLNode &operator=(const TvxXMLNode &) = delete;
+
+    TvxXMLAttrs &Attr() { return FvxXMLAttrs; }
+    const TvxXMLAttrs &Attr() const { return FvxXMLAttrs; }
+    const QString &Name() const { return FName; }
+    void SetName(const QString &AName) { FName = AName; }
+    const QString &CData() const { return FCData; }
+    void SetCData(const QString &ACData) { FCData = ACData; }
+    TNodeType NodeType() const { return FNodeType; }
+    void SetNodeType(TNodeType ANodeType) { FNodeType = ANodeType; }
+    // The raw payload of an nByteData node, open for reading and writing in place.
+    QBuffer &ByteStream();
+    // Set by the reader when the element's end tag was found.
+    bool HasEndTag() const { return FHasEndTag; }
+
+    // Frees every child and empties Value; keeps name, attributes, CDATA, type and bytes.
+    void Clear();
+    // Takes the node over; no duplicate check.
+    TvxXMLNode *Add(std::unique_ptr<TvxXMLNode> node);
+    void Delete(qint32 index);
+    void DeleteByName(const QString &NodeName) { Delete(FindIndex(NodeName)); }
+    TvxXMLNode *Append(const QString &NodeName, TNodeType NodeType = nNormal);
+    qint32 FindIndex(QStringView NodeName) const;
+    qint32 Count() const { return static_cast<qint32>(FChildNodeList.size()); }
+    TvxXMLNode *NodeByName(const QString &NodeName, bool CreateIfNotExists = false,
+                           TNodeType NewNodeType = nNormal);
+    const TvxXMLNode *NodeByName(const QString &NodeName) const;
+    TvxXMLNode *NodeByIndex(qint32 index);
+    const TvxXMLNode *NodeByIndex(qint32 index) const;
+    // The first child named NodeName having, for every j, an attribute AttrNames[j] whose
+    // value is AttrValues[j], all ignoring case; null when the lists differ in length.
+    TvxXMLNode *NodeByAttr(const QString &NodeName, const QStringList &AttrNames,
+                           const QStringList &AttrValues, bool CreateIfNotExists = false);
+
+    bool NodeValueDf(const QString &NodeName, bool df) const;
+    qint32 NodeValueDf(const QString &NodeName, qint32 df) const;
+    double NodeValueDf(const QString &NodeName, double df) const;
+    // The value unchanged, also when empty; df only when there is no such child.
+    QString NodeValueDf(const QString &NodeName, const QString &df) const;
+    QString NodeValueDf(const QString &NodeName, const char *df) const
+    {
+        return NodeValueDf(NodeName, QString::fromUtf8(df));
+    }
+
+private:
+    friend class TvxXML;
+    friend class TvxXMLCzytnik;
+    friend class TvxXMLPisarz;
+
+    bool MaBajty() const { return FByteStream && FByteStream->size() > 0; }
+
+    TvxXMLAttrs FvxXMLAttrs;
+    QString FName;
+    QString FCData;
+    TNodeType FNodeType = nNormal;
+    // Made on first use: most nodes never carry bytes.
+    std::unique_ptr<QBuffer> FByteStream;
+    std::vector<std::unique_ptr<TvxXMLNode>> FChildNodeList;
+    bool FHasEndTag = false;
+};
