@@ -1,0 +1,169 @@
+// Launches a program and reports, as "<milliseconds> <resident KiB>", the time until the
+// window manager lists N more clients (_NET_CLIENT_LIST) and the program's resident memory
+// once it has gone idle. It then ends the program (SIGTERM) and waits until its windows are
+// gone. Watching the root window's property costs nothing per window, unlike polling
+// xdotool, which takes about a second per call with hundreds of windows open.
+//
+//   startup_watch [--xpid PID] N program [args...]
+// With --xpid it first waits until that process (the X server) has gone idle.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+using Zegar = std::chrono::steady_clock;
+
+long CzasCpu(pid_t pid)
+{
+    std::ifstream plik("/proc/" + std::to_string(pid) + "/stat");
+    std::string linia;
+    if (!std::getline(plik, linia))
+        return -1;
+    // Fields after the command name, which may hold spaces, start past the last ')'.
+    std::istringstream reszta(linia.substr(linia.rfind(')') + 2));
+    std::string pole;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && reszta >> pole; ++i) {
+        if (i == 14)
+            utime = std::atol(pole.c_str());
+        if (i == 15)
+            stime = std::atol(pole.c_str());
+    }
+    return utime + stime;
+}
+
+long RssKib(pid_t pid)
+{
+    std::ifstream plik("/proc/" + std::to_string(pid) + "/status");
+    std::string linia;
+    while (std::getline(plik, linia))
+        if (linia.rfind("VmRSS:", 0) == 0)
+            return std::atol(linia.c_str() + 6);
+    return -1;
+}
+
+// Idle: no CPU time used over three checks in a row, at most 30 s.
+void CzekajNaBezczynnosc(pid_t pid)
+{
+    const auto koniec = Zegar::now() + std::chrono::seconds(30);
+    long poprzedni = CzasCpu(pid);
+    int spokojne = 0;
+    while (spokojne < 3 && Zegar::now() < koniec) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const long teraz = CzasCpu(pid);
+        spokojne = teraz == poprzedni ? spokojne + 1 : 0;
+        poprzedni = teraz;
+    }
+}
+
+int LiczbaKlientow(Display *d, Window root, Atom lista)
+{
+    Atom typ;
+    int format;
+    unsigned long n = 0, zostalo;
+    unsigned char *dane = nullptr;
+    if (XGetWindowProperty(d, root, lista, 0, 1 << 20, False, XA_WINDOW, &typ, &format, &n, &zostalo,
+                           &dane) != Success)
+        return -1;
+    if (dane)
+        XFree(dane);
+    return int(n);
+}
+
+// Waits for the client count to satisfy `warunek`, while `pid` lives (0: no such check).
+template <typename Warunek>
+bool CzekajNaKlientow(Display *d, Window root, Atom lista, pid_t pid, Warunek warunek, int sekundy)
+{
+    const auto koniec = Zegar::now() + std::chrono::seconds(sekundy);
+    while (!warunek(LiczbaKlientow(d, root, lista))) {
+        if (Zegar::now() >= koniec)
+            return false;
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid)
+            return false;
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(ConnectionNumber(d), &fds);
+        timeval tv{0, 100000};
+        if (XPending(d) == 0)
+            select(ConnectionNumber(d) + 1, &fds, nullptr, nullptr, &tv);
+        while (XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+        }
+    }
+    return true;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    int arg = 1;
+    pid_t serwer = 0;
+    if (argc > 2 && std::strcmp(argv[1], "--xpid") == 0) {
+        serwer = std::atoi(argv[2]);
+        arg = 3;
+    }
+    if (argc - arg < 2) {
+        std::fprintf(stderr, "usage: startup_watch [--xpid PID] N program [args...]\n");
+        return 2;
+    }
+    const int n = std::atoi(argv[arg]);
+    Display *d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "startup_watch: no display\n");
+        return 2;
+    }
+    const Window root = DefaultRootWindow(d);
+    const Atom lista = XInternAtom(d, "_NET_CLIENT_LIST", False);
+    XSelectInput(d, root, PropertyChangeMask);
+    if (serwer > 0)
+        CzekajNaBezczynnosc(serwer);
+    const int bazowa = LiczbaKlientow(d, root, lista);
+
+    const auto start = Zegar::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[arg + 1], argv + arg + 1);
+        std::perror("startup_watch: exec");
+        _exit(127);
+    }
+    const bool sa = CzekajNaKlientow(
+        d, root, lista, pid, [&](int ile) { return ile >= bazowa + n; }, 600);
+    const double ms = std::chrono::duration<double, std::milli>(Zegar::now() - start).count();
+    long rss = -1;
+    if (sa) {
+        CzekajNaBezczynnosc(pid);
+        rss = RssKib(pid);
+    }
+
+    kill(pid, SIGTERM);
+    const auto koniec = Zegar::now() + std::chrono::seconds(60);
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (Zegar::now() >= koniec) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    CzekajNaKlientow(d, root, lista, 0, [&](int ile) { return ile <= bazowa; }, 60);
+    XCloseDisplay(d);
+    if (!sa) {
+        std::fprintf(stderr, "startup_watch: %s did not map %d windows\n", argv[arg + 1], n);
+        return 1;
+    }
+    std::printf("%.0f %ld\n", ms, rss);
+    return 0;
+}

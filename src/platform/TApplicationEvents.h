@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Events of the whole program: OnDeactivate fires when the program loses activation to
+// another program (no window of ours is active any more).
+class TApplicationEvents final : public QObject
+{
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(QObject *Sender)>;
+
+    explicit TApplicationEvents(QObject *owner);
+
+    TNotifyEvent OnDeactivate;
+};

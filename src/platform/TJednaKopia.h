@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLocalServer;
+
+// One running copy per notes folder: two copies on one folder would each save their own
+// version of every note and lose the other's edits. A later start wakes the running copy
+// (OnWezwanie) and is told to leave.
+class TJednaKopia final : public QObject
+{
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(QObject *Sender)>;
+
+    explicit TJednaKopia(const QString &katalog, QObject *parent = nullptr);
+
+    // True when this copy now owns the folder; false when a running copy took the call.
+    bool Zajmij();
+    QString NazwaGniazda() const { return FNazwaGniazda; }
+
+    TNotifyEvent OnWezwanie;
+
+private:
+    bool WezwijDzialajaca() const;
+    void Polaczenie();
+
+    QString FNazwaGniazda;
+    QLocalServer *FSerwer = nullptr;
+};
