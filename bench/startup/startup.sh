@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Start-up benchmark: for N notes, the time from launch until all N note windows are
+# mapped, and the resident memory per note, for wiszka beside two references measured in
+# the same run on the same private X session (Xvfb + openbox): the floor (a bare Qt
+# program opening N frameless tool windows with two labels each) and xpad (notes in its
+# own format under a private HOME). Each figure is the median of REPEATS runs.
+#   bench/startup/startup.sh [BUILD_DIR] [REPEATS] [N...]
+set -euo pipefail
+zrodla=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(realpath "${1:-$zrodla/build}")
+powtorzenia=${2:-3}
+shift $(($# > 2 ? 2 : $#))
+liczby=("$@")
+((${#liczby[@]})) || liczby=(10 100 500)
+
+watch=$build/bench/startup/startup_watch
+floor=$build/bench/startup/startup_floor
+wiszka=$build/src/app/wiszka
+for p in "$watch" "$floor" "$wiszka"; do
+  [ -x "$p" ] || { echo "startup: $p is missing; build first" >&2; exit 1; }
+done
+command -v xpad >/dev/null || { echo "startup: xpad is not installed (scripts/setup)" >&2; exit 1; }
+
+source "$zrodla/scripts/ekran-wirtualny.sh"
+tmp=$(mktemp -d)
+trap 'ekran_zakoncz; rm -rf "$tmp"' EXIT
+ekran_start "$tmp/x"
+export LC_ALL=C.UTF-8
+
+utf16() { { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$1"; }
+kolumna() { echo $((20 + $1 % 10 * 120)); }
+wiersz() { echo $((40 + $1 / 10 % 20 * 45)); }
+
+# A copy of wiszka with N notes and a settings file (so no help note is added).
+przygotuj_wiszke() {
+  local n=$1 dir=$tmp/wiszka-$1 i plik
+  mkdir -p "$dir/Wiszki"
+  cp "$wiszka" "$dir/wiszka"
+  printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n</Konfig>\r\n' | utf16 "$dir/wiszka.xml"
+  for ((i = 0; i < n; i++)); do
+    plik=$dir/Wiszki/$(printf '%04d' "$i")
+    printf '<Wiszka>\r\n\t<Comp>\r\n\t\t<lTytul>\r\n\t\t\t<Caption>Notatka %d</Caption>\r\n\t\t</lTytul>\r\n\t</Comp>\r\n\t<FormPos>\r\n\t\t<Top>%d</Top>\r\n\t\t<Left>%d</Left>\r\n\t\t<State>0</State>\r\n\t</FormPos>\r\n</Wiszka>\r\n' \
+      "$i" "$(wiersz "$i")" "$(kolumna "$i")" | utf16 "$plik.wk"
+    { printf '\xef\xbb\xbf'; printf 'Treść notatki %d\r\n' "$i"; } >"$plik.wkt"
+  done
+  echo "$dir/wiszka"
+}
+
+# xpad's notes folder under a private HOME: one info- and one content- file per note.
+przygotuj_xpad() {
+  local n=$1 home=$tmp/xpad-$1 i
+  local cfg=$home/.config/xpad
+  mkdir -p "$cfg"
+  printf 'decorations 0\nheight 45\nwidth 120\ntray_enabled 0\ntoolbar 0\nscrollbar 0\nconfirm_destroy 0\nautostart_display_pads 2\n' >"$cfg/default-style"
+  for ((i = 0; i < n; i++)); do
+    printf 'width 120\nheight 45\nx %d\ny %d\nfollow_font 1\nfollow_color 1\nsticky 0\nhidden 0\ncontent content-%06d\n' \
+      "$(kolumna "$i")" "$(wiersz "$i")" "$i" >"$cfg/info-$(printf '%06d' "$i")"
+    printf 'Notatka %d\nTreść notatki %d\n' "$i" "$i" >"$cfg/content-$(printf '%06d' "$i")"
+  done
+  echo "$home"
+}
+
+# pomiar N COMMAND...: the medians of the repeated runs into MS and KIB.
+mediana() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+pomiar() {
+  local n=$1 r wyniki=$tmp/wyniki
+  shift
+  : >"$wyniki"
+  for ((r = 0; r < powtorzenia; r++)); do
+    "$watch" --xpid "$EKRAN_XVFB_PID" "$n" "$@" >>"$wyniki" 2>>"$tmp/watch.log" ||
+      { echo "startup: $* failed (see below)" >&2; cat "$tmp/watch.log" >&2; exit 1; }
+  done
+  MS=$(cut -d' ' -f1 "$wyniki" | mediana)
+  KIB=$(cut -d' ' -f2 "$wyniki" | mediana)
+}
+
+printf '%5s | %9s %9s %9s | %12s %10s | %12s %12s %12s | %12s %10s\n' \
+  N "floor ms" "wiszka ms" "xpad ms" "wiszka/floor" "xpad/floor" \
+  "floor KiB/n" "wiszka KiB/n" "xpad KiB/n" "wiszka/floor" "xpad/floor"
+for n in "${liczby[@]}"; do
+  program=$(przygotuj_wiszke "$n")
+  home=$(przygotuj_xpad "$n")
+  pomiar "$n" "$floor" "$n"
+  f_ms=$MS f_kb=$KIB
+  pomiar "$n" "$program"
+  w_ms=$MS w_kb=$KIB
+  pomiar "$n" env HOME="$home" xpad
+  x_ms=$MS x_kb=$KIB
+  awk -v n="$n" -v fm="$f_ms" -v wm="$w_ms" -v xm="$x_ms" -v fk="$f_kb" -v wk="$w_kb" -v xk="$x_kb" 'BEGIN {
+    printf "%5d | %9d %9d %9d | %12.2f %10.2f | %12.1f %12.1f %12.1f | %12.2f %10.2f\n",
+      n, fm, wm, xm, wm / fm, xm / fm, fk / n, wk / n, xk / n, wk / fk, xk / fk }'
+done

@@ -1,0 +1,178 @@
+# End-to-end harness: the real wiszka binary, copied with a fresh notes folder into a
+# temporary directory, on a private X session (Xvfb, openbox, trayer), driven by xdotool.
+# Source it from a test script run as: bash test_X.sh WISZKA_BINARY SHOTS_FOLDER
+# Waits poll for a state with a generous deadline; nothing waits a fixed time.
+set -euo pipefail
+
+E2E_ZRODLA=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$E2E_ZRODLA/scripts/ekran-wirtualny.sh"
+
+E2E_BINARKA=$(realpath "$1")
+E2E_NAZWA=$(basename "$0" .sh)
+E2E_ZRZUTY=$2/$E2E_NAZWA
+E2E_DIR=$(mktemp -d)
+E2E_APP=$E2E_DIR/app
+E2E_WISZKI=$E2E_APP/Wiszki
+E2E_PID=
+E2E_KROK=0
+
+_e2e_koniec() {
+  local kod=$?
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill -KILL "$E2E_PID" 2>/dev/null || true
+    wait "$E2E_PID" 2>/dev/null || true
+  fi
+  ekran_zakoncz
+  if [ "$kod" -ne 0 ]; then
+    echo "FAIL $E2E_NAZWA (files kept in $E2E_DIR)" >&2
+    cat "$E2E_DIR"/wiszka*.log >&2 2>/dev/null || true
+  else
+    rm -rf "$E2E_DIR"
+  fi
+}
+trap _e2e_koniec EXIT
+
+mkdir -p "$E2E_WISZKI" "$E2E_ZRZUTY"
+rm -f "$E2E_ZRZUTY"/*.png
+cp "$E2E_BINARKA" "$E2E_APP/wiszka"
+ekran_start "$E2E_DIR/x" tray
+export LC_ALL=C.UTF-8
+
+fail() {
+  echo "FAIL: $*" >&2
+  zrzut blad || true
+  exit 1
+}
+
+# A screenshot of the whole screen, numbered in the order of the steps, for review.
+zrzut() {
+  E2E_KROK=$((E2E_KROK + 1))
+  import -window root "$(printf '%s/%02d-%s.png' "$E2E_ZRZUTY" "$E2E_KROK" "$1")"
+}
+
+# --- note files -----------------------------------------------------------------------
+
+# notatka_zapisz NUMBER LEFT TOP TITLE BODY: a note file and its body file, as the program
+# writes them (UTF-16 XML with tabs and CR LF; UTF-8 body with a byte-order mark).
+notatka_zapisz() {
+  local plik=$E2E_WISZKI/$1
+  {
+    printf '\xff\xfe'
+    printf '<Wiszka>\r\n\t<Comp>\r\n\t\t<lTytul>\r\n\t\t\t<Caption>%s</Caption>\r\n\t\t</lTytul>\r\n\t</Comp>\r\n' "$4" |
+      iconv -f UTF-8 -t UTF-16LE
+    printf '\t<FormPos>\r\n\t\t<Top>%s</Top>\r\n\t\t<Left>%s</Left>\r\n\t\t<State>0</State>\r\n\t</FormPos>\r\n</Wiszka>\r\n' "$3" "$2" |
+      iconv -f UTF-8 -t UTF-16LE
+  } >"$plik.wk"
+  { printf '\xef\xbb\xbf'; printf '%s\r\n' "$5"; } >"$plik.wkt"
+}
+
+# A settings file beside the program, so the start adds no help note.
+ustawienia_zapisz() {
+  { printf '\xff\xfe'; printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n</Konfig>\r\n' | iconv -f UTF-8 -t UTF-16LE; } >"$E2E_APP/wiszka.xml"
+}
+
+# notatka_wartosc NUMBER ELEMENT: the text of the first ELEMENT in the note file.
+notatka_wartosc() {
+  iconv -f UTF-16 -t UTF-8 "$E2E_WISZKI/$1.wk" | tr -d '\r' |
+    sed -n "s:.*<$2>\([^<]*\)</$2>.*:\1:p" | head -n1
+}
+
+# --- the program ----------------------------------------------------------------------
+
+# Starts the copy of wiszka; returns once its tray icon sits in the tray.
+wiszka_start() {
+  "$E2E_APP/wiszka" >>"$E2E_DIR/wiszka.log" 2>&1 &
+  E2E_PID=$!
+  czekaj 60 "the tray icon to dock" _e2e_ikona_gotowa || fail "no tray icon"
+}
+
+# Ends wiszka with SIGTERM (the end-of-session path) and waits until it has gone.
+wiszka_stop() {
+  kill -TERM "$E2E_PID"
+  local kod=0
+  wait "$E2E_PID" || kod=$?
+  E2E_PID=
+  [ "$kod" -eq 0 ] || fail "wiszka ended with status $kod"
+}
+
+# The note windows: managed clients of the running wiszka, in the window manager's order.
+okna() {
+  local w
+  for w in $(xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr -d ','); do
+    if xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $E2E_PID\$" &&
+      xwininfo -id "$w" 2>/dev/null | grep -q 'IsViewable'; then
+      echo "$w"
+    fi
+  done
+}
+
+_e2e_ile_okien() { [ "$(okna | wc -l)" -eq "$1" ]; }
+# czekaj_na_okna N: waits until exactly N note windows are shown.
+czekaj_na_okna() {
+  czekaj 60 "$1 note windows" _e2e_ile_okien "$1" || fail "expected $1 note windows, have $(okna | wc -l)"
+}
+
+# okno_tytul WINDOW and okno_pozycja WINDOW ("LEFT TOP" on the screen).
+okno_tytul() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+okno_pozycja() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
+}
+# okno_o_tytule TITLE: the note window with that title.
+okno_o_tytule() {
+  local w
+  for w in $(okna); do
+    if [ "$(okno_tytul "$w")" = "$1" ]; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+okno_na_wierzchu() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+wszystkie_na_wierzchu() {
+  local w
+  for w in $(okna); do okno_na_wierzchu "$w" || return 1; done
+}
+# One line per note window, "title left top", sorted: what a restart must give back.
+stan_okien() {
+  local w
+  for w in $(okna); do echo "$(okno_tytul "$w") $(okno_pozycja "$w")"; done | sort
+}
+
+# --- the tray icon --------------------------------------------------------------------
+
+_e2e_ikona() {
+  xwininfo -root -tree | awk '/\("panel" "trayer"\)/{p=1} p && /\("wiszka" "wiszka"\)/{print $1, $(NF-1), $NF; exit}'
+}
+_e2e_ikona_gotowa() {
+  local id
+  id=$(_e2e_ikona | cut -d' ' -f1)
+  [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable
+}
+
+# tray_klik BUTTON: a real pointer click on the tray icon (1 left, 2 middle, 3 right).
+tray_klik() {
+  local id rozmiar poz w h x y
+  read -r id rozmiar poz <<<"$(_e2e_ikona)"
+  w=${rozmiar%%x*}
+  h=${rozmiar#*x}
+  h=${h%%+*}
+  x=$(cut -d+ -f2 <<<"$poz")
+  y=$(cut -d+ -f3 <<<"$poz")
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"
+}
+
+# tray_menu KEYS...: opens the tray menu and picks an item with the keys given.
+tray_menu() {
+  tray_klik 3
+  czekaj 30 "the tray menu" _e2e_menu_widoczne || fail "the tray menu did not open"
+  xdotool key "$@"
+}
+_e2e_menu_widoczne() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
+  done
+  return 1
+}
