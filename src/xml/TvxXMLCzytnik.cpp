@@ -107,6 +107,7 @@ bool TvxXMLCzytnik::Czytaj(const TvxXMLBuf &buf)
         FDlugosc = buf.size() - 2;
     } else {
         FXml.SetUnicode(false);
+        FSurowe = buf.constData();
         FZdekodowany = KodowanieAnsi::Dekoduj(buf);
         FBaza = reinterpret_cast<const char *>(FZdekodowany.utf16());
         FDlugosc = FZdekodowany.size() * 2;
@@ -335,19 +336,15 @@ bool TvxXMLCzytnik::czytajAtrybuty(TvxXMLNode &n)
 bool TvxXMLCzytnik::czytajTresc(TvxXMLNode &n)
 {
     if (n.FNodeType == nByteData) {
+        // In an ANSI input one byte of the file is one character of the text.
+        const bool ansi = !FXml.Unicode();
+        const qsizetype od = ansi ? FPoz / 2 : FPoz;
+        const qsizetype dostepne = (ansi ? FDlugosc / 2 : FDlugosc) - od;
         // Too short for the size field: the block cannot be read.
-        if (FDlugosc - FPoz < 4)
+        if (dostepne < 4)
             return false;
-        const quint32 rozmiar = qFromLittleEndian<quint32>(FBaza + FPoz);
-        FPoz += 4;
-        QBuffer &strumien = n.ByteStream();
-        strumien.close();
-        if (rozmiar <= quint64(FDlugosc - FPoz))
-            strumien.setData(FBaza + FPoz, qsizetype(rozmiar));
-        else
-            strumien.setData(QByteArray());
-        strumien.open(QIODevice::ReadWrite);
-        FPoz += qsizetype(rozmiar);
+        const qsizetype przeczytane = czytajBajty(n, (ansi ? FSurowe : FBaza) + od, dostepne);
+        FPoz += ansi ? 2 * przeczytane : przeczytane;
         wyrownaj();
         return true;
     }
@@ -358,6 +355,20 @@ bool TvxXMLCzytnik::czytajTresc(TvxXMLNode &n)
         t = przytnij(t);
     n.FValue = odescapuj(t);
     return true;
+}
+
+qsizetype TvxXMLCzytnik::czytajBajty(TvxXMLNode &n, const char *dane, qsizetype dostepne)
+{
+    const quint32 rozmiar = qFromLittleEndian<quint32>(dane);
+    QBuffer &strumien = n.ByteStream();
+    strumien.close();
+    // A block longer than the rest of the input stays empty; the parse then fails on what follows.
+    if (rozmiar <= quint64(dostepne - 4))
+        strumien.setData(dane + 4, qsizetype(rozmiar));
+    else
+        strumien.setData(QByteArray());
+    strumien.open(QIODevice::ReadWrite);
+    return 4 + qsizetype(rozmiar);
 }
 
 void TvxXMLCzytnik::przestaw(TvxXMLNode &n)

@@ -37,10 +37,12 @@ private:
     bool czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e);
     bool czytajAtrybuty(TvxXMLNode &n);
     bool czytajTresc(TvxXMLNode &n);
+    qsizetype czytajBajty(TvxXMLNode &n, const char *dane, qsizetype dostepne);
     void przestaw(TvxXMLNode &n);
 
     TvxXML &FXml;
-    QString FZdekodowany;       // the text of an ANSI input
+    const char *FSurowe = nullptr; // the bytes of an ANSI input, for its byte blocks
+    QString FZdekodowany;          // and its text
     const char *FBaza = nullptr; // the text as little-endian UTF-16 bytes
     qsizetype FDlugosc = 0;
     QByteArray FPrzesuniety;    // a copy of the text at the other address parity...
