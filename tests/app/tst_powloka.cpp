@@ -1,0 +1,184 @@
+#include "TCoolTrayIcon.h"
+#include "TJednaKopia.h"
+#include "TKoniecSesji.h"
+#include "WyborPlatformy.h"
+
+#include <QLocalServer>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// The platform pieces of the application shell: the tray icon's buttons, one running copy
+// per notes folder, the end of the session, the choice of X11 under Wayland.
+class TestPowloka final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void trayPrzyciski_data();
+    void trayPrzyciski();
+    void trayObrazekWedlugIndeksu();
+
+    void drugaKopiaWzywaPierwsza();
+    void innyKatalogToInnaKopia();
+    void gniazdoPoPadnietejKopii();
+
+    void sygnalyKoncza_data();
+    void sygnalyKoncza();
+
+    void wyborX11_data();
+    void wyborX11();
+
+private:
+    QTemporaryDir FRuntime;
+};
+
+void TestPowloka::initTestCase()
+{
+    QVERIFY(FRuntime.isValid());
+    QFile::setPermissions(FRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", FRuntime.path().toLocal8Bit());
+}
+
+void TestPowloka::trayPrzyciski_data()
+{
+    QTest::addColumn<int>("powod");
+    QTest::addColumn<int>("przycisk");
+    QTest::newRow("trigger-left") << int(QSystemTrayIcon::Trigger) << int(Qt::LeftButton);
+    QTest::newRow("middle") << int(QSystemTrayIcon::MiddleClick) << int(Qt::MiddleButton);
+    QTest::newRow("context-right") << int(QSystemTrayIcon::Context) << int(Qt::RightButton);
+    QTest::newRow("double-click-none") << int(QSystemTrayIcon::DoubleClick) << int(Qt::NoButton);
+}
+
+void TestPowloka::trayPrzyciski()
+{
+    QFETCH(int, powod);
+    QFETCH(int, przycisk);
+    QObject wlasciciel;
+    TCoolTrayIcon tray(&wlasciciel);
+    QList<Qt::MouseButton> przyciski;
+    tray.OnMouseDown = [&](QObject *Sender, Qt::MouseButton b) {
+        QCOMPARE(Sender, &tray);
+        przyciski.append(b);
+    };
+    auto *ikona = tray.findChild<QSystemTrayIcon *>();
+    QVERIFY(ikona);
+    emit ikona->activated(QSystemTrayIcon::ActivationReason(powod));
+    if (przycisk == Qt::NoButton)
+        QVERIFY(przyciski.isEmpty());
+    else
+        QCOMPARE(przyciski, QList<Qt::MouseButton>{Qt::MouseButton(przycisk)});
+}
+
+void TestPowloka::trayObrazekWedlugIndeksu()
+{
+    QPixmap czerwony(16, 16), zielony(16, 16);
+    czerwony.fill(Qt::red);
+    zielony.fill(Qt::green);
+    TCoolTrayIcon tray(nullptr);
+    tray.SetIconList({QIcon(czerwony), QIcon(zielony)});
+    auto *ikona = tray.findChild<QSystemTrayIcon *>();
+    const auto kolor = [&] { return ikona->icon().pixmap(16, 16).toImage().pixelColor(8, 8); };
+    QCOMPARE(kolor(), QColor(Qt::red));
+    tray.SetIconIndex(1);
+    QCOMPARE(tray.IconIndex(), 1);
+    QCOMPARE(kolor(), QColor(Qt::green));
+    // An index past the list keeps the picture shown.
+    tray.SetIconIndex(5);
+    QCOMPARE(kolor(), QColor(Qt::green));
+    QMenu menu;
+    tray.SetPopupMenu(&menu);
+    QCOMPARE(tray.PopupMenu(), &menu);
+}
+
+void TestPowloka::drugaKopiaWzywaPierwsza()
+{
+    QTemporaryDir katalog;
+    TJednaKopia pierwsza(katalog.path());
+    int wezwania = 0;
+    pierwsza.OnWezwanie = [&](QObject *) { ++wezwania; };
+    QVERIFY(pierwsza.Zajmij());
+
+    TJednaKopia druga(katalog.path() + QStringLiteral("/./"));
+    QVERIFY(!druga.Zajmij());
+    QTRY_COMPARE(wezwania, 1);
+}
+
+void TestPowloka::innyKatalogToInnaKopia()
+{
+    QTemporaryDir a, b;
+    TJednaKopia pierwsza(a.path()), druga(b.path());
+    QVERIFY(pierwsza.NazwaGniazda() != druga.NazwaGniazda());
+    QVERIFY(pierwsza.Zajmij());
+    QVERIFY(druga.Zajmij());
+}
+
+void TestPowloka::gniazdoPoPadnietejKopii()
+{
+    QTemporaryDir katalog;
+    TJednaKopia kopia(katalog.path());
+    // A crashed copy leaves its socket file behind, with nobody listening.
+    const QByteArray sciezka = kopia.NazwaGniazda().toLocal8Bit();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adres = {};
+    adres.sun_family = AF_UNIX;
+    qstrncpy(adres.sun_path, sciezka.constData(), sizeof(adres.sun_path));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&adres), sizeof(adres)), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(kopia.NazwaGniazda()));
+
+    QVERIFY(kopia.Zajmij());
+    TJednaKopia druga(katalog.path());
+    QVERIFY(!druga.Zajmij());
+}
+
+void TestPowloka::sygnalyKoncza_data()
+{
+    QTest::addColumn<int>("sygnal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TestPowloka::sygnalyKoncza()
+{
+    QFETCH(int, sygnal);
+    TKoniecSesji koniec;
+    int ile = 0;
+    koniec.OnKoniec = [&](QObject *) { ++ile; };
+    ::raise(sygnal);
+    // The handler only queues the signal; the UI thread takes it from its event loop.
+    QCOMPARE(ile, 0);
+    QTRY_COMPARE(ile, 1);
+}
+
+void TestPowloka::wyborX11_data()
+{
+    QTest::addColumn<QByteArray>("sesja");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("qpa");
+    QTest::addColumn<bool>("xcb");
+    QTest::newRow("wayland-with-xwayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray() << true;
+    QTest::newRow("wayland-without-x") << QByteArray("wayland") << QByteArray() << QByteArray() << false;
+    QTest::newRow("user-chose-wayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland") << false;
+    QTest::newRow("x11-session") << QByteArray("x11") << QByteArray(":0") << QByteArray() << false;
+    QTest::newRow("no-session-type") << QByteArray() << QByteArray(":1") << QByteArray() << false;
+}
+
+void TestPowloka::wyborX11()
+{
+    QFETCH(QByteArray, sesja);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, qpa);
+    QFETCH(bool, xcb);
+    QCOMPARE(WyborPlatformy::PotrzebnyXcb(sesja, display, qpa), xcb);
+}
+
+QTEST_MAIN(TestPowloka)
+#include "tst_powloka.moc"
