@@ -1,0 +1,129 @@
+#pragma once
+
+#include "TColor.h"
+#include "TFont.h"
+#include "ut_graf.h"
+
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+// A label that paints itself whole: caption over a plain or gradient background, letters
+// plain or filled with a gradient, shifted by an offset from the edge it is aligned to,
+// optionally see-through and turned by quarter turns. The picture is built off-screen
+// and put on the screen in one draw.
+class TVxLabel final : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(TColor KolorLiter1 READ KolorLiter1 WRITE SetKolorLiter1)
+    Q_PROPERTY(TColor KolorLiter2 READ KolorLiter2 WRITE SetKolorLiter2)
+    Q_PROPERTY(TColor KolorTla1 READ KolorTla1 WRITE SetKolorTla1)
+    Q_PROPERTY(TColor KolorTla2 READ KolorTla2 WRITE SetKolorTla2)
+    Q_PROPERTY(TColor KolorTransparentL READ KolorTransparentL WRITE SetKolorTransparentL)
+    Q_PROPERTY(TColor KolorTransparentT READ KolorTransparentT WRITE SetKolorTransparentT)
+    Q_PROPERTY(ut_graf::TUT_TypGradientu TypGradientuTla READ TypGradientuTla WRITE SetTypGradientuTla)
+    Q_PROPERTY(ut_graf::TUT_TypGradientu TypGradientuLiter READ TypGradientuLiter WRITE SetTypGradientuLiter)
+    Q_PROPERTY(int PrzesTekstuX READ PrzesTekstuX WRITE SetPrzesTekstuX)
+    Q_PROPERTY(int PrzesTekstuY READ PrzesTekstuY WRITE SetPrzesTekstuY)
+    Q_PROPERTY(ut_graf::TUT_BMPObrot Obrot READ Obrot WRITE SetObrot)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(TTextLayout Layout READ Layout WRITE SetLayout)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+
+public:
+    enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+    Q_ENUM(TAlignment)
+    enum TTextLayout { tlTop, tlCenter, tlBottom };
+    Q_ENUM(TTextLayout)
+
+    explicit TVxLabel(QWidget *parent = nullptr);
+
+    TColor KolorLiter1() const { return FKolorLiter1; }
+    TColor KolorLiter2() const { return FKolorLiter2; }
+    TColor KolorTla1() const { return FKolorTla1; }
+    TColor KolorTla2() const { return FKolorTla2; }
+    TColor KolorTransparentL() const { return FKolorTransparentL; }
+    TColor KolorTransparentT() const { return FKolorTransparentT; }
+    ut_graf::TUT_TypGradientu TypGradientuTla() const { return FTypGradientuTla; }
+    ut_graf::TUT_TypGradientu TypGradientuLiter() const { return FTypGradientuLiter; }
+    int PrzesTekstuX() const { return FPrzesTekstuX; }
+    int PrzesTekstuY() const { return FPrzesTekstuY; }
+    ut_graf::TUT_BMPObrot Obrot() const { return FObrot; }
+
+    // These repaint at once.
+    void SetKolorLiter1(TColor Value) { ustaw(true, FKolorLiter1, Value); }
+    void SetKolorLiter2(TColor Value) { ustaw(true, FKolorLiter2, Value); }
+    void SetKolorTla1(TColor Value) { ustaw(true, FKolorTla1, Value); }
+    void SetKolorTla2(TColor Value) { ustaw(true, FKolorTla2, Value); }
+    void SetKolorTransparentL(TColor Value) { ustaw(true, FKolorTransparentL, Value); }
+    void SetKolorTransparentT(TColor Value) { ustaw(true, FKolorTransparentT, Value); }
+    void SetTypGradientuTla(ut_graf::TUT_TypGradientu Value) { ustaw(true, FTypGradientuTla, Value); }
+    void SetTypGradientuLiter(ut_graf::TUT_TypGradientu Value) { ustaw(true, FTypGradientuLiter, Value); }
+    void SetPrzesTekstuX(int Value) { ustaw(true, FPrzesTekstuX, Value); }
+    void SetPrzesTekstuY(int Value) { ustaw(true, FPrzesTekstuY, Value); }
+    // Repaints at the next paint cycle.
+    void SetObrot(ut_graf::TUT_BMPObrot Value) { ustaw(false, FObrot, Value); }
+
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString &Value);
+    // The font with its colour; the letters take that colour unless they are a gradient.
+    const TFont &Font() const { return FFont; }
+    void SetFont(const TFont &Value);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value) { ustaw(false, FAlignment, Value); }
+    TTextLayout Layout() const { return FLayout; }
+    void SetLayout(TTextLayout Value) { ustaw(false, FLayout, Value); }
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+    // The caption's extent as AutoSize lays it out, without offsets and turn.
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+
+private:
+    void Paint(QPainter &Canvas);
+    // No comparison with the old value: a write always redraws.
+    template <typename T>
+    void ustaw(bool Teraz, T &Pole, T Value)
+    {
+        Pole = Value;
+        if (Teraz)
+            repaint();
+        else
+            update();
+    }
+    void AdjustBounds();
+
+    TColor FKolorLiter1 = Kolor::clBlack;
+    TColor FKolorLiter2 = Kolor::clWhite;
+    TColor FKolorTla1 = Kolor::clRed;
+    TColor FKolorTla2 = Kolor::clLime;
+    TColor FKolorTransparentL = Kolor::clMaroon;
+    TColor FKolorTransparentT = Kolor::clGreen;
+    ut_graf::TUT_TypGradientu FTypGradientuTla = ut_graf::tgPoziomy;
+    ut_graf::TUT_TypGradientu FTypGradientuLiter = ut_graf::tgBrak;
+    int FPrzesTekstuX = 1;
+    int FPrzesTekstuY = 1;
+    ut_graf::TUT_BMPObrot FObrot = ut_graf::ob0;
+
+    QString FCaption;
+    TFont FFont;
+    TAlignment FAlignment = taLeftJustify;
+    TTextLayout FLayout = tlTop;
+    bool FWordWrap = false;
+    // Opaque by default: white in a see-through gradient would otherwise let the parent
+    // show through.
+    bool FTransparent = false;
+    bool FAutoSize = true;
+};
