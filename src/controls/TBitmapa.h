@@ -29,7 +29,8 @@ public:
     int Width() const { return Obraz.width(); }
     int Height() const { return Obraz.height(); }
 
-    // A new size starts white again; the canvas state stays.
+    // A new size starts white again; the canvas state stays, the pixel format too unless
+    // the picture was empty.
     void UstawRozmiar(int Width, int Height);
     // Three bytes a pixel, blue, green, red; the picture is kept.
     void Na24Bity();

@@ -81,6 +81,7 @@ void ObrocBitmape(TBitmapa &S, TBitmapa &D, TUT_BMPObrot Obrot)
     case ob90:
     case ob270: {
         D.UstawRozmiar(h, w);
+        D.Na24Bity();
         for (int y = 0; y < h; ++y) {
             const auto *z = reinterpret_cast<const Bgr *>(S.Obraz.constScanLine(y));
             for (int x = 0; x < w; ++x) {
@@ -168,7 +169,8 @@ void RysujTekstGradient(TBitmapa &T, const QString &Tekst, const QRect &Rc, int 
         scalenie.Draw(wyjscie, QPoint(0, 0));
     } else {
         wyjscie.FontColor = KolorLiter1;
-        wyjscie.DrawText(QRect(QPoint(X, Y), QPoint(w - 1, h - 1)), Tekst, WordWrap);
+        // Smoothed edges would carry a halo of the background over whatever shows through.
+        wyjscie.DrawText(QRect(QPoint(X, Y), QPoint(w - 1, h - 1)), Tekst, WordWrap, !Przezroczysty);
     }
 
     if (Przezroczysty) {
