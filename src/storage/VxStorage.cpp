@@ -1,0 +1,332 @@
+#include "VxStorage.h"
+
+#include "TForm.h"
+#include "VxStorage_proc.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+const QString cWidth = QStringLiteral("Width");
+const QString cHeight = QStringLiteral("Height");
+const QString cTop = QStringLiteral("Top");
+const QString cLeft = QStringLiteral("Left");
+const QString cState = QStringLiteral("State");
+
+int stanOkna(const QWidget &w)
+{
+    if (w.windowState() & Qt::WindowMinimized)
+        return 1;
+    if (w.windowState() & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+} // namespace
+
+TVxStorage::TVxStorage(QObject *AOwner)
+    : QObject(AOwner)
+{
+    FSekcja = NazwaWlasciciela();
+    FForma = qobject_cast<TForm *>(AOwner);
+    if (!FForma)
+        return;
+    FSaveFormShow = FForma->OnShow;
+    FSaveFormCloseQuery = FForma->OnCloseQuery;
+    FForma->OnShow = [this](QObject *Sender) { MyFormShow(Sender); };
+    FForma->OnCloseQuery = [this](QObject *Sender, bool &CanClose) { MyFormCloseQuery(Sender, CanClose); };
+}
+
+TVxStorage::~TVxStorage()
+{
+    if (!FForma)
+        return;
+    FForma->OnShow = std::move(FSaveFormShow);
+    FForma->OnCloseQuery = std::move(FSaveFormCloseQuery);
+}
+
+QString TVxStorage::NazwaWlasciciela() const
+{
+    return parent() ? parent()->objectName() : QString();
+}
+
+TForm *TVxStorage::Forma() const
+{
+    return qobject_cast<TForm *>(parent());
+}
+
+void TVxStorage::SetAktywny(bool Value)
+{
+    FAktywny = Value;
+}
+
+void TVxStorage::SetAutoNazwaPliku(bool v)
+{
+    FAutoNazwaPliku = v;
+    if (v)
+        UstawDomyslnaNazwePliku();
+}
+
+void TVxStorage::SetAutoSekcja(bool v)
+{
+    FAutoSekcja = v;
+    if (v)
+        FSekcja = NazwaWlasciciela();
+}
+
+void TVxStorage::SetNazwaPliku(const QString &v)
+{
+    if (FAutoNazwaPliku)
+        UstawDomyslnaNazwePliku();
+    else
+        FNazwaPliku = v;
+}
+
+void TVxStorage::SetSekcja(const QString &v)
+{
+    FSekcja = FAutoSekcja ? NazwaWlasciciela() : v;
+}
+
+void TVxStorage::MyFormShow(QObject *Sender)
+{
+    if (FAktywny)
+        CzytajWszystko(TSaveReadItemSet(sriKomponenty | sriZmienne));
+    if (FSaveFormShow)
+        FSaveFormShow(Sender);
+}
+
+void TVxStorage::MyFormCloseQuery(QObject *Sender, bool &CanClose)
+{
+    if (FSaveFormCloseQuery)
+        FSaveFormCloseQuery(Sender, CanClose);
+    if (CanClose && FAktywny)
+        ZapiszWszystko(TSaveReadItemSet(sriKomponenty | sriZmienne));
+}
+
+void TVxStorage::ZapiszWszystko(TSaveReadItemSet ASave)
+{
+    if (BeforeZapiszWsz)
+        BeforeZapiszWsz(this);
+    // With the automatic flags on, the default file and the owner's current name are taken afresh.
+    SetNazwaPliku(FNazwaPliku);
+    SetSekcja(FSekcja);
+    std::unique_ptr<TUchwyt> h;
+    if (!FNazwaPliku.isEmpty() && Otworz(FNazwaPliku, h, true)) {
+        if (ASave & sriKomponenty) {
+            if (FZachowajPozFormy || FZachowajSizeFormy)
+                ZapiszPozycje(*h);
+            ZapiszWlasciwosci(*h);
+        }
+        if (ASave & sriZmienne)
+            ZapiszZmienneUzytkownika(*h);
+        Zamknij(std::move(h), true);
+    }
+    if (AfterZapiszWsz)
+        AfterZapiszWsz(this);
+}
+
+bool TVxStorage::CzytajWszystko(TSaveReadItemSet ARead)
+{
+    if (BeforeCzytajWsz)
+        BeforeCzytajWsz(this);
+    SetNazwaPliku(FNazwaPliku);
+    SetSekcja(FSekcja);
+    std::unique_ptr<TUchwyt> h;
+    if (Otworz(FNazwaPliku, h, false)) {
+        if (ARead & sriKomponenty) {
+            CzytajPozycje(*h);
+            if (!CzytajWlasciwosci(*h)) {
+                Zamknij(std::move(h), false);
+                return false;
+            }
+        }
+        if (ARead & sriZmienne)
+            CzytajZmienneUzytkownika(*h);
+        Zamknij(std::move(h), false);
+    }
+    if (AfterCzytajWsz)
+        AfterCzytajWsz(this);
+    return true;
+}
+
+void TVxStorage::ZapiszPozycje(TUchwyt &h)
+{
+    TForm *f = Forma();
+    if (!f || !UstawTyp(h, tzFormPoz))
+        return;
+    // The restored rectangle, also while the form is maximised or minimised.
+    QRect r = f->normalGeometry();
+    if (r.isEmpty())
+        r = f->geometry();
+    ZapiszWartosc(h, cWidth, QString::number(r.width()));
+    ZapiszWartosc(h, cHeight, QString::number(r.height()));
+    ZapiszWartosc(h, cTop, QString::number(r.top()));
+    ZapiszWartosc(h, cLeft, QString::number(r.left()));
+    ZapiszWartosc(h, cState, QString::number(stanOkna(*f)));
+}
+
+void TVxStorage::CzytajPozycje(TUchwyt &h)
+{
+    TForm *f = Forma();
+    if (!(FZachowajPozFormy || FZachowajSizeFormy) || !f || !UstawTyp(h, tzFormPoz))
+        return;
+    const auto liczba = [&](const QString &nazwa, int df) {
+        QString t;
+        if (!CzytajWartosc(h, nazwa, t))
+            return df;
+        bool ok = false;
+        const int v = t.toInt(&ok);
+        return ok ? v : df;
+    };
+    if (FZachowajSizeFormy || f->BorderStyle == bsSizeable || f->BorderStyle == bsSizeToolWin) {
+        const int w = liczba(cWidth, f->width());
+        f->resize(w, liczba(cHeight, f->height()));
+    }
+    if (!FZachowajPozFormy)
+        return;
+    const QRect g = f->geometry();
+    const int top = liczba(cTop, g.top());
+    f->setGeometry(liczba(cLeft, g.left()), top, g.width(), g.height());
+    if (FPrzesunOknoJesliZaEkranem)
+        PrzesunNaEkran(*f);
+    // A value that names no state is ignored.
+    switch (liczba(cState, stanOkna(*f))) {
+    case 0:
+        f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        break;
+    case 1:
+        f->setWindowState((f->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
+        break;
+    case 2:
+        f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        break;
+    default:
+        break;
+    }
+}
+
+void TVxStorage::PrzesunNaEkran(TForm &form)
+{
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    if (!ekran)
+        return;
+    const QRect e = ekran->geometry();
+    QRect g = form.geometry();
+    const int top = g.top() >= e.height() ? 0 : g.top();
+    const int left = g.left() >= e.width() ? 0 : g.left();
+    if (top != g.top() || left != g.left()) {
+        g.moveTo(left, top);
+        form.setGeometry(g);
+    }
+}
+
+void TVxStorage::ZapiszWlasciwosci(TUchwyt &h)
+{
+    if (!UstawTyp(h, tzKomponenty))
+        return;
+    for (const QString &linia : std::as_const(FWlasciwosci)) {
+        QString k, p;
+        if (!RozdzielSciezke(linia, k, p))
+            continue;
+        const QObject *c = ZnajdzKomponent(parent(), k);
+        const auto w = c ? ZnajdzWlasciwosc(c, p) : std::nullopt;
+        if (!w)
+            continue;
+        const auto tekst = WlasciwoscJakoTekst(c, *w);
+        if (!tekst || (tekst->isEmpty() && !PustyTekstZapisywany(*w)))
+            continue;
+        // The key as the component and its class spell it, whatever the list says.
+        ZapiszWartosc(h, c->objectName() + u'.' + QString::fromLatin1(w->name()), *tekst);
+    }
+}
+
+bool TVxStorage::CzytajWlasciwosci(TUchwyt &h)
+{
+    if (!UstawTyp(h, tzKomponenty))
+        return true;
+    for (const QString &linia : std::as_const(FWlasciwosci)) {
+        QString tekst;
+        if (!CzytajWartosc(h, linia, tekst))
+            continue;
+        QString k, p;
+        if (!RozdzielSciezke(linia, k, p))
+            continue;
+        QObject *c = ZnajdzKomponent(parent(), k);
+        const auto w = c ? ZnajdzWlasciwosc(c, p) : std::nullopt;
+        if (w && !UstawWlasciwoscZTekstu(c, *w, tekst))
+            return false;
+    }
+    return true;
+}
+
+void TVxStorage::ZapiszZmienneUzytkownika(TUchwyt &h)
+{
+    if (!UstawTyp(h, tzUserData))
+        return;
+    for (const TUserItemStore &z : std::as_const(FItemsUserStore)) {
+        QString tekst;
+        if (z.Typ == tiString) {
+            tekst = *static_cast<const QString *>(z.Data);
+        } else {
+            const auto *bajty = static_cast<const quint8 *>(z.Data);
+            for (qint32 i = 0; i < z.Size; ++i)
+                tekst += BajtNaHex(bajty[i]);
+        }
+        ZapiszWartosc(h, z.Nazwa, tekst);
+    }
+    ZdarzenieZmiennych(h, true);
+}
+
+void TVxStorage::CzytajZmienneUzytkownika(TUchwyt &h)
+{
+    if (!UstawTyp(h, tzUserData))
+        return;
+    for (const TUserItemStore &z : std::as_const(FItemsUserStore)) {
+        QString tekst;
+        if (!CzytajWartosc(h, z.Nazwa, tekst))
+            continue;
+        if (z.Typ == tiString) {
+            *static_cast<QString *>(z.Data) = tekst;
+        } else if (z.Size > 0 && tekst.size() * 2 >= z.Size) {
+            auto *bajty = static_cast<quint8 *>(z.Data);
+            for (qint32 i = 0; i < z.Size && 2 * qsizetype(i) + 2 <= tekst.size(); ++i)
+                bajty[i] = HexNaBajt(tekst.mid(2 * i, 2));
+        }
+    }
+    ZdarzenieZmiennych(h, false);
+}
+
+void TVxStorage::DodajZmienna(const TUserItemStore &UserItemStore)
+{
+    if (UserItemStore.Nazwa.isEmpty() || !UserItemStore.Data
+        || (UserItemStore.Typ == tiRawData && UserItemStore.Size < 0))
+        return;
+    for (const TUserItemStore &z : std::as_const(FItemsUserStore))
+        if (z.Nazwa == UserItemStore.Nazwa)
+            return;
+    FItemsUserStore.append(UserItemStore);
+}
+
+void TVxStorage::DodajZmienna(const QString &Nazwa, void *Data, qint32 Size, TUserItemType Typ)
+{
+    DodajZmienna(TUserItemStore{Nazwa, Data, Size, Typ});
+}
+
+QString TVxStorage::BajtNaHex(quint8 b)
+{
+    return QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+quint8 TVxStorage::HexNaBajt(const QString &pair)
+{
+    QString t = pair.toLower().right(2);
+    while (t.size() < 2)
+        t.prepend(u'0');
+    quint8 v = 0;
+    for (const QChar c : std::as_const(t)) {
+        const int cyfra = QStringLiteral("0123456789abcdef").indexOf(c);
+        if (cyfra < 0)
+            return 0;
+        v = quint8(v * 16 + cyfra);
+    }
+    return v;
+}
