@@ -1,0 +1,156 @@
+#pragma once
+
+#include "TForm.h"
+#include "TTimer.h"
+#include "TWiszkiHost.h"
+
+#include <QString>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
+class TVxLabel;
+class TVxPanel;
+class TVxStorageXml;
+class TvxXML;
+class TvxXMLNode;
+
+// One note on the desktop: a borderless tool window with a one-line title bar holding two
+// of four small buttons, and a multi-line body below it. It reads and writes its own pair
+// of files (Plik and its ".wkt" side file) and edits title and body in place.
+class TNotatkaForm final : public TForm
+{
+    Q_OBJECT
+public:
+    explicit TNotatkaForm(QWidget *parent = nullptr);
+    ~TNotatkaForm() override;
+
+    // Full path of the note file; empty: the note has no file (after deletion).
+    QString Plik;
+    // A refresh has run since the last refresh request.
+    bool ByloOdswiezone = false;
+
+    bool Zlozona() const { return FZlozona; }
+    void SetZlozona(bool Value);
+    bool StayOnTop() const { return FStayOnTop; }
+    void SetStayOnTop(bool Value);
+    bool AutoRozmiar() const { return FAutoRozmiar; }
+    void SetAutoRozmiar(bool Value);
+    bool Zablokowana() const { return FZablokowana; }
+    void SetZablokowana(bool Value);
+
+    bool EdycjaTytulu() const { return FEdycjaTytulu; }
+    bool EdycjaTresci() const { return FEdycjaTresci; }
+    bool Alarm_Dziala() const { return FAlarm_Dziala; }
+    double Alarm_DateTime() const { return FAlarm_DateTime; }
+
+    // False when the body file could not be written (the user has been told).
+    bool Zapisz();
+    void Czytaj();
+    void MyOnKonfigZmiana();
+    void MyOnDeactivate();
+    // Deletes both files and closes without saving.
+    void Usun();
+
+    // The window's layered alpha: on or off, and its value 0 (invisible) to 255.
+    bool AlphaBlend() const { return FAlphaBlend; }
+    int AlphaBlendValue() const { return FAlphaBlendValue; }
+    void UstawAlpha(bool on, int value);
+
+    TVxPanel *PanelMain;
+    QWidget *PanelTop;
+    TVxLabel *lTytul;
+    QLineEdit *eTytul;
+    QToolButton *sbStayOnTop_Wlacz;
+    QToolButton *sbStayOnTop_Wylacz;
+    QToolButton *sbZablokuj_Wylacz;
+    QToolButton *sbZablokuj_Wlacz;
+    TVxLabel *lTresc;
+    QPlainTextEdit *mTresc;
+    QMenu *PopupMenu1;
+    QAction *Edytujtytu1;
+    QAction *Edytujtre1;
+    TTimer TimerAlphaPlus;
+    TTimer TimerAlphaMinus;
+    TTimer TimerAlphaPokaz;
+    TTimer TimerAlphaUkryj;
+    TTimer TimerZloz;
+    TTimer TimerAlarm;
+    TTimer TimerAlarmLicz;
+    // Last, so that the form's own handlers are in place when it wraps them.
+    TVxStorageXml *VxStorageXml1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose(TCloseAction &Action);
+    void FormResize();
+    void FormDeactivate();
+
+    void Odswiez();
+    void OdswiezJesliTrzeba();
+    void UstawRozmiar();
+    void UstawPrzyciski();
+    void UstawWygladTytulu();
+    void OdswiezPrzyciski();
+    // Lays the panel's children out in its client area and fits the window to the panel.
+    void Rozmiesc();
+
+    void SetEdycjaTytulu(bool Value);
+    void SetEdycjaTresci(bool Value);
+    void UstawEdycje(bool &Flaga, bool Value, void (TNotatkaForm::*Wejscie)());
+    void WejdzWEdycjeTytulu();
+    void WejdzWEdycjeTresci();
+    void lTytulClick();
+    void lTytulDblClick();
+    void lTrescClick();
+    void lTrescDblClick();
+    void eTytulChange();
+    void mTrescChange();
+    void Edytujtytu1Click();
+    void Edytujtre1Click();
+    void sbStayOnTop_WylaczClick(QToolButton *Sender);
+    void sbZablokuj_WylaczClick(QToolButton *Sender);
+
+    void VxStorageXml1BeforeZapiszWsz();
+    void VxStorageXml1AfterCzytajWsz();
+    void VxStorageXml1AfterZapiszWsz();
+    void VxStorageXml1CzytajZmienne(TvxXMLNode &node);
+    void VxStorageXml1ZapiszZmienne(TvxXMLNode &node);
+
+    // Seam for fading: a request to fade in.
+    void AlphaPokazStart() {}
+    // Seam for fading: a request to fade out and to collapse later.
+    void AlphaUkryjStart() {}
+    // Seam for fading: full opacity at once when editing starts.
+    void AlphaPelna() {}
+    // Seam for the alarm: its due check goes first; the title's look is applied last.
+    void SprawdzAlarm() { UstawWygladTytulu(); }
+
+    bool FPrzec = false;
+    TListaWiszek FPrzecLst;
+    bool FZlozona = false;
+    bool FStayOnTop = false;
+    bool FAutoRozmiar = true;
+    bool FZablokowana = false;
+    double FAlarm_DateTime = 0;
+    bool FAlarm_Dziala = false;
+    bool FAlarm_Sts = false;
+    bool FEdycjaTresci = false;
+    bool FEdycjaTytulu = false;
+    bool FJestMyszka = false;
+    bool FCreating = true;
+
+    bool FAlphaBlend = true;
+    int FAlphaBlendValue = 255;
+    // The last save could not write the body file: a close must not go on.
+    bool FZapisNieudany = false;
+    // The label that took the last single press of the left button, for its click.
+    QObject *FWcisniety = nullptr;
+};
