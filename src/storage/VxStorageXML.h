@@ -1,0 +1,46 @@
+#pragma once
+
+#include "VxStorage.h"
+
+#include <functional>
+
+class TvxXML;
+class TvxXMLNode;
+
+// The storage kept in XML: one top-level element per section, named by Sekcja, holding
+// "Comp" (an element per component with one per property), "FormPos" and "UserData".
+// With WspolnyXML on it uses the shared document (TVxStorageXml_WspolnyXML); otherwise
+// every read and write loads its own file, and a write saves it back whole.
+class TVxStorageXml final : public TVxStorage
+{
+    Q_OBJECT
+    Q_PROPERTY(bool WspolnyXML READ WspolnyXML WRITE SetWspolnyXML)
+
+public:
+    // node: the section's "UserData" element.
+    using TOnDataSaveCzytZap = std::function<void(QObject *Sender, TvxXML &xml, TvxXMLNode &node)>;
+
+    explicit TVxStorageXml(QObject *AOwner);
+
+    bool WspolnyXML() const { return FWspolnyXML; }
+    void SetWspolnyXML(bool v);
+    // A storage on the shared document stays active.
+    void SetAktywny(bool Value) override;
+
+    TOnDataSaveCzytZap OnCzytajZmienne;
+    TOnDataSaveCzytZap OnZapiszZmienne;
+
+protected:
+    void UstawDomyslnaNazwePliku() override;
+    bool Otworz(const QString &NazwaPliku, std::unique_ptr<TUchwyt> &h, bool Zapis) override;
+    bool UstawTyp(TUchwyt &h, TTypDanychZap typ) override;
+    void ZapiszWartosc(TUchwyt &h, const QString &nazwa, const QString &wartosc) override;
+    bool CzytajWartosc(TUchwyt &h, const QString &nazwa, QString &wartosc) override;
+    void Zamknij(std::unique_ptr<TUchwyt> h, bool Zapis) override;
+    void ZdarzenieZmiennych(TUchwyt &h, bool Zapis) override;
+
+private:
+    struct TPlik;
+
+    bool FWspolnyXML = true;
+};
