@@ -102,15 +102,25 @@ void TVxStorage::MyFormCloseQuery(QObject *Sender, bool &CanClose)
         ZapiszWszystko(TSaveReadItemSet(sriKomponenty | sriZmienne));
 }
 
-void TVxStorage::ZapiszWszystko(TSaveReadItemSet ASave)
+std::unique_ptr<TVxStorage::TUchwyt> TVxStorage::OtworzBiezacy(bool Zapis)
 {
-    if (BeforeZapiszWsz)
-        BeforeZapiszWsz(this);
     // With the automatic flags on, the default file and the owner's current name are taken afresh.
     SetNazwaPliku(FNazwaPliku);
     SetSekcja(FSekcja);
     std::unique_ptr<TUchwyt> h;
-    if (!FNazwaPliku.isEmpty() && Otworz(FNazwaPliku, h, true)) {
+    // A read hands the backend even an empty name; a write needs one.
+    if (Zapis && FNazwaPliku.isEmpty())
+        return h;
+    if (!Otworz(FNazwaPliku, h, Zapis))
+        h.reset();
+    return h;
+}
+
+void TVxStorage::ZapiszWszystko(TSaveReadItemSet ASave)
+{
+    if (BeforeZapiszWsz)
+        BeforeZapiszWsz(this);
+    if (std::unique_ptr<TUchwyt> h = OtworzBiezacy(true)) {
         if (ASave & sriKomponenty) {
             if (FZachowajPozFormy || FZachowajSizeFormy)
                 ZapiszPozycje(*h);
@@ -128,10 +138,7 @@ bool TVxStorage::CzytajWszystko(TSaveReadItemSet ARead)
 {
     if (BeforeCzytajWsz)
         BeforeCzytajWsz(this);
-    SetNazwaPliku(FNazwaPliku);
-    SetSekcja(FSekcja);
-    std::unique_ptr<TUchwyt> h;
-    if (Otworz(FNazwaPliku, h, false)) {
+    if (std::unique_ptr<TUchwyt> h = OtworzBiezacy(false)) {
         if (ARead & sriKomponenty) {
             CzytajPozycje(*h);
             if (!CzytajWlasciwosci(*h)) {

@@ -121,6 +121,7 @@ private:
     QString NazwaWlasciciela() const;
     TForm *Forma() const;
 
+    std::unique_ptr<TUchwyt> OtworzBiezacy(bool Zapis);
     void MyFormShow(QObject *Sender);
     void MyFormCloseQuery(QObject *Sender, bool &CanClose);
 

@@ -1,3 +1,4 @@
+#include "../storage/PlikiTestowe.h"
 #include "vxXML.h"
 #include "wk_def.h"
 
@@ -7,22 +8,7 @@
 
 namespace {
 
-QByteArray utf16(const QString &tekst)
-{
-    return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2);
-}
-
-QByteArray zawartosc(const QString &plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool zapiszPlik(const QString &plik, const QByteArray &bajty)
-{
-    QFile f(plik);
-    return f.open(QIODevice::WriteOnly) && f.write(bajty) == bajty.size();
-}
+using namespace PlikiTestowe;
 
 // The settings file holding only "Konfig" with the given children.
 QByteArray plikKonfig(const QString &dzieci)

@@ -1,4 +1,5 @@
 #include "Komponent.h"
+#include "PlikiTestowe.h"
 #include "TForm.h"
 #include "TVxStorageXml_WspolnyXML.h"
 #include "VxStorageXML.h"
@@ -10,23 +11,7 @@
 
 namespace {
 
-QByteArray utf16(const QString &tekst)
-{
-    return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2);
-}
-
-QByteArray zawartosc(const QString &plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void zapiszPlik(const QString &plik, const QByteArray &bajty)
-{
-    QFile f(plik);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bajty);
-}
+using namespace PlikiTestowe;
 
 // A form with its storage on a given file and section.
 struct Forma {
