@@ -128,7 +128,7 @@ void TVxPanel::mousePressEvent(QMouseEvent *Event)
     if (!FMyResize || Event->button() != Qt::LeftButton)
         return;
     const QPoint p = Event->position().toPoint();
-    const QPoint s = mapToGlobal(p);
+    const QPoint s = Event->globalPosition().toPoint();
     TPoleResize pole = PoleResizeWPunkcie(p.x(), p.y());
     if (pole == prNil)
         return;
@@ -167,7 +167,9 @@ void TVxPanel::mouseMoveEvent(QMouseEvent *Event)
         return;
     }
 
-    const QPoint s = mapToGlobal(p);
+    // The screen position as the event has it: a window moved by the drag may not have
+    // reached the window system yet, so mapping the local position back could be off.
+    const QPoint s = Event->globalPosition().toPoint();
     int top = y();
     int left = x();
     int w = width();

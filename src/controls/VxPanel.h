@@ -94,8 +94,6 @@ public:
     int BevelWidth() const { return FBevelWidth; }
     void SetBevelWidth(int Value) { ustaw(FBevelWidth, Value); }
 
-    TPoleResize PoleResizeWPunkcie(int X, int Y) const;
-
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
@@ -111,6 +109,8 @@ private:
         AdjustClientRect();
         update();
     }
+    // Zone at a client point; left and top bands are one pixel wider, being counted from 0.
+    TPoleResize PoleResizeWPunkcie(int X, int Y) const;
     void UstawPoleResize(TPoleResize Nowe);
     void AdjustClientRect();
     void rysujWlasny(QPainter &Canvas);
