@@ -83,7 +83,6 @@ public:
     TVxStorageXml *VxStorageXml1;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

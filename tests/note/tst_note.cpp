@@ -1,0 +1,385 @@
+#include "KodowanieAnsi.h"
+#include "TvxXML.h"
+#include "VxLabel.h"
+#include "VxPanel.h"
+#include "VxStorageXML.h"
+#include "Zegar.h"
+#include "ZegarTimerow.h"
+#include "wk_NotatkaForm.h"
+#include "wk_def.h"
+#include "ut_pliki.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QByteArray czytajPlik(const QString &nazwa)
+{
+    QFile f(nazwa);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void zapiszPlik(const QString &nazwa, const QByteArray &bajty)
+{
+    QFile f(nazwa);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bajty);
+}
+
+// A note file as the program stores it: UTF-16 little-endian with a byte-order mark.
+void zapiszNotatke(const QString &nazwa, const QString &xml)
+{
+    QByteArray b("\xFF\xFE");
+    b.append(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
+    zapiszPlik(nazwa, b);
+}
+
+QString userData(const QString &dzieci)
+{
+    return QStringLiteral("<Wiszka><FormPos><Top>120</Top><Left>140</Left></FormPos>"
+                          "<UserData>%1</UserData></Wiszka>")
+        .arg(dzieci);
+}
+
+const QByteArray bom("\xEF\xBB\xBF");
+
+} // namespace
+
+class TstNote : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir FDir;
+    QList<QPointer<TNotatkaForm>> FNotatki;
+    int FNumer = 0;
+
+    QString nowyPlik() { return FDir.filePath(QStringLiteral("%1.wk").arg(FNumer++, 4, 10, QLatin1Char('0'))); }
+
+    // Opens a note as the main form does: create, read, first save of a new file, show.
+    TNotatkaForm *otworz(const QString &plik)
+    {
+        auto *nf = new TNotatkaForm;
+        FNotatki << nf;
+        nf->Plik = plik;
+        nf->Czytaj();
+        if (!plik.isEmpty() && !QFileInfo::exists(plik))
+            nf->Zapisz();
+        nf->show();
+        return nf;
+    }
+
+    // Answers the next modal message box, keeping its text.
+    void odpowiedzKomunikatowi(QString &tekst)
+    {
+        QTimer::singleShot(0, this, [&tekst] {
+            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                tekst = m->text();
+                m->accept();
+            }
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FDir.isValid());
+        Konfig = new TKonfig;
+        ZegarTimerow::UstawReczny(true);
+    }
+    void cleanupTestCase()
+    {
+        delete Konfig;
+        Konfig = nullptr;
+    }
+    void cleanup()
+    {
+        for (const QPointer<TNotatkaForm> &nf : std::as_const(FNotatki))
+            delete nf.data();
+        FNotatki.clear();
+        Konfig->KopiujZ(TKonfig());
+        Zegar::UstawTeraz(std::nullopt);
+    }
+
+    void nowaNotatka()
+    {
+        Zegar::UstawTeraz(46371.75);
+        const QString plik = nowyPlik();
+        TNotatkaForm *nf = new TNotatkaForm;
+        FNotatki << nf;
+        const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(nf->pos(), QPoint((obszar.width() - 431) / 2, (obszar.height() - 321) / 2));
+        QCOMPARE(nf->size(), QSize(431, 321));
+        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("2026.12.15 18:00"));
+        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("Treść"));
+        QCOMPARE(nf->Alarm_DateTime(), 46371.75);
+        QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
+        for (const TTimer *t : {&nf->TimerAlphaPlus, &nf->TimerAlphaMinus, &nf->TimerAlphaPokaz,
+                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm, &nf->TimerAlarmLicz})
+            QVERIFY(!t->Enabled());
+
+        nf->Plik = plik;
+        nf->Czytaj();
+        nf->Zapisz();
+        nf->show();
+        QCOMPARE(czytajPlik(PlikTresci(plik)), bom + "Treść\r\n");
+        TvxXML xml;
+        QVERIFY(xml.LoadFromFile(plik));
+        const TvxXMLNode *w = xml.NodeByName(QStringLiteral("Wiszka"));
+        QVERIFY(w);
+        QCOMPARE(w->NodeByName(QStringLiteral("Comp"))->NodeByName(QStringLiteral("lTytul"))
+                     ->NodeValueDf(QStringLiteral("Caption"), QString()),
+                 QStringLiteral("2026.12.15 18:00"));
+        const TvxXMLNode *ud = w->NodeByName(QStringLiteral("UserData"));
+        QVERIFY(ud);
+        QStringList nazwy;
+        for (int i = 0; i < ud->Count(); ++i)
+            nazwy << ud->NodeByIndex(i)->Name();
+        QCOMPARE(nazwy, QStringList({"Zlozona", "StayOnTop", "AutoRozmiar", "Zablokowana", "PanelMain",
+                                     "Alarm_Dziala", "Alarm_DateTime"}));
+        QCOMPARE(ud->NodeValueDf(QStringLiteral("AutoRozmiar"), false), true);
+        QCOMPARE(ud->NodeValueDf(QStringLiteral("Alarm_DateTime"), 0.0), 46371.75);
+        // Shown, the note shrinks to its content from where it was centred.
+        QVERIFY(nf->width() < 431);
+    }
+
+    void zlozonaBezAutoRozmiaruOtwieraSieRozwinieta()
+    {
+        const QString plik = nowyPlik();
+        zapiszNotatke(plik, userData(QStringLiteral("<Zlozona>T</Zlozona><AutoRozmiar>F</AutoRozmiar>"
+                                                    "<PanelMain><Width>300</Width><Height>120</Height></PanelMain>")));
+        TNotatkaForm *nf = otworz(plik);
+        QVERIFY(!nf->Zlozona());
+        QVERIFY(!nf->AutoRozmiar());
+        QVERIFY(nf->PanelMain->MyResize());
+        QCOMPARE(nf->size(), QSize(300, 120));
+        QCOMPARE(nf->pos(), QPoint(140, 120));
+        QVERIFY(!nf->lTresc->isHidden());
+
+        nf->SetZlozona(true); // no collapse without automatic size
+        QVERIFY(!nf->Zlozona());
+        QVERIFY(!nf->lTresc->isHidden());
+    }
+    void autoRozmiarWylaczonyRozwijaZlozona()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        nf->SetZlozona(true);
+        QVERIFY(nf->Zlozona());
+        QVERIFY(nf->lTresc->isHidden());
+        QVERIFY(!nf->PanelMain->MyResize());
+        nf->SetAutoRozmiar(false);
+        QVERIFY(!nf->Zlozona());
+        QVERIFY(!nf->lTresc->isHidden());
+        QVERIFY(nf->PanelMain->MyResize());
+    }
+    void zapisanyRozmiarTylkoBezAutoRozmiaru()
+    {
+        const QString plik = nowyPlik();
+        zapiszNotatke(plik, userData(QStringLiteral("<AutoRozmiar>T</AutoRozmiar>"
+                                                    "<PanelMain><Width>300</Width><Height>120</Height></PanelMain>")));
+        TNotatkaForm *nf = otworz(plik);
+        QVERIFY(nf->size() != QSize(300, 120));
+    }
+
+    void naWierzchuBezPonownegoPokazania()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        int pokazania = 0;
+        const auto pokaz = nf->OnShow;
+        nf->OnShow = [&](QObject *s) { ++pokazania; pokaz(s); };
+        nf->move(210, 220); // unsaved: showing the note again would undo it
+        for (bool on : {true, false}) {
+            nf->SetStayOnTop(on);
+            QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+            QCOMPARE(nf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+            QCOMPARE(nf->sbStayOnTop_Wylacz->isHidden(), !on);
+            QCOMPARE(nf->sbStayOnTop_Wlacz->isHidden(), on);
+        }
+        QVERIFY(nf->isVisible());
+        QCOMPARE(pokazania, 0);
+        QCOMPARE(nf->pos(), QPoint(210, 220));
+    }
+
+    void trescPlik_data()
+    {
+        QTest::addColumn<QString>("tresc");
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<QString>("poOdczycie");
+        QTest::newRow("abc") << "abc" << bom + "abc\r\n" << "abc\r\n";
+        QTest::newRow("empty") << "" << bom << "";
+        QTest::newRow("mixed-breaks") << "a\nb\rc\r\n" << bom + "a\r\nb\r\nc\r\n" << "a\r\nb\r\nc\r\n";
+        QTest::newRow("empty-lines") << "\r\n\r\nx" << bom + "\r\n\r\nx\r\n" << "\r\n\r\nx\r\n";
+        QTest::newRow("polish") << "Zażółć gęślą jaźń" << bom + QString("Zażółć gęślą jaźń\r\n").toUtf8()
+                                << "Zażółć gęślą jaźń\r\n";
+    }
+    void trescPlik()
+    {
+        QFETCH(QString, tresc);
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, poOdczycie);
+        const QString nazwa = nowyPlik();
+        TNotatkaForm *nf = otworz(nazwa);
+        nf->lTresc->SetCaption(tresc);
+        QVERIFY(nf->Zapisz());
+        QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
+
+        TNotatkaForm *drugi = otworz(nazwa);
+        QCOMPARE(drugi->lTresc->Caption(), poOdczycie);
+        QVERIFY(drugi->Zapisz());
+        QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
+    }
+    void trescZPliku_data()
+    {
+        const QString tekst = QStringLiteral("Zażółć gęślą\r\njaźń");
+        QTest::addColumn<QByteArray>("plik");
+        QTest::addColumn<QString>("tresc");
+        QTest::newRow("windows-1250") << KodowanieAnsi::Koduj(tekst) << tekst + "\r\n";
+        QTest::newRow("utf-8-bom") << bom + tekst.toUtf8() << tekst + "\r\n";
+        QByteArray utf16("\xFF\xFE");
+        utf16.append(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2);
+        QTest::newRow("utf-16-bom") << utf16 << tekst + "\r\n";
+        QTest::newRow("lf-only") << QByteArray("a\nb\n\nc") << "a\r\nb\r\n\r\nc\r\n";
+    }
+    void trescZPliku()
+    {
+        QFETCH(QByteArray, plik);
+        QFETCH(QString, tresc);
+        const QString nazwa = nowyPlik();
+        zapiszNotatke(nazwa, userData(QString()));
+        zapiszPlik(PlikTresci(nazwa), plik);
+        QCOMPARE(otworz(nazwa)->lTresc->Caption(), tresc);
+    }
+    void brakPlikuTresciZostawiaTresc()
+    {
+        const QString nazwa = nowyPlik();
+        zapiszNotatke(nazwa, userData(QString()));
+        QCOMPARE(otworz(nazwa)->lTresc->Caption(), QStringLiteral("Treść"));
+    }
+
+    void pokazaniePrzywracaZapisanyStan()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        nf->move(100, 110);
+        nf->lTytul->SetCaption(QStringLiteral("Zakupy"));
+        QVERIFY(nf->Zapisz());
+        nf->move(300, 310);
+        nf->SetStayOnTop(true);
+        nf->lTytul->SetCaption(QStringLiteral("Nie zapisane"));
+        nf->hide();
+        nf->show();
+        QCOMPARE(nf->pos(), QPoint(100, 110));
+        QVERIFY(!nf->StayOnTop());
+        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("Zakupy"));
+    }
+    void zapisZachowujeNieznaneElementy()
+    {
+        const QString nazwa = nowyPlik();
+        zapiszNotatke(nazwa, QStringLiteral("<Inne>x</Inne><Wiszka><Obcy>1</Obcy><UserData><Kolor>2</Kolor>"
+                                            "<PanelMain><Glebia>3</Glebia></PanelMain></UserData></Wiszka>"));
+        TNotatkaForm *nf = otworz(nazwa);
+        QVERIFY(nf->Zapisz());
+        TvxXML xml;
+        QVERIFY(xml.LoadFromFile(nazwa));
+        QCOMPARE(xml.MainNode().NodeValueDf(QStringLiteral("Inne"), QString()), QStringLiteral("x"));
+        const TvxXMLNode *w = xml.NodeByName(QStringLiteral("Wiszka"));
+        QCOMPARE(w->NodeValueDf(QStringLiteral("Obcy"), 0), 1);
+        const TvxXMLNode *ud = w->NodeByName(QStringLiteral("UserData"));
+        QCOMPARE(ud->NodeValueDf(QStringLiteral("Kolor"), 0), 2);
+        QCOMPARE(ud->NodeByName(QStringLiteral("PanelMain"))->NodeValueDf(QStringLiteral("Glebia"), 0), 3);
+        QCOMPARE(ud->NodeByName(QStringLiteral("PanelMain"))->NodeValueDf(QStringLiteral("Width"), 0),
+                 nf->PanelMain->width());
+    }
+    void pustyTytulNieJestZapisany()
+    {
+        Zegar::UstawTeraz(40569.8625);
+        const QString nazwa = nowyPlik();
+        TNotatkaForm *nf = otworz(nazwa);
+        nf->lTytul->SetCaption(QString());
+        QVERIFY(nf->Zapisz());
+        Zegar::UstawTeraz(40600.5);
+        // Nothing stored: the title of the reading window, made at its creation, stays.
+        QCOMPARE(otworz(nazwa)->lTytul->Caption(), QStringLiteral("2011.02.26 12:00"));
+    }
+    void bezAlarmuWPlikuZostajeChwilaUtworzenia()
+    {
+        Zegar::UstawTeraz(40000.25);
+        const QString nazwa = nowyPlik();
+        zapiszNotatke(nazwa, userData(QStringLiteral("<Alarm_Dziala>T</Alarm_Dziala>")));
+        TNotatkaForm *nf = otworz(nazwa);
+        QVERIFY(nf->Alarm_Dziala());
+        QCOMPARE(nf->Alarm_DateTime(), 40000.25);
+    }
+    void uszkodzonyPlikDajeDomyslne()
+    {
+        const QString nazwa = nowyPlik();
+        zapiszPlik(nazwa, QByteArray("\xFF\xFE<\0W\0i\0s\0z\0k\0a\0>\0<\0U\0s\0", 26));
+        TNotatkaForm *nf = otworz(nazwa);
+        QVERIFY(nf->AutoRozmiar());
+        QVERIFY(!nf->Zlozona());
+        QVERIFY(nf->isVisible());
+    }
+
+    void drugieZamkniecieTolerowane()
+    {
+        const QString nazwa = nowyPlik();
+        QPointer<TNotatkaForm> nf = otworz(nazwa);
+        nf->lTresc->SetCaption(QStringLiteral("koniec"));
+        QVERIFY(nf->close());
+        QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + "koniec\r\n");
+        QVERIFY(nf);
+        QVERIFY(nf->Zwalniany());
+        // A second close before the deferred free: granted, and the note is freed once.
+        QVERIFY(nf->Close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!nf);
+        QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + "koniec\r\n");
+    }
+    void usunUsuwaObaPlikiINicNieZapisuje()
+    {
+        const QString nazwa = nowyPlik();
+        QPointer<TNotatkaForm> nf = otworz(nazwa);
+        QVERIFY(QFileInfo::exists(nazwa));
+        QVERIFY(QFileInfo::exists(PlikTresci(nazwa)));
+        QFile(nazwa).setPermissions(QFile::ReadOwner);
+        nf->Usun();
+        QVERIFY(nf->Plik.isEmpty());
+        QVERIFY(!QFileInfo::exists(nazwa));
+        QVERIFY(!QFileInfo::exists(PlikTresci(nazwa)));
+        QVERIFY(nf->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!nf);
+        QVERIFY(!QFileInfo::exists(nazwa));
+        QVERIFY(!QFileInfo::exists(PlikTresci(nazwa)));
+    }
+    void bladZapisuTresciZostawiaOknoOtwarte()
+    {
+        const QString nazwa = nowyPlik();
+        QPointer<TNotatkaForm> nf = otworz(nazwa);
+        nf->lTresc->SetCaption(QStringLiteral("ważne"));
+        // A folder where the body file should be: the file cannot be replaced.
+        QVERIFY(QFile::remove(PlikTresci(nazwa)));
+        QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
+        QString komunikat;
+        odpowiedzKomunikatowi(komunikat);
+        QVERIFY(!nf->close());
+        QVERIFY(komunikat.contains(PlikTresci(nazwa)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(nf);
+        QVERIFY(nf->isVisible());
+        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("ważne"));
+
+        // Once the file can be written, the close goes through and the text is kept.
+        QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
+        QVERIFY(nf->close());
+        QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + QByteArray("ważne\r\n"));
+    }
+};
+
+QTEST_MAIN(TstNote)
+#include "tst_note.moc"
