@@ -1,8 +1,10 @@
 // The resizable panel: zones, the sizing cursor, drags with their events, painting.
 
 #include "TColor.h"
+#include "VxLabel.h"
 #include "VxPanel.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -111,6 +113,7 @@ private slots:
     void zdarzenia_data();
     void zdarzenia();
     void kursorWraca();
+    void etykietaNaBrzegu();
     void wlasneMalowanie_data();
     void wlasneMalowanie();
     void malowaniePrzezWlasciciela();
@@ -388,6 +391,27 @@ void TstVxPanel::kursorWraca()
     u.ruch(QPoint(0, 100));
     QCOMPARE(kursor(), Qt::SizeHorCursor);
     delete u.Panel;
+    QCOMPARE(kursor(), Qt::ArrowCursor);
+}
+
+// A label inside the border takes its own mouse events: its first column is no edge of
+// the panel under it.
+void TstVxPanel::etykietaNaBrzegu()
+{
+    Uklad u;
+    auto *l = new TVxLabel(u.Panel);
+    l->setGeometry(2, 2, 100, 17);
+    bool poczatek = false;
+    u.Panel->OnMyResizeBegin = [&](TVxPanel *, int &, int &, int &, int &, int &, int &, Pole &, bool &) {
+        poczatek = true;
+    };
+    for (const QEvent::Type typ : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButton b = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(typ, QPointF(0, 5), QPointF(l->mapToGlobal(QPoint(0, 5))), b, b, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+    }
+    QCOMPARE(u.Wybory, 0);
+    QVERIFY(!poczatek);
     QCOMPARE(kursor(), Qt::ArrowCursor);
 }
 
