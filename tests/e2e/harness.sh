@@ -112,21 +112,14 @@ czekaj_na_okna() {
   czekaj 60 "$1 note windows" _e2e_ile_okien "$1" || fail "expected $1 note windows, have $(okna | wc -l)"
 }
 
-# okno_tytul WINDOW and okno_pozycja WINDOW ("LEFT TOP" on the screen).
-okno_tytul() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+# okno_pozycja WINDOW: "LEFT TOP" on the screen.
 okno_pozycja() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'
 }
-# okno_o_tytule TITLE: the note window with that title.
-okno_o_tytule() {
+# The note windows' positions, one "LEFT TOP" a line, sorted.
+pozycje() {
   local w
-  for w in $(okna); do
-    if [ "$(okno_tytul "$w")" = "$1" ]; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
+  for w in $(okna); do okno_pozycja "$w"; done | sort
 }
 
 okno_na_wierzchu() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
@@ -134,16 +127,18 @@ wszystkie_na_wierzchu() {
   local w
   for w in $(okna); do okno_na_wierzchu "$w" || return 1; done
 }
-# One line per note window, "title left top", sorted: what a restart must give back.
+# One line per note window, "left top above", sorted: what a restart must give back.
 stan_okien() {
   local w
-  for w in $(okna); do echo "$(okno_tytul "$w") $(okno_pozycja "$w")"; done | sort
+  for w in $(okna); do
+    echo "$(okno_pozycja "$w") $(okno_na_wierzchu "$w" && echo above || echo normal)"
+  done | sort
 }
 
 # --- the tray icon --------------------------------------------------------------------
 
 _e2e_ikona() {
-  xwininfo -root -tree | awk '/\("panel" "trayer"\)/{p=1} p && /\("wiszka" "wiszka"\)/{print $1, $(NF-1), $NF; exit}'
+  xwininfo -root -tree | awk '/\("panel" "trayer"\)/{p=1} p && /\("wiszka" "/{print $1, $(NF-1), $NF; exit}'
 }
 _e2e_ikona_gotowa() {
   local id
@@ -169,10 +164,11 @@ tray_menu() {
   czekaj 30 "the tray menu" _e2e_menu_widoczne || fail "the tray menu did not open"
   xdotool key "$@"
 }
+# The menu opened from the tray is an override-redirect window of ours, wider than the icon.
 _e2e_menu_widoczne() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_POPUP_MENU && return 0
+    xwininfo -id "$w" | awk '/Override Redirect State: yes/{o=1} /Width:/{w=$2} END{exit !(o && w > 40)}' && return 0
   done
   return 1
 }

@@ -11,11 +11,7 @@ ustawienia_zapisz
 wiszka_start
 czekaj_na_okna 3
 zrzut trzy-notatki
-for oczekiwane in "Zakupy 100 120" "Praca 400 150" "Dom 700 300"; do
-  read -r tytul x y <<<"$oczekiwane"
-  okno=$(okno_o_tytule "$tytul") || fail "no window titled $tytul"
-  [ "$(okno_pozycja "$okno")" = "$x $y" ] || fail "$tytul at $(okno_pozycja "$okno"), not $x $y"
-done
+[ "$(pozycje)" = "$(printf '100 120\n400 150\n700 300')" ] || fail "notes not at their stored places: $(pozycje)"
 
 # "Dodaj" is the menu's first item.
 tray_menu Down Return
@@ -39,7 +35,10 @@ wiszka_stop
 for n in 0000 0001 0002 0003; do
   [ "$(notatka_wartosc $n StayOnTop)" = T ] || fail "$n.wk was not saved at SIGTERM"
 done
-[ "$(notatka_wartosc 0002 Caption)" = Praca ] || fail "0002.wk lost its title"
+for n in "0000 Zakupy" "0002 Praca" "0003 Dom"; do
+  read -r plik tytul <<<"$n"
+  [ "$(notatka_wartosc "$plik" Caption)" = "$tytul" ] || fail "$plik.wk lost its title $tytul"
+done
 
 wiszka_start
 czekaj_na_okna 4

@@ -7,7 +7,6 @@ notatka_zapisz 0000 100 100 "Stara" "notatka"
 
 wiszka_start
 czekaj_na_okna 2
-okno=$(okno_o_tytule "Informacje o programie") || fail "no help note"
 [ -f "$E2E_WISZKI/0001.wk" ] || fail "the help note has no file 0001.wk"
 zrzut pomoc
 

@@ -1,0 +1,49 @@
+#include "TEkran.h"
+#include "TJednaKopia.h"
+#include "TKoniecSesji.h"
+#include "TVxStorageXml_WspolnyXML.h"
+#include "WyborPlatformy.h"
+#include "wk_MainForm.h"
+#include "wk_def.h"
+#include "wk_sciezki.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    WyborPlatformy::Zastosuj();
+    QApplication app(argc, argv);
+    // Names the user's data folder, used when the program's own folder cannot be written.
+    QApplication::setApplicationName(QStringLiteral("Wiszka"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wiszka/tray-pokazane.svg")));
+    // The program runs until the main form closes, not until the last note does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    TJednaKopia kopia(KatalogWiszek());
+    if (!kopia.Zajmij())
+        return 0;
+
+    UtworzKonfig();
+    WspolnyXML_Usun();
+
+    auto mainForm = std::make_unique<TMainForm>();
+    kopia.OnWezwanie = [&mainForm](QObject *) { mainForm->PokazWiszki(); };
+    TKoniecSesji koniecSesji;
+    koniecSesji.OnKoniec = [&mainForm](QObject *) { mainForm->ZamknijProgram(); };
+
+    const int wynik = QApplication::exec();
+
+    // Closed notes wait for their deferred release; they go before the main form.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<TForm *> formy = TEkran::Forms();
+    for (TForm *f : formy)
+        if (f != mainForm.get())
+            delete f;
+    mainForm.reset();
+    ZwolnijKonfig();
+    WspolnyXML_Usun();
+    return wynik;
+}

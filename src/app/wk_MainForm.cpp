@@ -1,0 +1,326 @@
+#include "wk_MainForm.h"
+
+#include "TApplicationEvents.h"
+#include "TCoolTrayIcon.h"
+#include "TEkran.h"
+#include "VxLabel.h"
+#include "VxStorageXML.h"
+#include "ut_pliki.h"
+#include "wk_NotatkaForm.h"
+#include "wk_sciezki.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+
+#include <functional>
+
+const QString TMainForm::TekstPomocy = QStringLiteral(
+    "Wiszka:\r\n"
+    "- klikniecie 2x lewym przyciskiem myszy na tytule bądź treści wiszki przechodzi do edycji,\r\n"
+    "- kliknięcie środkowym przyciskiem zwija okienko,\r\n"
+    "- przesuwanie z wciśniętym CTRL przyciąga do innych wiszek,\r\n"
+    "- przesuwanie z wciśniętym ALTem powoduje przesunięcie także wszystkich wiszek leżących "
+    "blisko (w zasięgu przyciągania)\r\n"
+    "- kliknięcie na przycisk Zawsze na wierzchu z wcisniętym ALTem ustawia ten znacznik we "
+    "wszystkich bliskich wiszkach.\r\n"
+    " \r\n"
+    "Dodawanie wiszek:\r\n"
+    "z menu pod prawym przyciskiem myszy na wiszce lub z menu z ikony programu koło zegara.\r\n"
+    " \r\n"
+    "Kliknięcie lewym przyciskiem na ikonę programu koło zegara powoduje pokazanie wszystkich "
+    "wiszek.\r\n"
+    "Kliknięcie środkowym przyciskiem powoduje pokazanie/ukrycie wszystkich wiszek.\r\n"
+    "Kliknięcie prawym przyciskiem pokazuje menu programu.");
+
+namespace {
+QIcon Obrazek(const char *nazwa)
+{
+    return QIcon(QStringLiteral(":/wiszka/%1.svg").arg(QLatin1String(nazwa)));
+}
+} // namespace
+
+TMainForm::TMainForm(const QString &katalogProgramu)
+    : FKatalogProgramu(katalogProgramu)
+{
+    MainForm = this;
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("MainForm"));
+    resize(251, 103);
+    // The form's own handlers go in before the storage component wraps them.
+    OnCreate = std::bind_front(&TMainForm::FormCreate, this);
+    OnCloseQuery = std::bind_front(&TMainForm::FormCloseQuery, this);
+
+    ImageList1 = {Obrazek("menu-oprogramie"), Obrazek("menu-dodaj"),     Obrazek("menu-zamknij"),
+                  Obrazek("menu-ustawienia"), Obrazek("menu-naspod"),    Obrazek("menu-nawierzch"),
+                  Obrazek("menu-pomoc")};
+    ilIkony = {Obrazek("tray-pokazane"), Obrazek("tray-ukryte")};
+    UtworzMenu();
+
+    CoolTrayIcon1 = new TCoolTrayIcon(this);
+    CoolTrayIcon1->SetIconList(ilIkony);
+    CoolTrayIcon1->SetIconIndex(0);
+    CoolTrayIcon1->SetPopupMenu(pmTray);
+    CoolTrayIcon1->OnMouseDown = std::bind_front(&TMainForm::CoolTrayIcon1MouseDown, this);
+    CoolTrayIcon1->SetIconVisible(true);
+
+    ApplicationEvents1 = new TApplicationEvents(this);
+    ApplicationEvents1->OnDeactivate = std::bind_front(&TMainForm::ApplicationEvents1Deactivate, this);
+
+    VxStorageXml1 = new TVxStorageXml(this);
+    VxStorageXml1->setObjectName(QStringLiteral("VxStorageXml1"));
+    // The settings file of the folder given, which is the default one in the program.
+    VxStorageXml1->SetAutoNazwaPliku(false);
+    VxStorageXml1->SetNazwaPliku(
+        FKatalogProgramu + QLatin1Char('/')
+        + FolderProgramu::ZmienRozszerzenie(
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName(), QStringLiteral(".xml")));
+    VxStorageXml1->SetWspolnyXML(true);
+
+    DoCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+void TMainForm::UtworzMenu()
+{
+    pmTray = new QMenu(this);
+    Dodaj1 = pmTray->addAction(ImageList1[1], QStringLiteral("Dodaj"), this, [this] { Wiszka_Nowa(); });
+    pmTray->addSeparator();
+    Wszystkiewiszki1 = pmTray->addMenu(QStringLiteral("Wszystkie wiszki"));
+    UstawZawszenawierzchu1 = Wszystkiewiszki1->addAction(
+        ImageList1[5], QStringLiteral("Ustaw \"Zawsze na wierzchu\""), this,
+        [this] { Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 1); });
+    UstawZawszenawierzchu2 = Wszystkiewiszki1->addAction(
+        ImageList1[4], QStringLiteral("Skasuj \"Zawsze na wierzchu\""), this,
+        [this] { Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 0); });
+    Zwi1 = Wszystkiewiszki1->addAction(QStringLiteral("Zwiń"), this, [this] {
+        Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 1);
+    });
+    Rozwi1 = Wszystkiewiszki1->addAction(QStringLiteral("Rozwiń"), this, [this] {
+        Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 0);
+    });
+    ustawienia1 = pmTray->addAction(ImageList1[3], QStringLiteral("Ustawienia"), this,
+                                    [this] { PokazKonfiguracje(); });
+    pmTray->addSeparator();
+    Pomoc1 = pmTray->addAction(ImageList1[6], QStringLiteral("Pomoc"), this, [this] { Wiszka_Pomoc(); });
+    Oprogramie1 = pmTray->addAction(ImageList1[0], QStringLiteral("O programie"), this,
+                                    [this] { PokazOProgramie(); });
+    pmTray->addSeparator();
+    Zamknij1 = pmTray->addAction(ImageList1[2], QStringLiteral("Zamknij"), this,
+                                 [this] { ZamknijProgram(); });
+}
+
+void TMainForm::FormCreate(QObject *)
+{
+    FWiszkiWidoczne = true;
+    Wiszki_Czytaj();
+    // No taskbar button to hide: this form is never shown and notes are tool windows.
+    if (!QFileInfo::exists(VxStorageXml1->NazwaPliku()))
+        Wiszka_Pomoc();
+    Wiszki_PokazWszystkie();
+}
+
+void TMainForm::FormCloseQuery(QObject *, bool &CanClose)
+{
+    Wiszki_Zamknij();
+    // A note that could not save its body stays open, and so does the program.
+    for (TForm *f : TEkran::Forms())
+        if (qobject_cast<TNotatkaForm *>(f) && !f->Zwalniany())
+            CanClose = false;
+}
+
+void TMainForm::ZamknijProgram()
+{
+    if (Close())
+        QCoreApplication::quit();
+}
+
+// --- notes folder ----------------------------------------------------------------------
+
+QString TMainForm::Wiszka_PodajNazwePliku() const
+{
+    const QString folder = KatalogWiszek(FKatalogProgramu);
+    for (int n = 0;; ++n) {
+        const QString kandydat =
+            folder + QStringLiteral("%1.wk").arg(n, 4, 10, QLatin1Char('0'));
+        if (!QFileInfo::exists(kandydat))
+            return kandydat;
+    }
+}
+
+TNotatkaForm *TMainForm::Wiszka_Otworz(const QString &APlik)
+{
+    // Owned by the application: a top-level window, freed after it closes.
+    auto *nf = new TNotatkaForm();
+    nf->Plik = APlik;
+    nf->Czytaj();
+    if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
+        nf->Zapisz();
+    nf->show();
+    return nf;
+}
+
+TNotatkaForm *TMainForm::Wiszka_Nowa()
+{
+    return Wiszka_Otworz(Wiszka_PodajNazwePliku());
+}
+
+void TMainForm::Wiszki_Czytaj()
+{
+    QStringList pliki;
+    ListaPlikow(KatalogWiszek(FKatalogProgramu), QStringLiteral("*.wk"), pliki, false, false);
+    for (const QString &plik : pliki)
+        Wiszka_Otworz(plik);
+}
+
+// --- snapping ----------------------------------------------------------------------------
+
+void TMainForm::Wiszka_ZrobSnap(TNotatkaForm *, int &, int &)
+{
+    // Snapping arrives later; until then a note goes where it is dragged.
+}
+
+void TMainForm::Wiszki_ListaSnap_Ustaw(TNotatkaForm *, TListaWiszek &lst)
+{
+    // Snap groups arrive later; until then a note stands alone.
+    lst.clear();
+}
+
+void TMainForm::Wiszki_ListaSnap_Enum(TNotatkaForm *Src, const TWiszkaFormEnum &EnumProc, int Data)
+{
+    TListaWiszek lista;
+    Wiszki_ListaSnap_Ustaw(Src, lista);
+    for (TNotatkaForm *nf : lista)
+        EnumProc(nf, Data);
+}
+
+void TMainForm::Wiszki_ListaSnap_Move(const TListaWiszek &lst, int AX, int AY)
+{
+    for (TNotatkaForm *nf : lst)
+        nf->move(nf->x() + AX, nf->y() + AY);
+}
+
+// --- all notes ---------------------------------------------------------------------------
+
+void TMainForm::Wiszki_Enum(const TWiszkaFormEnum &EnumProc, int Data)
+{
+    // The forms as they are now; one that an action frees is skipped, not read after its end.
+    QList<QPointer<TForm>> formy;
+    for (TForm *f : TEkran::Forms())
+        formy.append(f);
+    for (const QPointer<TForm> &f : formy)
+        if (auto *nf = qobject_cast<TNotatkaForm *>(f.data()))
+            EnumProc(nf, Data);
+}
+
+void TMainForm::Wiszki_Zamknij()
+{
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoClose, this), 0);
+}
+
+void TMainForm::Wiszki_ShowHide(bool AShow)
+{
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoShowHide, this), AShow ? 1 : 0);
+}
+
+void TMainForm::Wiszki_PokazWszystkie()
+{
+    if (FWiszkiWidoczne)
+        Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoRestore, this), 0);
+}
+
+void TMainForm::Wiszki_OdswiezWidocznosc()
+{
+    CoolTrayIcon1->SetIconIndex(FWiszkiWidoczne ? 0 : 1);
+    Wiszki_ShowHide(FWiszkiWidoczne);
+    Wiszki_PokazWszystkie();
+}
+
+void TMainForm::Wiszki_AktualizujKonfig()
+{
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoOnKonfigZmiana, this), 0);
+}
+
+void TMainForm::Wiszka_DoClose(TNotatkaForm *nf, int)
+{
+    nf->Close();
+}
+
+void TMainForm::Wiszka_DoRestore(TNotatkaForm *nf, int)
+{
+    nf->raise();
+    nf->activateWindow();
+}
+
+void TMainForm::Wiszka_DoShowHide(TNotatkaForm *nf, int Data)
+{
+    nf->setVisible(Data != 0);
+}
+
+void TMainForm::Wiszka_DoStayOnTop(TNotatkaForm *nf, int Data)
+{
+    nf->SetStayOnTop((Data & 0xFF) == 1);
+}
+
+void TMainForm::Wiszka_DoZlozona(TNotatkaForm *nf, int Data)
+{
+    nf->SetZlozona((Data & 0xFF) == 1);
+}
+
+void TMainForm::Wiszka_DoOnDeactivate(TNotatkaForm *nf, int)
+{
+    nf->MyOnDeactivate();
+}
+
+void TMainForm::Wiszka_DoOnKonfigZmiana(TNotatkaForm *nf, int)
+{
+    nf->MyOnKonfigZmiana();
+}
+
+// --- tray, menu, program events --------------------------------------------------------
+
+void TMainForm::PokazWiszki()
+{
+    FWiszkiWidoczne = true;
+    Wiszki_OdswiezWidocznosc();
+}
+
+void TMainForm::CoolTrayIcon1MouseDown(QObject *, Qt::MouseButton Button)
+{
+    if (Button == Qt::LeftButton) {
+        PokazWiszki();
+    } else if (Button == Qt::MiddleButton) {
+        FWiszkiWidoczne = !FWiszkiWidoczne;
+        Wiszki_OdswiezWidocznosc();
+    }
+    // The right button's menu is the tray icon's own.
+}
+
+void TMainForm::ApplicationEvents1Deactivate(QObject *)
+{
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoOnDeactivate, this), 0);
+}
+
+void TMainForm::PokazOProgramie()
+{
+    // The About box arrives with the version information.
+}
+
+void TMainForm::PokazKonfiguracje()
+{
+    // The settings dialog arrives with the configuration work.
+}
+
+void TMainForm::Wiszka_Pomoc()
+{
+    TNotatkaForm *nf = Wiszka_Nowa();
+    nf->lTytul->SetCaption(QStringLiteral("Informacje o programie"));
+    nf->lTresc->SetCaption(TekstPomocy);
+    nf->MyOnKonfigZmiana();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "FolderProgramu.h"
+#include "TForm.h"
+#include "TWiszkiHost.h"
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+class QAction;
+class QMenu;
+class TApplicationEvents;
+class TCoolTrayIcon;
+class TNotatkaForm;
+class TVxStorageXml;
+
+// The hidden main form: the tray icon and its menu, the notes folder, the commands on all
+// notes at once, start-up and shutdown. It keeps no list of notes: the notes are the
+// TNotatkaForm forms of the screen's list, walked by Wiszki_Enum.
+class TMainForm final : public TForm, public TWiszkiHost
+{
+    Q_OBJECT
+public:
+    // katalogProgramu: the folder of the notes folder and the settings file.
+    explicit TMainForm(const QString &katalogProgramu = FolderProgramu::Katalog());
+    ~TMainForm() override;
+
+    QString Wiszka_PodajNazwePliku() const;
+    TNotatkaForm *Wiszka_Otworz(const QString &APlik);
+    TNotatkaForm *Wiszka_Nowa() override;
+    void Wiszki_Czytaj();
+
+    void Wiszka_ZrobSnap(TNotatkaForm *Src, int &sLeft, int &sTop) override;
+    void Wiszki_ListaSnap_Ustaw(TNotatkaForm *Src, TListaWiszek &lst) override;
+    void Wiszki_ListaSnap_Enum(TNotatkaForm *Src, const TWiszkaFormEnum &EnumProc, int Data) override;
+    void Wiszki_ListaSnap_Move(const TListaWiszek &lst, int AX, int AY) override;
+
+    void Wiszki_Enum(const TWiszkaFormEnum &EnumProc, int Data);
+    void Wiszki_Zamknij();
+    void Wiszki_ShowHide(bool AShow);
+    void Wiszki_PokazWszystkie();
+    void Wiszki_OdswiezWidocznosc();
+    void Wiszki_AktualizujKonfig();
+
+    void Wiszka_DoClose(TNotatkaForm *nf, int Data);
+    void Wiszka_DoRestore(TNotatkaForm *nf, int Data);
+    void Wiszka_DoShowHide(TNotatkaForm *nf, int Data);
+    void Wiszka_DoStayOnTop(TNotatkaForm *nf, int Data) override;
+    void Wiszka_DoZlozona(TNotatkaForm *nf, int Data);
+    void Wiszka_DoOnDeactivate(TNotatkaForm *nf, int Data);
+    void Wiszka_DoOnKonfigZmiana(TNotatkaForm *nf, int Data);
+
+    // What a left click on the tray icon does; also a later start's call to this one.
+    void PokazWiszki();
+    // "Zamknij" and the end of the session: every note closes and saves, then the program
+    // ends, unless a note could not save and stayed open.
+    void ZamknijProgram();
+
+    bool WiszkiWidoczne() const { return FWiszkiWidoczne; }
+    QString KatalogProgramu() const { return FKatalogProgramu; }
+
+    TCoolTrayIcon *CoolTrayIcon1;
+    TApplicationEvents *ApplicationEvents1;
+    QMenu *pmTray;
+    TVxStorageXml *VxStorageXml1;
+    QList<QIcon> ImageList1;
+    QList<QIcon> ilIkony;
+
+    QAction *Dodaj1;
+    QMenu *Wszystkiewiszki1;
+    QAction *UstawZawszenawierzchu1;
+    QAction *UstawZawszenawierzchu2;
+    QAction *Zwi1;
+    QAction *Rozwi1;
+    QAction *ustawienia1;
+    QAction *Pomoc1;
+    QAction *Oprogramie1;
+    QAction *Zamknij1;
+
+    static const QString TekstPomocy;
+
+private:
+    void FormCreate(QObject *Sender);
+    void FormCloseQuery(QObject *Sender, bool &CanClose);
+    void CoolTrayIcon1MouseDown(QObject *Sender, Qt::MouseButton Button);
+    void ApplicationEvents1Deactivate(QObject *Sender);
+    void UtworzMenu();
+
+    void PokazOProgramie();
+    void PokazKonfiguracje();
+    void Wiszka_Pomoc();
+
+    QString FKatalogProgramu;
+    bool FWiszkiWidoczne = true;
+};

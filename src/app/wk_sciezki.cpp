@@ -1,0 +1,15 @@
+#include "wk_sciezki.h"
+
+#include "ut_pliki.h"
+
+#include <QDir>
+
+QString KatalogWiszek(const QString &katalogProgramu)
+{
+    QString katalog = katalogProgramu;
+    DodajBackslash(katalog);
+    katalog += QStringLiteral("Wiszki");
+    DodajBackslash(katalog);
+    QDir().mkpath(katalog);
+    return katalog;
+}

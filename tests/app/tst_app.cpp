@@ -1,0 +1,403 @@
+#include "TCoolTrayIcon.h"
+#include "TEkran.h"
+#include "VxLabel.h"
+#include "wk_MainForm.h"
+#include "wk_NotatkaForm.h"
+#include "wk_def.h"
+#include "wk_sciezki.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// A program folder of its own: the notes folder and the settings file live in it.
+class Folder final
+{
+public:
+    Folder() { QVERIFY(FDir.isValid()); }
+    QString Sciezka() const { return FDir.path(); }
+    QString Wiszki() const { return FDir.path() + QStringLiteral("/Wiszki/"); }
+    QString Plik(const QString &nazwa) const { return Wiszki() + nazwa; }
+    void Utworz(const QString &nazwa, const QByteArray &tresc = {}) const
+    {
+        QDir().mkpath(Wiszki());
+        QFile f(Plik(nazwa));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    // With a settings file the start adds no help note.
+    void Ustawienia() const
+    {
+        QFile f(FDir.path() + QLatin1Char('/') + QCoreApplication::applicationName()
+                + QStringLiteral(".xml"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+private:
+    QTemporaryDir FDir;
+};
+
+QList<TNotatkaForm *> Notatki()
+{
+    QList<TNotatkaForm *> wynik;
+    for (TForm *f : TEkran::Forms())
+        if (auto *nf = qobject_cast<TNotatkaForm *>(f); nf && !nf->Zwalniany())
+            wynik.append(nf);
+    return wynik;
+}
+
+int Widoczne()
+{
+    int n = 0;
+    for (TNotatkaForm *nf : Notatki())
+        n += nf->isVisible() ? 1 : 0;
+    return n;
+}
+
+QString Utf16(const QString &plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(b.constData()), b.size() / 2);
+}
+} // namespace
+
+class TestApp final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void katalogWiszekTworzonyZaKazdymRazem();
+    void nazwaPliku_data();
+    void nazwaPliku();
+    void nowaZapisanaOdRazu();
+    void pozostalyPlikTresci();
+    void czytajOtwieraKazdyPlikWk();
+
+    void pomocPrzyStarcie_data();
+    void pomocPrzyStarcie();
+    void tekstPomocy();
+
+    void tray_data();
+    void tray();
+    void pokazanieCofaNiezapisane();
+    void menuWszystkieWiszki();
+
+    void enumPrzetrwaZamykanie();
+    void enumPrzetrwaZwolnienie();
+    void zamknijZapisujeKazda();
+};
+
+void TestApp::initTestCase()
+{
+    Konfig = new TKonfig();
+}
+
+void TestApp::cleanup()
+{
+    // Every note of a test goes with it, closed or not.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<TForm *> formy = TEkran::Forms();
+    qDeleteAll(formy);
+}
+
+void TestApp::katalogWiszekTworzonyZaKazdymRazem()
+{
+    Folder folder;
+    const QString katalog = KatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b"));
+    QCOMPARE(katalog, folder.Sciezka() + QStringLiteral("/a/b/Wiszki/"));
+    QVERIFY(QFileInfo(katalog).isDir());
+    QVERIFY(QDir(katalog).removeRecursively());
+    QCOMPARE(KatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b")), katalog);
+    QVERIFY(QFileInfo(katalog).isDir());
+}
+
+void TestApp::nazwaPliku_data()
+{
+    QTest::addColumn<QStringList>("pliki");
+    QTest::addColumn<QString>("oczekiwana");
+    QTest::newRow("empty-folder") << QStringList{} << "0000.wk";
+    QTest::newRow("hole-at-1") << QStringList{"0000.wk", "0002.wk"} << "0001.wk";
+    QTest::newRow("hole-filled") << QStringList{"0000.wk", "0001.wk", "0002.wk"} << "0003.wk";
+    QTest::newRow("side-file-does-not-take") << QStringList{"0000.wk", "0001.wkt"} << "0001.wk";
+    QTest::newRow("folder-named-like-a-note") << QStringList{"0000.wk/"} << "0001.wk";
+    QTest::newRow("other-files-ignored") << QStringList{"notatki.txt", "1.wk", "00000.wk"} << "0000.wk";
+    QStringList wszystkie;
+    for (int n = 0; n <= 9999; ++n)
+        wszystkie << QStringLiteral("%1.wk").arg(n, 4, 10, QLatin1Char('0'));
+    QTest::newRow("past-9999") << wszystkie << "10000.wk";
+}
+
+void TestApp::nazwaPliku()
+{
+    QFETCH(QStringList, pliki);
+    QFETCH(QString, oczekiwana);
+    Folder folder;
+    folder.Ustawienia();
+    TMainForm mf(folder.Sciezka());
+    for (const QString &p : pliki) {
+        if (p.endsWith(QLatin1Char('/')))
+            QDir().mkpath(folder.Plik(p));
+        else
+            folder.Utworz(p);
+    }
+    QCOMPARE(mf.Wiszka_PodajNazwePliku(), folder.Plik(oczekiwana));
+}
+
+void TestApp::nowaZapisanaOdRazu()
+{
+    Folder folder;
+    folder.Ustawienia();
+    TMainForm mf(folder.Sciezka());
+    QVERIFY(Notatki().isEmpty());
+
+    TNotatkaForm *nf = mf.Wiszka_Nowa();
+    QCOMPARE(nf->Plik, folder.Plik("0000.wk"));
+    QVERIFY(nf->isVisible());
+    QVERIFY(QFileInfo::exists(folder.Plik("0000.wk")));
+    QVERIFY(QFileInfo::exists(folder.Plik("0000.wkt")));
+    QVERIFY(Utf16(folder.Plik("0000.wk")).contains(QStringLiteral("<Wiszka>")));
+    QCOMPARE(mf.Wiszka_Nowa()->Plik, folder.Plik("0001.wk"));
+    QCOMPARE(Notatki().size(), 2);
+}
+
+void TestApp::pozostalyPlikTresci()
+{
+    Folder folder;
+    folder.Ustawienia();
+    folder.Utworz("0000.wk");
+    folder.Utworz("0001.wkt", QByteArray("\xEF\xBB\xBFstara\r\n"));
+    TMainForm mf(folder.Sciezka());
+
+    TNotatkaForm *nf = mf.Wiszka_Nowa();
+    QCOMPARE(nf->Plik, folder.Plik("0001.wk"));
+    QVERIFY(QFileInfo::exists(folder.Plik("0001.wk")));
+    // The first save rewrote the side file, in the body format.
+    QFile tresc(folder.Plik("0001.wkt"));
+    QVERIFY(tresc.open(QIODevice::ReadOnly));
+    const QByteArray b = tresc.readAll();
+    QVERIFY(b.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(b.endsWith("\r\n"));
+}
+
+void TestApp::czytajOtwieraKazdyPlikWk()
+{
+    Folder folder;
+    folder.Ustawienia();
+    folder.Utworz("0000.wk");
+    folder.Utworz("0003.wk", QByteArray("\xFF\xFE<\0W\0i\0", 8)); // cut off mid-element
+    folder.Utworz("0004.wk", QByteArray("\x00\x01garbage\xFF", 10));
+    folder.Utworz("0001.wkt");
+    folder.Utworz("opis.txt");
+    QDir().mkpath(folder.Plik("0002.wk"));
+
+    TMainForm mf(folder.Sciezka());
+    QStringList otwarte;
+    for (TNotatkaForm *nf : Notatki()) {
+        otwarte << QFileInfo(nf->Plik).fileName();
+        QVERIFY(nf->isVisible());
+    }
+    otwarte.sort();
+    QCOMPARE(otwarte, (QStringList{"0000.wk", "0003.wk", "0004.wk"}));
+}
+
+void TestApp::pomocPrzyStarcie_data()
+{
+    QTest::addColumn<bool>("ustawienia");
+    QTest::newRow("first-start") << false;
+    QTest::newRow("settings-file-exists") << true;
+}
+
+void TestApp::pomocPrzyStarcie()
+{
+    QFETCH(bool, ustawienia);
+    Folder folder;
+    if (ustawienia)
+        folder.Ustawienia();
+    folder.Utworz("0000.wk");
+    TMainForm mf(folder.Sciezka());
+
+    TNotatkaForm *pomoc = nullptr;
+    for (TNotatkaForm *nf : Notatki())
+        if (nf->lTytul->Caption() == QStringLiteral("Informacje o programie"))
+            pomoc = nf;
+    QCOMPARE(Notatki().size(), ustawienia ? 1 : 2);
+    if (ustawienia) {
+        QVERIFY(!pomoc);
+        return;
+    }
+    QVERIFY(pomoc);
+    QCOMPARE(pomoc->Plik, folder.Plik("0001.wk"));
+    QCOMPARE(pomoc->lTresc->Caption(), TMainForm::TekstPomocy);
+    // Written with the defaults at once; its text reaches the file when it closes.
+    QVERIFY(!Utf16(pomoc->Plik).contains(QStringLiteral("Informacje o programie")));
+    mf.Wiszki_Zamknij();
+    QVERIFY(Utf16(folder.Plik("0001.wk")).contains(QStringLiteral("Informacje o programie")));
+}
+
+void TestApp::tekstPomocy()
+{
+    const QStringList linie = TMainForm::TekstPomocy.split(QStringLiteral("\r\n"));
+    QCOMPARE(linie.size(), 13);
+    QCOMPARE(linie.first(), QStringLiteral("Wiszka:"));
+    QCOMPARE(linie.at(6), QStringLiteral(" "));
+    QCOMPARE(linie.at(9), QStringLiteral(" "));
+    QCOMPARE(linie.last(), QStringLiteral("Kliknięcie prawym przyciskiem pokazuje menu programu."));
+    QVERIFY(!TMainForm::TekstPomocy.endsWith(QLatin1Char('\n')));
+}
+
+void TestApp::tray_data()
+{
+    QTest::addColumn<QString>("klikniecia");
+    QTest::addColumn<bool>("widoczne");
+    QTest::newRow("middle-hides") << "M" << false;
+    QTest::newRow("middle-middle-shows") << "MM" << true;
+    QTest::newRow("left-while-shown") << "L" << true;
+    QTest::newRow("left-shows-hidden") << "ML" << true;
+    QTest::newRow("right-changes-nothing") << "MR" << false;
+    QTest::newRow("double-click-no-handler") << "MD" << false;
+    QTest::newRow("three-middles") << "MMM" << false;
+}
+
+void TestApp::tray()
+{
+    QFETCH(QString, klikniecia);
+    QFETCH(bool, widoczne);
+    Folder folder;
+    folder.Ustawienia();
+    folder.Utworz("0000.wk");
+    folder.Utworz("0001.wk");
+    TMainForm mf(folder.Sciezka());
+    auto *ikona = mf.findChild<QSystemTrayIcon *>();
+    QVERIFY(ikona);
+    for (QChar k : klikniecia) {
+        const auto powod = k == QLatin1Char('L')   ? QSystemTrayIcon::Trigger
+                           : k == QLatin1Char('M') ? QSystemTrayIcon::MiddleClick
+                           : k == QLatin1Char('R') ? QSystemTrayIcon::Context
+                                                   : QSystemTrayIcon::DoubleClick;
+        emit ikona->activated(powod);
+    }
+    QCOMPARE(mf.WiszkiWidoczne(), widoczne);
+    QCOMPARE(mf.CoolTrayIcon1->IconIndex(), widoczne ? 0 : 1);
+    QCOMPARE(Widoczne(), widoczne ? 2 : 0);
+    QCOMPARE(Notatki().size(), 2);
+
+    // A note created while hidden shows all the same; the state stays.
+    mf.Wiszka_Nowa();
+    QCOMPARE(Widoczne(), widoczne ? 3 : 1);
+    QCOMPARE(mf.WiszkiWidoczne(), widoczne);
+}
+
+void TestApp::pokazanieCofaNiezapisane()
+{
+    Folder folder;
+    folder.Ustawienia();
+    TMainForm mf(folder.Sciezka());
+    TNotatkaForm *nf = mf.Wiszka_Nowa();
+    const QPoint zapisana = nf->pos();
+    nf->move(zapisana + QPoint(37, 23));
+    nf->SetStayOnTop(true);
+
+    auto *ikona = mf.findChild<QSystemTrayIcon *>();
+    emit ikona->activated(QSystemTrayIcon::MiddleClick);
+    emit ikona->activated(QSystemTrayIcon::MiddleClick);
+    QVERIFY(nf->isVisible());
+    QCOMPARE(nf->pos(), zapisana);
+    QVERIFY(!nf->StayOnTop());
+}
+
+void TestApp::menuWszystkieWiszki()
+{
+    Folder folder;
+    folder.Ustawienia();
+    TMainForm mf(folder.Sciezka());
+    TNotatkaForm *a = mf.Wiszka_Nowa();
+    TNotatkaForm *b = mf.Wiszka_Nowa();
+    b->SetAutoRozmiar(false);
+
+    mf.UstawZawszenawierzchu1->trigger();
+    QVERIFY(a->StayOnTop() && b->StayOnTop());
+    mf.UstawZawszenawierzchu2->trigger();
+    QVERIFY(!a->StayOnTop() && !b->StayOnTop());
+    mf.Zwi1->trigger();
+    // Only a note that sizes itself collapses.
+    QVERIFY(a->Zlozona());
+    QVERIFY(!b->Zlozona());
+    mf.Rozwi1->trigger();
+    QVERIFY(!a->Zlozona());
+
+    mf.Dodaj1->trigger();
+    QCOMPARE(Notatki().size(), 3);
+    mf.Pomoc1->trigger();
+    QCOMPARE(Notatki().size(), 4);
+    QCOMPARE(Notatki().last()->lTytul->Caption(), QStringLiteral("Informacje o programie"));
+}
+
+void TestApp::enumPrzetrwaZamykanie()
+{
+    Folder folder;
+    folder.Ustawienia();
+    TMainForm mf(folder.Sciezka());
+    for (int i = 0; i < 3; ++i)
+        mf.Wiszka_Nowa();
+    int odwiedzone = 0;
+    mf.Wiszki_Enum(
+        [&](TNotatkaForm *nf, int Data) {
+            QCOMPARE(Data, 7);
+            ++odwiedzone;
+            mf.Wiszka_DoClose(nf, Data);
+        },
+        7);
+    QCOMPARE(odwiedzone, 3);
+    QVERIFY(Notatki().isEmpty());
+    // Closed notes stay listed until their deferred release.
+    QCOMPARE(TEkran::FormCount(), 4);
+}
+
+void TestApp::enumPrzetrwaZwolnienie()
+{
+    Folder folder;
+    folder.Ustawienia();
+    TMainForm mf(folder.Sciezka());
+    TNotatkaForm *a = mf.Wiszka_Nowa();
+    TNotatkaForm *b = mf.Wiszka_Nowa();
+    TNotatkaForm *c = mf.Wiszka_Nowa();
+    QList<TNotatkaForm *> odwiedzone;
+    mf.Wiszki_Enum(
+        [&](TNotatkaForm *nf, int) {
+            odwiedzone.append(nf);
+            if (nf == a)
+                delete b;
+        },
+        0);
+    QCOMPARE(odwiedzone, (QList<TNotatkaForm *>{a, c}));
+}
+
+void TestApp::zamknijZapisujeKazda()
+{
+    Folder folder;
+    folder.Ustawienia();
+    TMainForm mf(folder.Sciezka());
+    TNotatkaForm *a = mf.Wiszka_Nowa();
+    TNotatkaForm *b = mf.Wiszka_Nowa();
+    a->SetStayOnTop(true);
+    b->lTytul->SetCaption(QStringLiteral("Zakupy"));
+    QVERIFY(!Utf16(b->Plik).contains(QStringLiteral("Zakupy")));
+
+    mf.ZamknijProgram();
+    QVERIFY(Notatki().isEmpty());
+    QVERIFY(Utf16(folder.Plik("0000.wk")).contains(QStringLiteral("<StayOnTop>T</StayOnTop>")));
+    QVERIFY(Utf16(folder.Plik("0001.wk")).contains(QStringLiteral("Zakupy")));
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
