@@ -12,7 +12,6 @@ class TvxXMLAttrs final
 {
 public:
     TvxXMLAttrs() = default;
-    virtual ~TvxXMLAttrs() = default;
     TvxXMLAttrs(const TvxXMLAttrs &) = delete;
     TvxXMLAttrs &operator=(const TvxXMLAttrs &) = delete;
 

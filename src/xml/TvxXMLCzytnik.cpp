@@ -43,11 +43,8 @@ bool rowneAscii(QStringView t, QStringView wzor)
 }
 
 // The four entities the writer makes, in any letter case; any other "&" stays as it is.
-QString odescapuj(QStringView t)
+QString odescapuj(QStringView t, qsizetype amp)
 {
-    qsizetype amp = t.indexOf(u'&');
-    if (amp < 0)
-        return t.toString();
     struct Encja
     {
         QStringView nazwa;
@@ -126,35 +123,42 @@ bool TvxXMLCzytnik::nieparzysty(const char *baza) const
     return ((reinterpret_cast<quintptr>(baza) + quintptr(FPoz)) & 1) != 0;
 }
 
-const char16_t *TvxXMLCzytnik::tutaj() const
-{
-    if (zostalo() == 0)
-        return u"";
-    return reinterpret_cast<const char16_t *>((nieparzysty(FBaza) ? FBazaPrzesunieta : FBaza) + FPoz);
-}
-
 void TvxXMLCzytnik::wyrownaj()
 {
-    if (zostalo() == 0 || !nieparzysty(FBaza) || FBazaPrzesunieta)
+    FAktywna = FBaza;
+    if (zostalo() == 0 || !nieparzysty(FBaza))
         return;
-    // One copy serves every odd position, so odd byte blocks cost no more than one.
-    FPrzesuniety.resize(FDlugosc + 1);
-    char *d = FPrzesuniety.data();
-    if (nieparzysty(d))
-        ++d;
-    std::memcpy(d, FBaza, size_t(FDlugosc));
-    FBazaPrzesunieta = d;
+    if (!FBazaPrzesunieta) {
+        // One copy serves every odd position, so odd byte blocks cost no more than one.
+        FPrzesuniety.resize(FDlugosc + 1);
+        char *d = FPrzesuniety.data();
+        if (nieparzysty(d))
+            ++d;
+        std::memcpy(d, FBaza, size_t(FDlugosc));
+        FBazaPrzesunieta = d;
+    }
+    FAktywna = FBazaPrzesunieta;
 }
 
-int TvxXMLCzytnik::znak()
+QString TvxXMLCzytnik::wspolny(QStringView t)
 {
-    if (zostalo() == 0) {
-        FKoniec = true;
-        return brak;
-    }
-    const char16_t c = *tutaj();
-    FPoz += 2;
-    return c;
+    // Stored files repeat the same names and short values section after section; a small
+    // direct-mapped table keeps the last text of each slot, so a repeat costs no allocation.
+    if (t.isEmpty() || t.size() > 32)
+        return t.toString();
+    const size_t slot = (size_t(t.size()) * 31 + t.front().unicode() * 7 + t[t.size() / 2].unicode() * 3
+                         + t.back().unicode())
+        % FWspolne.size();
+    QString &zapamietany = FWspolne[slot];
+    if (zapamietany != t)
+        zapamietany = t.toString();
+    return zapamietany;
+}
+
+QString TvxXMLCzytnik::wartosc(QStringView t)
+{
+    const qsizetype amp = t.indexOf(u'&');
+    return amp < 0 ? wspolny(t) : odescapuj(t, amp);
 }
 
 void TvxXMLCzytnik::pominOdstepy()
@@ -213,7 +217,7 @@ bool TvxXMLCzytnik::czytajDzieci(TvxXMLNode &e, int glebokosc)
         if (c == u'/') {
             const QStringView nazwa = czytajDo(koniecNazwyZamykajacej);
             pominOdstepy();
-            if (znak() == u'>' && TvxXMLTekst::RowneNazwy(nazwa, e.FName)) {
+            if (znak() == u'>' && (nazwa == e.FName || TvxXMLTekst::RowneNazwy(nazwa, e.FName))) {
                 e.FHasEndTag = true;
                 return wynik;
             }
@@ -259,7 +263,7 @@ bool TvxXMLCzytnik::czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e)
         }
         if (rowneAscii(QStringView(tutaj(), 7), u"[CDATA[")) {
             FPoz += 2 * 7;
-            e.FCData = czytajDo(QStringView(u"]]>")).toString();
+            e.SetCData(czytajDo(QStringView(u"]]>")).toString());
             FCData = true;
             return true;
         }
@@ -295,7 +299,7 @@ bool TvxXMLCzytnik::czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e)
     }
     if (nazwa.isEmpty())
         return false;
-    n.FName = nazwa.toString();
+    n.FName = wspolny(nazwa);
     if (!zakonczony && !czytajAtrybuty(n))
         return false;
     return czytajTresc(n);
@@ -323,11 +327,11 @@ bool TvxXMLCzytnik::czytajAtrybuty(TvxXMLNode &n)
         pominOdstepy();
         if (znak() != u'"')
             return false;
-        const QStringView wartosc = czytajDo([](char16_t z) { return z == u'"'; });
+        const QStringView surowa = czytajDo([](char16_t z) { return z == u'"'; });
         pominOdstepy();
         if (znak() != u'"')
             return false;
-        n.FvxXMLAttrs.Append(przytnij(nazwa).toString(), odescapuj(wartosc));
+        n.FvxXMLAttrs.Append(wspolny(przytnij(nazwa)), wartosc(surowa));
     }
     // The input ended inside the start tag.
     return false;
@@ -353,7 +357,7 @@ bool TvxXMLCzytnik::czytajTresc(TvxXMLNode &n)
     QStringView t = czytajDo([](char16_t z) { return z == u'<'; });
     if (FXml.TrimData())
         t = przytnij(t);
-    n.FValue = odescapuj(t);
+    n.FValue = wartosc(t);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 // The tolerant reader: one recursive-descent pass over the whole input held in memory.
 // It never raises; on failure the tree keeps everything read up to the fault.
 class TvxXMLCzytnik final
@@ -22,16 +24,30 @@ private:
     static constexpr int brak = -1; // no character: the input has ended
 
     qsizetype zostalo() const { return FPoz < FDlugosc ? (FDlugosc - FPoz) / 2 : 0; }
+    const char16_t *tutaj() const
+    {
+        return zostalo() > 0 ? reinterpret_cast<const char16_t *>(FAktywna + FPoz) : u"";
+    }
     bool nieparzysty(const char *baza) const;
-    const char16_t *tutaj() const;
     void wyrownaj();
-    int znak();
+    int znak()
+    {
+        if (zostalo() == 0) {
+            FKoniec = true;
+            return brak;
+        }
+        const char16_t c = *tutaj();
+        FPoz += 2;
+        return c;
+    }
     void cofnij() { FPoz -= 2; }
     void pominOdstepy();
     QStringView przejdz(qsizetype znakow, bool doKonca);
     template <typename Koniec>
     QStringView czytajDo(Koniec koniec);
     QStringView czytajDo(QStringView znacznik);
+    QString wspolny(QStringView t);
+    QString wartosc(QStringView t);
 
     bool czytajDzieci(TvxXMLNode &e, int glebokosc);
     bool czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e);
@@ -47,9 +63,11 @@ private:
     qsizetype FDlugosc = 0;
     QByteArray FPrzesuniety;    // a copy of the text at the other address parity...
     const char *FBazaPrzesunieta = nullptr; // ...for positions left odd by a byte block
+    const char *FAktywna = nullptr; // whichever of the two is aligned at FPoz
     qsizetype FPoz = 0;         // byte offset of the next character
     bool FKoniec = false;
     bool FZamkniety = false;
     bool FCData = false;
     QString FNiedopasowany; // upper-cased name of the last end tag that matched nothing
+    std::array<QString, 509> FWspolne; // recent names and short values, shared rather than copied
 };

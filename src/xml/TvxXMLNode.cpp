@@ -1,6 +1,71 @@
 #include "TvxXMLNode.h"
 #include "TvxXMLTekst.h"
 
+#include <cstddef>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WISZKA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WISZKA_ASAN 1
+#endif
+#endif
+
+namespace {
+
+// Nodes come and go by the thousand with every file read; a free list of equal blocks
+// spares the general allocator. Blocks are never given back, so a node may be freed on
+// any thread. Under AddressSanitizer every node is its own allocation, so that misuse
+// of a freed node is still caught.
+union Wolny
+{
+    Wolny *nastepny;
+    alignas(TvxXMLNode) std::byte miejsce[sizeof(TvxXMLNode)];
+};
+
+#ifdef WISZKA_ASAN
+constexpr bool pula = false;
+#else
+constexpr bool pula = true;
+#endif
+
+thread_local Wolny *wolne = nullptr;
+
+Wolny *nowePlaty()
+{
+    constexpr std::size_t naraz = 256;
+    auto *plat = static_cast<Wolny *>(::operator new(naraz * sizeof(Wolny)));
+    for (std::size_t i = 0; i + 1 < naraz; ++i)
+        plat[i].nastepny = &plat[i + 1];
+    plat[naraz - 1].nastepny = nullptr;
+    return plat;
+}
+
+} // namespace
+
+void *TvxXMLNode::operator new(std::size_t rozmiar)
+{
+    if (!pula)
+        return ::operator new(rozmiar);
+    if (!wolne)
+        wolne = nowePlaty();
+    Wolny *w = wolne;
+    wolne = w->nastepny;
+    return w;
+}
+
+void TvxXMLNode::operator delete(void *p, std::size_t rozmiar)
+{
+    if (!pula) {
+        ::operator delete(p, rozmiar);
+        return;
+    }
+    auto *w = static_cast<Wolny *>(p);
+    w->nastepny = wolne;
+    wolne = w;
+}
+
 TvxXMLNode::TvxXMLNode(const QString &AName, TNodeType ANodeType) : FName(AName), FNodeType(ANodeType)
 {
 }
@@ -8,6 +73,20 @@ TvxXMLNode::TvxXMLNode(const QString &AName, TNodeType ANodeType) : FName(AName)
 TvxXMLNode::~TvxXMLNode()
 {
     Clear();
+}
+
+const QString &TvxXMLNode::CData() const
+{
+    static const QString pusty;
+    return FCData ? *FCData : pusty;
+}
+
+void TvxXMLNode::SetCData(const QString &ACData)
+{
+    if (FCData)
+        *FCData = ACData;
+    else if (!ACData.isEmpty())
+        FCData = std::make_unique<QString>(ACData);
 }
 
 QBuffer &TvxXMLNode::ByteStream()
@@ -21,14 +100,12 @@ QBuffer &TvxXMLNode::ByteStream()
 
 void TvxXMLNode::Clear()
 {
-    // Frees the subtree from a flat list, so no depth of nesting can exhaust the stack.
-    std::vector<std::unique_ptr<TvxXMLNode>> doZwolnienia = std::move(FChildNodeList);
-    FChildNodeList.clear();
-    while (!doZwolnienia.empty()) {
-        std::unique_ptr<TvxXMLNode> n = std::move(doZwolnienia.back());
-        doZwolnienia.pop_back();
-        for (auto &dziecko : n->FChildNodeList)
-            doZwolnienia.push_back(std::move(dziecko));
+    // The children of each freed node join our list first, so no depth of nesting recurses.
+    while (!FChildNodeList.empty()) {
+        const std::unique_ptr<TvxXMLNode> n = std::move(FChildNodeList.back());
+        FChildNodeList.pop_back();
+        for (auto &wnuk : n->FChildNodeList)
+            FChildNodeList.push_back(std::move(wnuk));
         n->FChildNodeList.clear();
     }
     FValue.clear();
@@ -36,6 +113,9 @@ void TvxXMLNode::Clear()
 
 TvxXMLNode *TvxXMLNode::Add(std::unique_ptr<TvxXMLNode> node)
 {
+    // A node that has children mostly has a few: one allocation instead of three.
+    if (FChildNodeList.capacity() == 0)
+        FChildNodeList.reserve(4);
     FChildNodeList.push_back(std::move(node));
     return FChildNodeList.back().get();
 }

@@ -22,16 +22,18 @@ class TvxXMLNode final : public TvxXMLWartosc
 public:
     TvxXMLNode() = default;
     explicit TvxXMLNode(const QString &AName, TNodeType ANodeType = nNormal);
-    ~TvxXMLNode() override;
+    ~TvxXMLNode();
     TvxXMLNode(const TvxXMLNode &) = delete;
     TvxXMLNode &operator=(const TvxXMLNode &) = delete;
+    static void *operator new(std::size_t rozmiar);
+    static void operator delete(void *p, std::size_t rozmiar);
 
     TvxXMLAttrs &Attr() { return FvxXMLAttrs; }
     const TvxXMLAttrs &Attr() const { return FvxXMLAttrs; }
     const QString &Name() const { return FName; }
     void SetName(const QString &AName) { FName = AName; }
-    const QString &CData() const { return FCData; }
-    void SetCData(const QString &ACData) { FCData = ACData; }
+    const QString &CData() const;
+    void SetCData(const QString &ACData);
     TNodeType NodeType() const { return FNodeType; }
     void SetNodeType(TNodeType ANodeType) { FNodeType = ANodeType; }
     // The raw payload of an nByteData node, open for reading and writing in place.
@@ -73,14 +75,12 @@ private:
     friend class TvxXMLCzytnik;
     friend class TvxXMLPisarz;
 
-    bool MaBajty() const { return FByteStream && FByteStream->size() > 0; }
-
+    // Small nodes read faster: what few nodes have is made on first use.
     TvxXMLAttrs FvxXMLAttrs;
     QString FName;
-    QString FCData;
-    TNodeType FNodeType = nNormal;
-    // Made on first use: most nodes never carry bytes.
+    std::unique_ptr<QString> FCData;
     std::unique_ptr<QBuffer> FByteStream;
     std::vector<std::unique_ptr<TvxXMLNode>> FChildNodeList;
+    TNodeType FNodeType = nNormal;
     bool FHasEndTag = false;
 };

@@ -5,59 +5,80 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "text is copied as little-endian UTF-16 code units");
 
-TvxXMLPisarz::TvxXMLPisarz(const TvxXML &xml) : FXml(xml)
+TvxXMLPisarz::TvxXMLPisarz(const TvxXML &xml) : FXml(xml), FUnicode(xml.Unicode())
 {
 }
 
 QByteArray TvxXMLPisarz::Zapisz()
 {
-    FWynik.clear();
-    FWciecie.clear();
-    if (FXml.Unicode())
-        FWynik.append("\xFF\xFE", 2);
-    const TvxXMLNode &main = FXml.MainNode();
-    for (const auto &n : main.FChildNodeList)
-        wezel(*n);
+    FWynik.resize(4096);
+    FTu = FWynik.data();
+    FKoniec = FTu + FWynik.size();
+    if (FUnicode)
+        bajty("\xFF\xFE", 2);
+    for (const auto &n : FXml.MainNode().FChildNodeList)
+        wezel(*n, 0);
+    FWynik.truncate(FTu - FWynik.constData());
     return std::move(FWynik);
 }
 
-void TvxXMLPisarz::tekst(QStringView t)
+void TvxXMLPisarz::powieksz(qsizetype ile)
 {
-    if (FXml.Unicode())
-        FWynik.append(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
-    else
-        KodowanieAnsi::Dopisz(FWynik, t);
+    // Doubling by hand: appending to a QByteArray piece by piece reallocates far more often.
+    const qsizetype uzyte = FTu - FWynik.constData();
+    FWynik.resize(std::max(2 * FWynik.size(), uzyte + ile + 4096));
+    FTu = FWynik.data() + uzyte;
+    FKoniec = FWynik.data() + FWynik.size();
+}
+
+void TvxXMLPisarz::tekstAnsi(QStringView t)
+{
+    // A surrogate pair becomes one byte, so the encoding may come out shorter.
+    miejsce(t.size());
+    FTu = KodowanieAnsi::KodujDo(t, FTu - t.size());
 }
 
 void TvxXMLPisarz::bajty(const char *dane, qsizetype ile)
 {
-    FWynik.append(dane, ile);
+    if (ile > 0)
+        std::memcpy(miejsce(ile), dane, size_t(ile));
+}
+
+const QString &TvxXMLPisarz::wciecie(int poziom)
+{
+    while (FWciecia.size() <= size_t(poziom))
+        FWciecia.push_back(FWciecia.empty() ? QString() : FWciecia.back() + FXml.IndentStr());
+    return FWciecia[size_t(poziom)];
 }
 
 void TvxXMLPisarz::ucieczka(QStringView t)
 {
     qsizetype od = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
-        QStringView zamiennik;
-        switch (t[i].unicode()) {
-        case u'&': zamiennik = u"&amp;"; break;
-        case u'<': zamiennik = u"&lt;"; break;
-        case u'>': zamiennik = u"&gt;"; break;
-        case u'"': zamiennik = u"&quot;"; break;
-        default: continue;
+        const char16_t c = t[i].unicode();
+        // Most characters need nothing: one test lets them through.
+        if (c > u'>' || (c != u'&' && c != u'<' && c != u'>' && c != u'"'))
+            continue;
+        tekst(t.sliced(od, i - od));
+        switch (c) {
+        case u'&': tekst(u"&amp;"); break;
+        case u'<': tekst(u"&lt;"); break;
+        case u'>': tekst(u"&gt;"); break;
+        default: tekst(u"&quot;"); break;
         }
-        tekst(t.mid(od, i - od));
-        tekst(zamiennik);
         od = i + 1;
     }
-    tekst(t.mid(od));
+    tekst(t.sliced(od));
 }
 
-void TvxXMLPisarz::wezel(const TvxXMLNode &n)
+void TvxXMLPisarz::wezel(const TvxXMLNode &n, int poziom)
 {
-    const bool tresc = !n.FCData.isEmpty() || !n.FChildNodeList.empty();
+    const QString &cdata = n.CData();
+    const bool tresc = !cdata.isEmpty() || !n.FChildNodeList.empty();
     const bool krotki = n.FValue.isEmpty() && !tresc && FXml.UseShortNode() && n.FNodeType != nByteData;
     const TvxXMLAttrs &atrybuty = n.FvxXMLAttrs;
     const auto piszAtrybut = [this](const TvxXMLAttr &a) { return FXml.SaveEmptyAttr() || !a.Value().isEmpty(); };
@@ -67,7 +88,7 @@ void TvxXMLPisarz::wezel(const TvxXMLNode &n)
     if (krotki && !FXml.SaveEmptyNode() && !saAtrybuty)
         return;
 
-    tekst(FWciecie);
+    tekst(wciecie(poziom));
     switch (n.FNodeType) {
     case nNormal: tekst(u"<"); break;
     case nSpec: tekst(u"<?"); break;
@@ -90,7 +111,12 @@ void TvxXMLPisarz::wezel(const TvxXMLNode &n)
         ucieczka(a->Value());
         tekst(u"\"");
     }
-    tekst(n.FNodeType == nSpec ? u"?>" : krotki ? u"/>" : u">");
+    if (n.FNodeType == nSpec)
+        tekst(u"?>");
+    else if (krotki)
+        tekst(u"/>");
+    else
+        tekst(u">");
 
     if (n.FNodeType == nByteData) {
         const QByteArray dane = n.FByteStream ? n.FByteStream->data() : QByteArray();
@@ -103,20 +129,17 @@ void TvxXMLPisarz::wezel(const TvxXMLNode &n)
     }
     if (tresc)
         tekst(FXml.NewLineStr());
-    if (!n.FCData.isEmpty()) {
-        tekst(FWciecie);
-        tekst(FXml.IndentStr());
+    if (!cdata.isEmpty()) {
+        tekst(wciecie(poziom + 1));
         tekst(u"<![CDATA[");
-        tekst(n.FCData);
+        tekst(cdata);
         tekst(u"]]>");
         tekst(FXml.NewLineStr());
     }
-    FWciecie += FXml.IndentStr();
     for (const auto &dziecko : n.FChildNodeList)
-        wezel(*dziecko);
-    FWciecie.chop(FXml.IndentStr().size());
+        wezel(*dziecko, poziom + 1);
     if (tresc)
-        tekst(FWciecie);
+        tekst(wciecie(poziom));
     if (!krotki && n.FNodeType != nSpec) {
         tekst(u"</");
         tekst(n.FName);

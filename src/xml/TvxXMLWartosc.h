@@ -7,8 +7,6 @@
 class TvxXMLWartosc
 {
 public:
-    virtual ~TvxXMLWartosc() = default;
-
     const QString &Value() const { return FValue; }
     void SetValue(const QString &AValue) { FValue = AValue; }
 
@@ -39,6 +37,8 @@ public:
 
 protected:
     TvxXMLWartosc() = default;
+    // Never deleted through this base, so nodes carry no table of virtual functions.
+    ~TvxXMLWartosc() = default;
     explicit TvxXMLWartosc(const QString &AValue) : FValue(AValue) {}
 
     QString FValue;
