@@ -58,17 +58,14 @@ QString KodowanieAnsi::Dekoduj(QByteArrayView bajty)
 
 QByteArray KodowanieAnsi::Koduj(QStringView tekst)
 {
-    QByteArray wynik;
-    Dopisz(wynik, tekst);
+    QByteArray wynik(tekst.size(), Qt::Uninitialized);
+    wynik.truncate(KodujDo(tekst, wynik.data()) - wynik.constData());
     return wynik;
 }
 
-void KodowanieAnsi::Dopisz(QByteArray &cel, QStringView tekst)
+char *KodowanieAnsi::KodujDo(QStringView tekst, char *p)
 {
     const Odwrotna &tablica = odwrotna();
-    const qsizetype start = cel.size();
-    cel.resize(start + tekst.size());
-    char *p = cel.data() + start;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const char16_t u = tekst[i].unicode();
         if (u < 0x80) {
@@ -81,5 +78,5 @@ void KodowanieAnsi::Dopisz(QByteArray &cel, QStringView tekst)
         if (QChar::isHighSurrogate(u) && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate())
             ++i;
     }
-    cel.truncate(p - cel.data());
+    return p;
 }

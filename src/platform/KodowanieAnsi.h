@@ -12,8 +12,9 @@ class KodowanieAnsi final
 public:
     static QString Dekoduj(QByteArrayView bajty);
     static QByteArray Koduj(QStringView tekst);
-    // Appends the encoded text to cel, so a writer can encode piece by piece.
-    static void Dopisz(QByteArray &cel, QStringView tekst);
+    // Encodes into cel, which has room for tekst.size() bytes; returns the end of what
+    // was written, so a writer can encode piece by piece into its own buffer.
+    static char *KodujDo(QStringView tekst, char *cel);
 
     static constexpr char DomyslnyZnak = '?';
 };
