@@ -335,6 +335,8 @@ void TNotatkaForm::OdswiezJesliTrzeba()
     if (FCreating || ByloOdswiezone)
         return;
     ByloOdswiezone = true;
+    // Window lists and the window manager name a note by its title.
+    setWindowTitle(lTytul->Caption());
     UstawRozmiar();
     UstawPrzyciski();
     SprawdzAlarm();

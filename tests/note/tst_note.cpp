@@ -379,6 +379,274 @@ private slots:
         QVERIFY(nf->close());
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + QByteArray("ważne\r\n"));
     }
+
+    // ---- display and editing ----
+
+    void rozmiar_data()
+    {
+        const QString dluga(300, u'x');
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QString>("tresc");
+        QTest::addColumn<int>("minSzer");
+        QTest::addColumn<int>("maxSzer");
+        QTest::addColumn<bool>("minimZlozonego");
+        QTest::addColumn<bool>("zlozona");
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::newRow("empty") << "" << "" << 50 << 200 << false << false << QSize(70, 38);
+        QTest::newRow("narrow") << "i" << "." << 50 << 200 << false << false << QSize(70, 38);
+        QTest::newRow("long-body") << "" << dluga << 50 << 200 << false << false << QSize(210, 38);
+        QTest::newRow("long-title") << dluga << "" << 50 << 200 << false << false << QSize(210, 38);
+        QTest::newRow("min-wins") << "" << "" << 120 << 200 << false << false << QSize(130, 38);
+        QTest::newRow("max-below-min") << "" << "" << 100 << 40 << false << false << QSize(50, 38);
+        QTest::newRow("max-below-floor") << "" << "" << 100 << 5 << false << false << QSize(30, 38);
+        QTest::newRow("collapsed-minimal") << "" << dluga << 50 << 200 << true << true << QSize(70, 22);
+        QTest::newRow("collapsed-full") << "" << dluga << 50 << 200 << false << true << QSize(210, 22);
+    }
+    void rozmiar()
+    {
+        QFETCH(QString, tytul);
+        QFETCH(QString, tresc);
+        QFETCH(int, minSzer);
+        QFETCH(int, maxSzer);
+        QFETCH(bool, minimZlozonego);
+        QFETCH(bool, zlozona);
+        QFETCH(QSize, rozmiar);
+        Konfig->SetMinSzerokosc(minSzer);
+        Konfig->SetMaxSzerokosc(maxSzer);
+        Konfig->SetMinimSzerZlozonego(minimZlozonego);
+        TNotatkaForm *nf = otworz(nowyPlik());
+        nf->lTytul->SetCaption(tytul);
+        nf->lTresc->SetCaption(tresc);
+        nf->SetZlozona(zlozona);
+        QCOMPARE(nf->size(), rozmiar);
+        QCOMPARE(nf->PanelMain->geometry(), QRect(QPoint(0, 0), rozmiar));
+        QCOMPARE(nf->PanelTop->geometry(), QRect(2, 2, rozmiar.width() - 4, 18));
+        QCOMPARE(nf->lTresc->isHidden(), zlozona);
+        // From the right: one pixel, the lock button, one pixel, the stay-on-top button,
+        // one pixel, the title editor.
+        const int zablokuj = rozmiar.width() - 4 - 18 - 1;
+        QCOMPARE(nf->sbZablokuj_Wlacz->geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(nf->sbZablokuj_Wylacz->geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(nf->sbStayOnTop_Wlacz->geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->sbStayOnTop_Wylacz->geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->eTytul->geometry(), QRect(0, 0, qMax(0, zablokuj - 20), 18));
+    }
+    void bezAutoRozmiaruPasekTytuluZostaje()
+    {
+        Konfig->TytulFont().Size = 20; // lines taller than the designed 17 pixels
+        const QString plik = nowyPlik();
+        zapiszNotatke(plik, userData(QStringLiteral("<AutoRozmiar>F</AutoRozmiar>"
+                                                    "<PanelMain><Width>150</Width><Height>90</Height></PanelMain>")));
+        TNotatkaForm *nf = otworz(plik);
+        QCOMPARE(nf->PanelTop->height(), 17);
+        QCOMPARE(nf->sbZablokuj_Wlacz->size(), QSize(17, 17));
+        QCOMPARE(nf->size(), QSize(150, 90));
+        QCOMPARE(nf->sbZablokuj_Wlacz->x(), 150 - 4 - 17 - 1);
+        QCOMPARE(nf->lTresc->geometry(), QRect(2, 19, 146, 90 - 4 - 17));
+
+        nf->SetAutoRozmiar(true);
+        QVERIFY(nf->PanelTop->height() > 18);
+        QCOMPARE(nf->sbZablokuj_Wlacz->height(), nf->PanelTop->height());
+    }
+    void konfigZmianaPonownieUklada()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        nf->SetZlozona(true);
+        const int przed = nf->PanelTop->height();
+        Konfig->TytulFont().Size = 20;
+        Konfig->SetTytulKolorTla_1(Kolor::clNavy);
+        Konfig->SetTrescKolorTla(Kolor::clYellow);
+        Konfig->AlphaBlend.MaxWart = 200;
+        nf->MyOnKonfigZmiana();
+        QVERIFY(nf->PanelTop->height() > przed);
+        QVERIFY(nf->Zlozona());
+        QCOMPARE(nf->lTytul->Font(), Konfig->TytulFont());
+        QCOMPARE(nf->lTytul->KolorTla1(), Kolor::clNavy);
+        QCOMPARE(nf->lTresc->KolorTla1(), Kolor::clYellow);
+        QCOMPARE(nf->AlphaBlendValue(), 200);
+        QCOMPARE(nf->windowOpacity(), 200 / 255.0);
+        Konfig->AlphaBlend.Aktywne = false;
+        nf->MyOnKonfigZmiana();
+        QVERIFY(!nf->AlphaBlend());
+        QCOMPARE(nf->windowOpacity(), 1.0);
+    }
+    void konfigZmianaTimery_data()
+    {
+        QTest::addColumn<quint32>("ms");
+        QTest::addColumn<int>("opoznienia");
+        QTest::addColumn<int>("miganie");
+        QTest::newRow("zero") << 0u << 1 << 0;
+        QTest::newRow("set") << 700u << 700 << 700;
+    }
+    void konfigZmianaTimery()
+    {
+        QFETCH(quint32, ms);
+        QFETCH(int, opoznienia);
+        QFETCH(int, miganie);
+        Konfig->AlphaBlend.OpoznPlus = ms;
+        Konfig->AlphaBlend.OpoznMinus = ms;
+        Konfig->SetZlozAutoCzas(ms);
+        Konfig->SetAlarmMig(qint32(ms));
+        TNotatkaForm *nf = otworz(nowyPlik());
+        nf->TimerZloz.SetEnabled(true);
+        nf->MyOnKonfigZmiana();
+        QCOMPARE(nf->TimerAlphaPokaz.Interval(), opoznienia);
+        QCOMPARE(nf->TimerAlphaUkryj.Interval(), opoznienia);
+        QCOMPARE(nf->TimerZloz.Interval(), opoznienia);
+        QVERIFY(!nf->TimerZloz.Enabled());
+        QCOMPARE(nf->TimerAlarm.Interval(), miganie);
+        QCOMPARE(nf->TimerAlphaPlus.Interval(), 50);
+        QCOMPARE(nf->TimerAlphaMinus.Interval(), 50);
+        QCOMPARE(nf->TimerAlarmLicz.Interval(), 10000);
+    }
+
+    void koniecEdycji_data()
+    {
+        QTest::addColumn<bool>("tytul");
+        QTest::addColumn<QString>("jak");
+        QTest::newRow("title-enter") << true << "enter";
+        QTest::newRow("title-escape") << true << "escape";
+        QTest::newRow("title-focus") << true << "focus";
+        QTest::newRow("title-body-click") << true << "click-body";
+        QTest::newRow("title-body-menu") << true << "menu-body";
+        QTest::newRow("title-form") << true << "form";
+        QTest::newRow("title-program") << true << "program";
+        QTest::newRow("body-escape") << false << "escape";
+        QTest::newRow("body-focus") << false << "focus";
+        QTest::newRow("body-title-click") << false << "click-title";
+        QTest::newRow("body-form") << false << "form";
+        QTest::newRow("body-program") << false << "program";
+    }
+    void koniecEdycji()
+    {
+        QFETCH(bool, tytul);
+        QFETCH(QString, jak);
+        const QString nazwa = nowyPlik();
+        TNotatkaForm *nf = otworz(nazwa);
+        nf->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(nf));
+        int zapisy = 0;
+        const auto poZapisie = nf->VxStorageXml1->AfterZapiszWsz;
+        nf->VxStorageXml1->AfterZapiszWsz = [&](QObject *s) { ++zapisy; poZapisie(s); };
+
+        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
+        QVERIFY(tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci());
+        QVERIFY(edytor->isVisible());
+        QVERIFY(edytor->hasFocus());
+        QCOMPARE(zapisy, 0);
+        QTest::keyClick(edytor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(edytor, "Dom");
+        QTest::sendKeyEvent(QTest::Click, edytor, Qt::Key_unknown, QStringLiteral("ż"), Qt::NoModifier);
+        const QString oczekiwany = tytul ? nf->eTytul->text() : nf->mTresc->toPlainText();
+        QVERIFY(oczekiwany.endsWith(QStringLiteral("Domż")));
+
+        if (jak == "enter")
+            QTest::keyClick(edytor, Qt::Key_Return);
+        else if (jak == "escape")
+            QTest::keyClick(edytor, Qt::Key_Escape);
+        else if (jak == "focus")
+            edytor->clearFocus();
+        else if (jak == "click-body")
+            QTest::mouseClick(nf->lTresc, Qt::LeftButton);
+        else if (jak == "click-title")
+            QTest::mouseClick(nf->lTytul, Qt::LeftButton);
+        else if (jak == "menu-body")
+            nf->Edytujtre1->trigger();
+        else if (jak == "form") {
+            QEvent e(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(nf, &e);
+        } else if (jak == "program")
+            nf->MyOnDeactivate();
+
+        QVERIFY(!(tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci()));
+        QVERIFY(edytor->isHidden());
+        QCOMPARE(zapisy, 1);
+        if (tytul) {
+            QCOMPARE(nf->lTytul->Caption(), oczekiwany);
+            TvxXML xml;
+            QVERIFY(xml.LoadFromFile(nazwa));
+            QCOMPARE(xml.NodeByName(QStringLiteral("Wiszka"))->NodeByName(QStringLiteral("Comp"))
+                         ->NodeByName(QStringLiteral("lTytul"))->NodeValueDf(QStringLiteral("Caption"), QString()),
+                     oczekiwany);
+        } else {
+            const QString zCRLF = QString(oczekiwany).replace(u'\n', QStringLiteral("\r\n"));
+            QCOMPARE(nf->lTresc->Caption(), zCRLF);
+            QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + zCRLF.toUtf8() + "\r\n");
+        }
+        if (jak == "menu-body") {
+            QVERIFY(nf->EdycjaTresci());
+            QVERIFY(nf->mTresc->hasFocus());
+        }
+    }
+    void pisanieOdswiezaRozmiar()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        nf->lTytul->SetCaption(QString());
+        nf->lTresc->SetCaption(QString());
+        nf->MyOnKonfigZmiana();
+        nf->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(nf));
+        nf->Edytujtytu1->trigger();
+        QCOMPARE(nf->width(), 70);
+        int poprzednia = nf->width();
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(nf->eTytul, Qt::Key_W);
+            QCOMPARE(nf->lTytul->Caption(), nf->eTytul->text());
+            QVERIFY(nf->width() >= poprzednia);
+            poprzednia = nf->width();
+        }
+        QCOMPARE(nf->width(), 210);
+        QVERIFY(nf->EdycjaTytulu());
+
+        nf->Edytujtre1->trigger(); // the focus moves into the body: the title's editing ends
+        QVERIFY(!nf->EdycjaTytulu());
+        const int wysokosc = nf->height();
+        QTest::keyClick(nf->mTresc, Qt::Key_Return);
+        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("\r\n"));
+        QVERIFY(nf->height() > wysokosc);
+        QVERIFY(nf->EdycjaTresci()); // Enter in the body is a line break
+    }
+    void dwuklikZwinietegoTytulu_data()
+    {
+        QTest::addColumn<bool>("klikniecieRozwija");
+        QTest::newRow("expands") << true;
+        QTest::newRow("edits") << false;
+    }
+    void dwuklikZwinietegoTytulu()
+    {
+        QFETCH(bool, klikniecieRozwija);
+        Konfig->SetKlikniecieRozwija(klikniecieRozwija);
+        TNotatkaForm *nf = otworz(nowyPlik());
+        nf->SetZlozona(true);
+        QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
+        QCOMPARE(nf->Zlozona(), !klikniecieRozwija);
+        QCOMPARE(nf->EdycjaTytulu(), !klikniecieRozwija);
+        QCOMPARE(nf->eTytul->isHidden(), klikniecieRozwija);
+        QVERIFY(nf->lTresc->isHidden() == !klikniecieRozwija);
+    }
+    void przyciskiPaskaTytulu()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        QCOMPARE(nf->sbStayOnTop_Wlacz->toolTip(), QStringLiteral("Zawsze na wierzchu"));
+        QCOMPARE(nf->sbStayOnTop_Wylacz->toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
+        QCOMPARE(nf->sbZablokuj_Wlacz->toolTip(), QStringLiteral("Zablokuj wiszkę"));
+        QCOMPARE(nf->sbZablokuj_Wylacz->toolTip(), QStringLiteral("Odblokuj wiszkę"));
+        for (QToolButton *b : {nf->sbStayOnTop_Wlacz, nf->sbStayOnTop_Wylacz, nf->sbZablokuj_Wlacz,
+                               nf->sbZablokuj_Wylacz})
+            QVERIFY(!b->icon().pixmap(16, 16).isNull());
+
+        QTest::mouseClick(nf->sbStayOnTop_Wlacz, Qt::LeftButton);
+        QVERIFY(nf->StayOnTop());
+        QVERIFY(nf->sbStayOnTop_Wlacz->isHidden());
+        QTest::mouseClick(nf->sbStayOnTop_Wylacz, Qt::LeftButton);
+        QVERIFY(!nf->StayOnTop());
+        QTest::mouseClick(nf->sbZablokuj_Wlacz, Qt::LeftButton);
+        QVERIFY(nf->Zablokowana());
+        QVERIFY(!nf->sbZablokuj_Wylacz->isHidden());
+        QTest::mouseClick(nf->sbZablokuj_Wylacz, Qt::LeftButton);
+        QVERIFY(!nf->Zablokowana());
+    }
 };
 
 QTEST_MAIN(TstNote)

@@ -1,0 +1,93 @@
+// A keystroke in the body editor of a note holding 10 000 characters, with the note's
+// relayout (mirroring into the label, measuring both texts, resizing), against a peer:
+// a QPlainTextEdit whose every change is copied into a QLabel that sizes itself.
+// Read the figures as a ratio.
+#include "VxLabel.h"
+#include "wk_NotatkaForm.h"
+#include "wk_def.h"
+#include "ZegarTimerow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// 10 000 characters in lines of 50, as a long shopping list or log would be.
+QString dlugaTresc()
+{
+    QString t;
+    for (int i = 0; t.size() < 10000; ++i)
+        t += QStringLiteral("%1. pozycja listy zakupów z opisem do sprawdzenia\n").arg(i % 100, 2);
+    t.truncate(10000);
+    return t;
+}
+
+// One keystroke and its undo, as typing and correcting go, so the text keeps its length.
+void klawisz(QWidget *edytor)
+{
+    QTest::keyClick(edytor, Qt::Key_A);
+    QTest::keyClick(edytor, Qt::Key_Backspace);
+    QCoreApplication::sendPostedEvents();
+}
+
+void BM_Notatka(benchmark::State &state)
+{
+    auto nf = std::make_unique<TNotatkaForm>();
+    nf->lTresc->SetCaption(dlugaTresc());
+    nf->show();
+    nf->Edytujtre1->trigger();
+    nf->mTresc->moveCursor(QTextCursor::End);
+    for (auto _ : state)
+        klawisz(nf->mTresc);
+    state.SetItemsProcessed(2 * state.iterations());
+}
+
+void BM_PlainTextEditIQLabel(benchmark::State &state)
+{
+    QWidget okno(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    auto *uklad = new QVBoxLayout(&okno);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    auto *etykieta = new QLabel(&okno);
+    etykieta->setTextFormat(Qt::PlainText);
+    auto *edytor = new QPlainTextEdit(&okno);
+    uklad->addWidget(etykieta);
+    uklad->addWidget(edytor);
+    QObject::connect(edytor, &QPlainTextEdit::textChanged, etykieta, [=] {
+        etykieta->setText(edytor->toPlainText());
+        etykieta->adjustSize();
+    });
+    edytor->setPlainText(dlugaTresc());
+    okno.show();
+    edytor->setFocus();
+    edytor->moveCursor(QTextCursor::End);
+    for (auto _ : state)
+        klawisz(edytor);
+    state.SetItemsProcessed(2 * state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_Notatka)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainTextEditIQLabel)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ZegarTimerow::UstawReczny(true); // no fading timer interrupts the measurement
+    Konfig = new TKonfig;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Konfig;
+    return 0;
+}
