@@ -148,7 +148,7 @@ QString TvxXMLCzytnik::wspolny(QStringView t)
         return t.toString();
     const size_t slot = (size_t(t.size()) * 31 + t.front().unicode() * 7 + t[t.size() / 2].unicode() * 3
                          + t.back().unicode())
-        % FWspolne.size();
+        & (FWspolne.size() - 1);
     QString &zapamietany = FWspolne[slot];
     if (zapamietany != t)
         zapamietany = t.toString();

@@ -69,5 +69,5 @@ private:
     bool FZamkniety = false;
     bool FCData = false;
     QString FNiedopasowany; // upper-cased name of the last end tag that matched nothing
-    std::array<QString, 509> FWspolne; // recent names and short values, shared rather than copied
+    std::array<QString, 512> FWspolne; // recent names and short values, shared rather than copied
 };
