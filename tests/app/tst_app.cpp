@@ -42,6 +42,27 @@ private:
     QTemporaryDir FDir;
 };
 
+// A program folder with a settings file (so no help note) and the main form started on it.
+class Program final
+{
+public:
+    Program() { folder.Ustawienia(); }
+    TMainForm &Start()
+    {
+        FMainForm = std::make_unique<TMainForm>(folder.Sciezka());
+        return *FMainForm;
+    }
+    void Kliknij(QSystemTrayIcon::ActivationReason powod) const
+    {
+        emit FMainForm->findChild<QSystemTrayIcon *>()->activated(powod);
+    }
+
+    Folder folder;
+
+private:
+    std::unique_ptr<TMainForm> FMainForm;
+};
+
 QList<TNotatkaForm *> Notatki()
 {
     QList<TNotatkaForm *> wynik;
@@ -94,6 +115,7 @@ private slots:
 
     void enumPrzetrwaZamykanie();
     void enumPrzetrwaZwolnienie();
+    void zamknijZapisujeKazda_data();
     void zamknijZapisujeKazda();
 };
 
@@ -141,42 +163,40 @@ void TestApp::nazwaPliku()
 {
     QFETCH(QStringList, pliki);
     QFETCH(QString, oczekiwana);
-    Folder folder;
-    folder.Ustawienia();
-    TMainForm mf(folder.Sciezka());
-    for (const QString &p : pliki) {
-        if (p.endsWith(QLatin1Char('/')))
-            QDir().mkpath(folder.Plik(p));
+    Program p;
+    TMainForm &mf = p.Start();
+    for (const QString &plik : pliki) {
+        if (plik.endsWith(QLatin1Char('/')))
+            QDir().mkpath(p.folder.Plik(plik));
         else
-            folder.Utworz(p);
+            p.folder.Utworz(plik);
     }
-    QCOMPARE(mf.Wiszka_PodajNazwePliku(), folder.Plik(oczekiwana));
+    QCOMPARE(mf.Wiszka_PodajNazwePliku(), p.folder.Plik(oczekiwana));
 }
 
 void TestApp::nowaZapisanaOdRazu()
 {
-    Folder folder;
-    folder.Ustawienia();
-    TMainForm mf(folder.Sciezka());
+    Program p;
+    TMainForm &mf = p.Start();
     QVERIFY(Notatki().isEmpty());
 
     TNotatkaForm *nf = mf.Wiszka_Nowa();
-    QCOMPARE(nf->Plik, folder.Plik("0000.wk"));
+    QCOMPARE(nf->Plik, p.folder.Plik("0000.wk"));
     QVERIFY(nf->isVisible());
-    QVERIFY(QFileInfo::exists(folder.Plik("0000.wk")));
-    QVERIFY(QFileInfo::exists(folder.Plik("0000.wkt")));
-    QVERIFY(Utf16(folder.Plik("0000.wk")).contains(QStringLiteral("<Wiszka>")));
-    QCOMPARE(mf.Wiszka_Nowa()->Plik, folder.Plik("0001.wk"));
+    QVERIFY(QFileInfo::exists(p.folder.Plik("0000.wk")));
+    QVERIFY(QFileInfo::exists(p.folder.Plik("0000.wkt")));
+    QVERIFY(Utf16(p.folder.Plik("0000.wk")).contains(QStringLiteral("<Wiszka>")));
+    QCOMPARE(mf.Wiszka_Nowa()->Plik, p.folder.Plik("0001.wk"));
     QCOMPARE(Notatki().size(), 2);
 }
 
 void TestApp::pozostalyPlikTresci()
 {
-    Folder folder;
-    folder.Ustawienia();
+    Program p;
+    const Folder &folder = p.folder;
     folder.Utworz("0000.wk");
     folder.Utworz("0001.wkt", QByteArray("\xEF\xBB\xBFstara\r\n"));
-    TMainForm mf(folder.Sciezka());
+    TMainForm &mf = p.Start();
 
     TNotatkaForm *nf = mf.Wiszka_Nowa();
     QCOMPARE(nf->Plik, folder.Plik("0001.wk"));
@@ -191,8 +211,8 @@ void TestApp::pozostalyPlikTresci()
 
 void TestApp::czytajOtwieraKazdyPlikWk()
 {
-    Folder folder;
-    folder.Ustawienia();
+    Program p;
+    const Folder &folder = p.folder;
     folder.Utworz("0000.wk");
     folder.Utworz("0003.wk", QByteArray("\xFF\xFE<\0W\0i\0", 8)); // cut off mid-element
     folder.Utworz("0004.wk", QByteArray("\x00\x01garbage\xFF", 10));
@@ -200,7 +220,7 @@ void TestApp::czytajOtwieraKazdyPlikWk()
     folder.Utworz("opis.txt");
     QDir().mkpath(folder.Plik("0002.wk"));
 
-    TMainForm mf(folder.Sciezka());
+    p.Start();
     QStringList otwarte;
     for (TNotatkaForm *nf : Notatki()) {
         otwarte << QFileInfo(nf->Plik).fileName();
@@ -272,19 +292,15 @@ void TestApp::tray()
 {
     QFETCH(QString, klikniecia);
     QFETCH(bool, widoczne);
-    Folder folder;
-    folder.Ustawienia();
-    folder.Utworz("0000.wk");
-    folder.Utworz("0001.wk");
-    TMainForm mf(folder.Sciezka());
-    auto *ikona = mf.findChild<QSystemTrayIcon *>();
-    QVERIFY(ikona);
+    Program p;
+    p.folder.Utworz("0000.wk");
+    p.folder.Utworz("0001.wk");
+    TMainForm &mf = p.Start();
     for (QChar k : klikniecia) {
-        const auto powod = k == QLatin1Char('L')   ? QSystemTrayIcon::Trigger
-                           : k == QLatin1Char('M') ? QSystemTrayIcon::MiddleClick
-                           : k == QLatin1Char('R') ? QSystemTrayIcon::Context
-                                                   : QSystemTrayIcon::DoubleClick;
-        emit ikona->activated(powod);
+        p.Kliknij(k == QLatin1Char('L')   ? QSystemTrayIcon::Trigger
+                  : k == QLatin1Char('M') ? QSystemTrayIcon::MiddleClick
+                  : k == QLatin1Char('R') ? QSystemTrayIcon::Context
+                                          : QSystemTrayIcon::DoubleClick);
     }
     QCOMPARE(mf.WiszkiWidoczne(), widoczne);
     QCOMPARE(mf.CoolTrayIcon1->IconIndex(), widoczne ? 0 : 1);
@@ -299,17 +315,15 @@ void TestApp::tray()
 
 void TestApp::pokazanieCofaNiezapisane()
 {
-    Folder folder;
-    folder.Ustawienia();
-    TMainForm mf(folder.Sciezka());
+    Program p;
+    TMainForm &mf = p.Start();
     TNotatkaForm *nf = mf.Wiszka_Nowa();
     const QPoint zapisana = nf->pos();
     nf->move(zapisana + QPoint(37, 23));
     nf->SetStayOnTop(true);
 
-    auto *ikona = mf.findChild<QSystemTrayIcon *>();
-    emit ikona->activated(QSystemTrayIcon::MiddleClick);
-    emit ikona->activated(QSystemTrayIcon::MiddleClick);
+    p.Kliknij(QSystemTrayIcon::MiddleClick);
+    p.Kliknij(QSystemTrayIcon::MiddleClick);
     QVERIFY(nf->isVisible());
     QCOMPARE(nf->pos(), zapisana);
     QVERIFY(!nf->StayOnTop());
@@ -317,9 +331,8 @@ void TestApp::pokazanieCofaNiezapisane()
 
 void TestApp::menuWszystkieWiszki()
 {
-    Folder folder;
-    folder.Ustawienia();
-    TMainForm mf(folder.Sciezka());
+    Program p;
+    TMainForm &mf = p.Start();
     TNotatkaForm *a = mf.Wiszka_Nowa();
     TNotatkaForm *b = mf.Wiszka_Nowa();
     b->SetAutoRozmiar(false);
@@ -344,9 +357,8 @@ void TestApp::menuWszystkieWiszki()
 
 void TestApp::enumPrzetrwaZamykanie()
 {
-    Folder folder;
-    folder.Ustawienia();
-    TMainForm mf(folder.Sciezka());
+    Program p;
+    TMainForm &mf = p.Start();
     for (int i = 0; i < 3; ++i)
         mf.Wiszka_Nowa();
     int odwiedzone = 0;
@@ -365,9 +377,8 @@ void TestApp::enumPrzetrwaZamykanie()
 
 void TestApp::enumPrzetrwaZwolnienie()
 {
-    Folder folder;
-    folder.Ustawienia();
-    TMainForm mf(folder.Sciezka());
+    Program p;
+    TMainForm &mf = p.Start();
     TNotatkaForm *a = mf.Wiszka_Nowa();
     TNotatkaForm *b = mf.Wiszka_Nowa();
     TNotatkaForm *c = mf.Wiszka_Nowa();
@@ -382,21 +393,34 @@ void TestApp::enumPrzetrwaZwolnienie()
     QCOMPARE(odwiedzone, (QList<TNotatkaForm *>{a, c}));
 }
 
+void TestApp::zamknijZapisujeKazda_data()
+{
+    QTest::addColumn<bool>("ukryte");
+    QTest::newRow("notes-shown") << false;
+    QTest::newRow("notes-hidden") << true;
+}
+
 void TestApp::zamknijZapisujeKazda()
 {
-    Folder folder;
-    folder.Ustawienia();
-    TMainForm mf(folder.Sciezka());
+    QFETCH(bool, ukryte);
+    Program p;
+    TMainForm &mf = p.Start();
     TNotatkaForm *a = mf.Wiszka_Nowa();
     TNotatkaForm *b = mf.Wiszka_Nowa();
     a->SetStayOnTop(true);
     b->lTytul->SetCaption(QStringLiteral("Zakupy"));
     QVERIFY(!Utf16(b->Plik).contains(QStringLiteral("Zakupy")));
+    b->move(b->pos() + QPoint(30, 40));
+    const QString left = QStringLiteral("<Left>%1</Left>").arg(b->x());
+    if (ukryte)
+        p.Kliknij(QSystemTrayIcon::MiddleClick);
 
     mf.ZamknijProgram();
     QVERIFY(Notatki().isEmpty());
-    QVERIFY(Utf16(folder.Plik("0000.wk")).contains(QStringLiteral("<StayOnTop>T</StayOnTop>")));
-    QVERIFY(Utf16(folder.Plik("0001.wk")).contains(QStringLiteral("Zakupy")));
+    // Hidden notes close and save as well, with what they held when hidden.
+    QVERIFY(Utf16(p.folder.Plik("0000.wk")).contains(QStringLiteral("<StayOnTop>T</StayOnTop>")));
+    QVERIFY(Utf16(p.folder.Plik("0001.wk")).contains(QStringLiteral("Zakupy")));
+    QVERIFY(Utf16(p.folder.Plik("0001.wk")).contains(left));
 }
 
 QTEST_MAIN(TestApp)
