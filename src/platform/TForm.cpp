@@ -115,11 +115,10 @@ bool TForm::event(QEvent *event)
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!watched->isWidgetType())
-        return false;
+    // Every event of the program passes here: the cheap test first.
     if (event->type() == QEvent::KeyRelease)
         FPodgladZdarzenie = nullptr; // the next press may reuse the same address
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *w = static_cast<QWidget *>(watched);
     if (w->window() != this)
