@@ -260,6 +260,32 @@ private slots:
         QCOMPARE(pusta, QStringLiteral("zostaje"));
     }
 
+    void uszkodzonyPlikNotatki_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::newRow("one byte") << QByteArray("<");
+        QTest::newRow("bom only") << QByteArray("\xFF\xFE", 2);
+        QTest::newRow("odd length") << utf16(QStringLiteral("<AlarmSetForm><FormPos><Left>7")).chopped(1);
+        QTest::newRow("stray end tag") << utf16(QStringLiteral("</FormPos><AlarmSetForm>"));
+        QTest::newRow("absurd numbers")
+            << utf16(QStringLiteral("<AlarmSetForm><FormPos><Width>2147483647</Width><Height>-5</Height>"
+                                    "<State>99999999999</State></FormPos></AlarmSetForm>"));
+    }
+    void uszkodzonyPlikNotatki()
+    {
+        QFETCH(QByteArray, bajty);
+        const QString nazwa = plik("uszkodzony.wk");
+        QVERIFY(zapiszPlik(nazwa, bajty));
+        Forma a(nazwa, QStringLiteral("AlarmSetForm"), false);
+        QString zmienna = QStringLiteral("bez zmian");
+        a.s->DodajZmienna(QStringLiteral("Z"), &zmienna, 0, TVxStorage::tiString);
+        QVERIFY(a.s->CzytajWszystko(TVxStorage::TSaveReadItemSet(TVxStorage::sriKomponenty | TVxStorage::sriZmienne)));
+        QCOMPARE(zmienna, QStringLiteral("bez zmian"));
+        QCOMPARE(a.f.windowState(), Qt::WindowNoState);
+        // Reading never writes.
+        QCOMPARE(zawartosc(nazwa), bajty);
+    }
+
     void bladyZapisuPomijane()
     {
         Forma a(plik("brak/katalogu/plik.xml"), QStringLiteral("AlarmSetForm"), false);
