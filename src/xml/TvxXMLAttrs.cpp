@@ -1,5 +1,7 @@
 #include "TvxXMLAttrs.h"
-#include "TvxXMLTekst.h"
+#include "TvxXMLLista.h"
+
+using Lista = TvxXMLLista<TvxXMLAttr>;
 
 TvxXMLAttr *TvxXMLAttrs::Add(std::unique_ptr<TvxXMLAttr> attr)
 {
@@ -9,8 +11,7 @@ TvxXMLAttr *TvxXMLAttrs::Add(std::unique_ptr<TvxXMLAttr> attr)
 
 void TvxXMLAttrs::Delete(qint32 index)
 {
-    if (index >= 0 && index < Count())
-        FAttrList.erase(FAttrList.begin() + index);
+    Lista::Usun(FAttrList, index);
 }
 
 TvxXMLAttr *TvxXMLAttrs::Append(const QString &AttrName, const QString &Value)
@@ -20,10 +21,7 @@ TvxXMLAttr *TvxXMLAttrs::Append(const QString &AttrName, const QString &Value)
 
 qint32 TvxXMLAttrs::FindIndex(QStringView AttrName) const
 {
-    for (qint32 i = 0; i < Count(); ++i)
-        if (TvxXMLTekst::RowneNazwy(FAttrList[i]->Name(), AttrName))
-            return i;
-    return -1;
+    return Lista::Indeks(FAttrList, AttrName);
 }
 
 TvxXMLAttr *TvxXMLAttrs::AttrByName(const QString &AttrName, bool CreateIfNotExists)
@@ -40,30 +38,10 @@ const TvxXMLAttr *TvxXMLAttrs::AttrByName(const QString &AttrName) const
 
 TvxXMLAttr *TvxXMLAttrs::AttrByIndex(qint32 index)
 {
-    return index >= 0 && index < Count() ? FAttrList[index].get() : nullptr;
+    return Lista::Element(FAttrList, index);
 }
 
 const TvxXMLAttr *TvxXMLAttrs::AttrByIndex(qint32 index) const
 {
-    return const_cast<TvxXMLAttrs *>(this)->AttrByIndex(index);
-}
-
-bool TvxXMLAttrs::AttrValueDf(const QString &AttrName, bool df) const
-{
-    return TvxXMLWartosc::ValueDfZ(AttrByName(AttrName), df);
-}
-
-qint32 TvxXMLAttrs::AttrValueDf(const QString &AttrName, qint32 df) const
-{
-    return TvxXMLWartosc::ValueDfZ(AttrByName(AttrName), df);
-}
-
-double TvxXMLAttrs::AttrValueDf(const QString &AttrName, double df) const
-{
-    return TvxXMLWartosc::ValueDfZ(AttrByName(AttrName), df);
-}
-
-QString TvxXMLAttrs::AttrValueDf(const QString &AttrName, const QString &df) const
-{
-    return TvxXMLWartosc::ValueDfZ(AttrByName(AttrName), df);
+    return Lista::Element(FAttrList, index);
 }

@@ -28,11 +28,13 @@ public:
     TvxXMLAttr *AttrByIndex(qint32 index);
     const TvxXMLAttr *AttrByIndex(qint32 index) const;
 
-    bool AttrValueDf(const QString &AttrName, bool df) const;
-    qint32 AttrValueDf(const QString &AttrName, qint32 df) const;
-    double AttrValueDf(const QString &AttrName, double df) const;
-    // The value unchanged, also when empty; df only when there is no such attribute.
-    QString AttrValueDf(const QString &AttrName, const QString &df) const;
+    // The typed read of the first attribute named AttrName, df when there is none; for
+    // QString the value unchanged, also when empty.
+    template <TypWartosci T>
+    T AttrValueDf(const QString &AttrName, T df) const
+    {
+        return TvxXMLWartosc::ValueDfZ(AttrByName(AttrName), df);
+    }
     QString AttrValueDf(const QString &AttrName, const char *df) const
     {
         return AttrValueDf(AttrName, QString::fromUtf8(df));

@@ -1,5 +1,5 @@
 #include "TvxXMLNode.h"
-#include "TvxXMLTekst.h"
+#include "TvxXMLLista.h"
 
 #include <cstddef>
 #include <new>
@@ -41,6 +41,8 @@ Wolny *nowePlaty()
     plat[naraz - 1].nastepny = nullptr;
     return plat;
 }
+
+using Lista = TvxXMLLista<TvxXMLNode>;
 
 } // namespace
 
@@ -122,8 +124,7 @@ TvxXMLNode *TvxXMLNode::Add(std::unique_ptr<TvxXMLNode> node)
 
 void TvxXMLNode::Delete(qint32 index)
 {
-    if (index >= 0 && index < Count())
-        FChildNodeList.erase(FChildNodeList.begin() + index);
+    Lista::Usun(FChildNodeList, index);
 }
 
 TvxXMLNode *TvxXMLNode::Append(const QString &NodeName, TNodeType NodeType)
@@ -133,10 +134,7 @@ TvxXMLNode *TvxXMLNode::Append(const QString &NodeName, TNodeType NodeType)
 
 qint32 TvxXMLNode::FindIndex(QStringView NodeName) const
 {
-    for (qint32 i = 0; i < Count(); ++i)
-        if (TvxXMLTekst::RowneNazwy(FChildNodeList[i]->FName, NodeName))
-            return i;
-    return -1;
+    return Lista::Indeks(FChildNodeList, NodeName);
 }
 
 TvxXMLNode *TvxXMLNode::NodeByName(const QString &NodeName, bool CreateIfNotExists, TNodeType NewNodeType)
@@ -153,12 +151,12 @@ const TvxXMLNode *TvxXMLNode::NodeByName(const QString &NodeName) const
 
 TvxXMLNode *TvxXMLNode::NodeByIndex(qint32 index)
 {
-    return index >= 0 && index < Count() ? FChildNodeList[index].get() : nullptr;
+    return Lista::Element(FChildNodeList, index);
 }
 
 const TvxXMLNode *TvxXMLNode::NodeByIndex(qint32 index) const
 {
-    return const_cast<TvxXMLNode *>(this)->NodeByIndex(index);
+    return Lista::Element(FChildNodeList, index);
 }
 
 TvxXMLNode *TvxXMLNode::NodeByAttr(const QString &NodeName, const QStringList &AttrNames,
@@ -198,24 +196,4 @@ TvxXMLNode *TvxXMLNode::NodeByAttr(const QString &NodeName, const QStringList &A
     for (qsizetype j = 0; j < AttrNames.size(); ++j)
         nowy->FvxXMLAttrs.AttrByName(AttrNames[j], true)->SetValue(AttrValues[j]);
     return Add(std::move(nowy));
-}
-
-bool TvxXMLNode::NodeValueDf(const QString &NodeName, bool df) const
-{
-    return ValueDfZ(NodeByName(NodeName), df);
-}
-
-qint32 TvxXMLNode::NodeValueDf(const QString &NodeName, qint32 df) const
-{
-    return ValueDfZ(NodeByName(NodeName), df);
-}
-
-double TvxXMLNode::NodeValueDf(const QString &NodeName, double df) const
-{
-    return ValueDfZ(NodeByName(NodeName), df);
-}
-
-QString TvxXMLNode::NodeValueDf(const QString &NodeName, const QString &df) const
-{
-    return ValueDfZ(NodeByName(NodeName), df);
 }

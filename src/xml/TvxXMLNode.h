@@ -60,11 +60,13 @@ public:
     TvxXMLNode *NodeByAttr(const QString &NodeName, const QStringList &AttrNames,
                            const QStringList &AttrValues, bool CreateIfNotExists = false);
 
-    bool NodeValueDf(const QString &NodeName, bool df) const;
-    qint32 NodeValueDf(const QString &NodeName, qint32 df) const;
-    double NodeValueDf(const QString &NodeName, double df) const;
-    // The value unchanged, also when empty; df only when there is no such child.
-    QString NodeValueDf(const QString &NodeName, const QString &df) const;
+    // The typed read of the first child named NodeName, df when there is none; for
+    // QString the value unchanged, also when empty.
+    template <TypWartosci T>
+    T NodeValueDf(const QString &NodeName, T df) const
+    {
+        return ValueDfZ(NodeByName(NodeName), df);
+    }
     QString NodeValueDf(const QString &NodeName, const char *df) const
     {
         return NodeValueDf(NodeName, QString::fromUtf8(df));

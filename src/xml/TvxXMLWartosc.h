@@ -2,6 +2,13 @@
 
 #include <QString>
 
+#include <concepts>
+
+// The types of the typed reads: Boolean, 32-bit integer, float, and the text itself.
+template <typename T>
+concept TypWartosci = std::same_as<T, bool> || std::same_as<T, qint32> || std::same_as<T, double>
+    || std::same_as<T, QString>;
+
 // The text value shared by attributes and nodes, with its typed reads and writes.
 // Typed reads give the default when the text does not convert.
 class TvxXMLWartosc
