@@ -44,6 +44,9 @@ ekran_start() {
   openbox --config-file "$dir/openbox-rc.xml" >"$dir/openbox.log" 2>&1 &
   EKRAN_PIDS+=($!)
   czekaj 30 "openbox to manage the screen" _ekran_ma_wm || return 1
+  # Polish letters then sit on the keymap; xdotool's stand-in keycodes for missing ones lose
+  # letters when the program reads the changed map too late.
+  setxkbmap -layout pl
 
   if [ "$tray" = tray ]; then
     # Before the program, or its icon docks late.
