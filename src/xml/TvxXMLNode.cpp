@@ -57,10 +57,10 @@ void *TvxXMLNode::operator new(std::size_t rozmiar)
     return w;
 }
 
-void TvxXMLNode::operator delete(void *p, std::size_t rozmiar)
+void TvxXMLNode::operator delete(void *p)
 {
     if (!pula) {
-        ::operator delete(p, rozmiar);
+        ::operator delete(p);
         return;
     }
     auto *w = static_cast<Wolny *>(p);

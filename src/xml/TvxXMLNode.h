@@ -26,7 +26,7 @@ public:
     TvxXMLNode(const TvxXMLNode &) = delete;
     TvxXMLNode &operator=(const TvxXMLNode &) = delete;
     static void *operator new(std::size_t rozmiar);
-    static void operator delete(void *p, std::size_t rozmiar);
+    static void operator delete(void *p);
 
     TvxXMLAttrs &Attr() { return FvxXMLAttrs; }
     const TvxXMLAttrs &Attr() const { return FvxXMLAttrs; }
