@@ -31,6 +31,8 @@ private:
     void powieksz(qsizetype ile);
     void tekst(QStringView t)
     {
+        if (t.isEmpty()) // a null text has no data to copy from
+            return;
         if (FUnicode)
             std::memcpy(miejsce(t.size() * 2), t.utf16(), size_t(t.size()) * 2);
         else
