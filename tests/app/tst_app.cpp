@@ -1,6 +1,7 @@
 #include "TCoolTrayIcon.h"
 #include "TEkran.h"
 #include "VxLabel.h"
+#include "ut_pliki.h"
 #include "wk_MainForm.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
@@ -103,6 +104,7 @@ private slots:
     void nowaZapisanaOdRazu();
     void pozostalyPlikTresci();
     void czytajOtwieraKazdyPlikWk();
+    void usunietaTylkoDoOdczytuZwalniaNumer();
 
     void pomocPrzyStarcie_data();
     void pomocPrzyStarcie();
@@ -112,6 +114,7 @@ private slots:
     void tray();
     void pokazanieCofaNiezapisane();
     void menuWszystkieWiszki();
+    void utrataAktywnosciKonczyEdycje();
 
     void enumPrzetrwaZamykanie();
     void enumPrzetrwaZwolnienie();
@@ -228,6 +231,28 @@ void TestApp::czytajOtwieraKazdyPlikWk()
     }
     otwarte.sort();
     QCOMPARE(otwarte, (QStringList{"0000.wk", "0003.wk", "0004.wk"}));
+}
+
+void TestApp::usunietaTylkoDoOdczytuZwalniaNumer()
+{
+    Program p;
+    TMainForm &mf = p.Start();
+    mf.Wiszka_Nowa();
+    TNotatkaForm *druga = mf.Wiszka_Nowa();
+    mf.Wiszka_Nowa();
+    QFile::setPermissions(druga->Plik, QFile::ReadOwner | QFile::ReadUser);
+    QFile::setPermissions(PlikTresci(druga->Plik), QFile::ReadOwner | QFile::ReadUser);
+
+    druga->Usun();
+    QVERIFY(!QFileInfo::exists(p.folder.Plik("0001.wk")));
+    QVERIFY(!QFileInfo::exists(p.folder.Plik("0001.wkt")));
+    QCOMPARE(Notatki().size(), 2);
+    QCOMPARE(mf.Wiszka_Nowa()->Plik, p.folder.Plik("0001.wk"));
+    // Closing the program writes nothing back for the deleted note.
+    mf.ZamknijProgram();
+    QStringList pliki = QDir(p.folder.Wiszki()).entryList(QDir::Files);
+    pliki.sort();
+    QCOMPARE(pliki, (QStringList{"0000.wk", "0000.wkt", "0001.wk", "0001.wkt", "0002.wk", "0002.wkt"}));
 }
 
 void TestApp::pomocPrzyStarcie_data()
@@ -353,6 +378,20 @@ void TestApp::menuWszystkieWiszki()
     mf.Pomoc1->trigger();
     QCOMPARE(Notatki().size(), 4);
     QCOMPARE(Notatki().last()->lTytul->Caption(), QStringLiteral("Informacje o programie"));
+}
+
+void TestApp::utrataAktywnosciKonczyEdycje()
+{
+    Program p;
+    TMainForm &mf = p.Start();
+    TNotatkaForm *a = mf.Wiszka_Nowa();
+    TNotatkaForm *b = mf.Wiszka_Nowa();
+    a->Edytujtytu1->trigger();
+    b->Edytujtre1->trigger();
+    QVERIFY(a->EdycjaTytulu() && b->EdycjaTresci());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    QVERIFY(!a->EdycjaTytulu());
+    QVERIFY(!b->EdycjaTresci());
 }
 
 void TestApp::enumPrzetrwaZamykanie()
