@@ -1,6 +1,7 @@
 // A keystroke in the body editor of a note holding 10 000 characters, with the note's
 // relayout (mirroring into the label, measuring both texts, resizing), against a peer:
-// a QPlainTextEdit whose every change is copied into a QLabel that sizes itself.
+// a QPlainTextEdit whose every change is copied into a hidden QLabel (the note hides its
+// body label while the editor is shown), measured once and fitted into its window.
 // Read the figures as a ratio.
 #include "VxLabel.h"
 #include "wk_NotatkaForm.h"
@@ -9,10 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -53,16 +54,17 @@ void BM_Notatka(benchmark::State &state)
 void BM_PlainTextEditIQLabel(benchmark::State &state)
 {
     QWidget okno(nullptr, Qt::Tool | Qt::FramelessWindowHint);
-    auto *uklad = new QVBoxLayout(&okno);
-    uklad->setSizeConstraint(QLayout::SetFixedSize);
     auto *etykieta = new QLabel(&okno);
     etykieta->setTextFormat(Qt::PlainText);
+    etykieta->hide();
     auto *edytor = new QPlainTextEdit(&okno);
-    uklad->addWidget(etykieta);
-    uklad->addWidget(edytor);
-    QObject::connect(edytor, &QPlainTextEdit::textChanged, etykieta, [=] {
+    QObject::connect(edytor, &QPlainTextEdit::textChanged, etykieta, [=, &okno] {
         etykieta->setText(edytor->toPlainText());
-        etykieta->adjustSize();
+        const QSize s = QFontMetrics(etykieta->font())
+                            .boundingRect(QRect(), Qt::TextExpandTabs, etykieta->text())
+                            .size();
+        okno.resize(qMin(s.width(), 210), s.height());
+        edytor->setGeometry(okno.rect());
     });
     edytor->setPlainText(dlugaTresc());
     okno.show();
