@@ -15,75 +15,35 @@ private slots:
     void init() { ZegarTimerow::UstawReczny(true); }
     void cleanup() { ZegarTimerow::UstawReczny(false); }
 
-    void timerPowtarzaSieIleRazyMiesci()
+    // A script of steps on one timer: iN interval, e1/e0 enable or disable, uN let N virtual
+    // milliseconds pass, =N the ticks so far, ?1/?0 whether it is enabled.
+    void timer_data()
     {
-        TTimer t;
-        int tiki = 0;
-        t.OnTimer = [&] { ++tiki; };
-        t.SetInterval(50);
-        t.SetEnabled(true);
-        ZegarTimerow::Uplyw(49);
-        QCOMPARE(tiki, 0);
-        ZegarTimerow::Uplyw(1);
-        QCOMPARE(tiki, 1);
-        ZegarTimerow::Uplyw(175);
-        QCOMPARE(tiki, 4);
+        QTest::addColumn<QString>("kroki");
+        QTest::newRow("repeats-as-often-as-it-fits") << "i50 e1 u49 =0 u1 =1 u175 =4";
+        QTest::newRow("enabling-a-running-one-keeps-its-countdown") << "i100 e1 u60 e1 i100 u40 =1";
+        QTest::newRow("disabling-and-enabling-restarts") << "i100 e1 u60 e0 e1 u99 =0 u1 =1";
+        QTest::newRow("a-new-interval-restarts") << "i100 e1 u90 i30 u29 =0 u1 =1";
+        QTest::newRow("interval-zero-never-fires") << "i0 e1 u100000 =0 ?1 i10 u10 =1";
+        QTest::newRow("disabled-never-fires") << "i10 e1 e0 u100 =0 ?0";
     }
-    void wlaczenieDzialajacegoNieRestartuje()
+    void timer()
     {
+        QFETCH(QString, kroki);
         TTimer t;
         int tiki = 0;
         t.OnTimer = [&] { ++tiki; };
-        t.SetInterval(100);
-        t.SetEnabled(true);
-        ZegarTimerow::Uplyw(60);
-        t.SetEnabled(true);
-        t.SetInterval(100);
-        ZegarTimerow::Uplyw(40);
-        QCOMPARE(tiki, 1);
-    }
-    void wylaczenieIWlaczenieRestartuje()
-    {
-        TTimer t;
-        int tiki = 0;
-        t.OnTimer = [&] { ++tiki; };
-        t.SetInterval(100);
-        t.SetEnabled(true);
-        ZegarTimerow::Uplyw(60);
-        t.SetEnabled(false);
-        t.SetEnabled(true);
-        ZegarTimerow::Uplyw(99);
-        QCOMPARE(tiki, 0);
-        ZegarTimerow::Uplyw(1);
-        QCOMPARE(tiki, 1);
-    }
-    void zmianaInterwaluRestartuje()
-    {
-        TTimer t;
-        int tiki = 0;
-        t.OnTimer = [&] { ++tiki; };
-        t.SetInterval(100);
-        t.SetEnabled(true);
-        ZegarTimerow::Uplyw(90);
-        t.SetInterval(30);
-        ZegarTimerow::Uplyw(29);
-        QCOMPARE(tiki, 0);
-        ZegarTimerow::Uplyw(1);
-        QCOMPARE(tiki, 1);
-    }
-    void interwalZeroNigdyNieTyka()
-    {
-        TTimer t;
-        int tiki = 0;
-        t.OnTimer = [&] { ++tiki; };
-        t.SetInterval(0);
-        t.SetEnabled(true);
-        ZegarTimerow::Uplyw(100000);
-        QCOMPARE(tiki, 0);
-        QVERIFY(t.Enabled());
-        t.SetInterval(10);
-        ZegarTimerow::Uplyw(10);
-        QCOMPARE(tiki, 1);
+        for (const QString &k : kroki.split(u' ')) {
+            const int n = k.mid(1).toInt();
+            switch (k[0].toLatin1()) {
+            case 'i': t.SetInterval(n); break;
+            case 'e': t.SetEnabled(n != 0); break;
+            case 'u': ZegarTimerow::Uplyw(n); break;
+            case '=': QCOMPARE(tiki, n); break;
+            case '?': QCOMPARE(t.Enabled(), n != 0); break;
+            default: QFAIL(qPrintable(k));
+            }
+        }
     }
     void kolejnoscWedlugTerminu()
     {
