@@ -90,30 +90,70 @@ TMainForm::~TMainForm()
 void TMainForm::UtworzMenu()
 {
     pmTray = new QMenu(this);
-    Dodaj1 = pmTray->addAction(ImageList1[1], QStringLiteral("Dodaj"), this, [this] { Wiszka_Nowa(); });
+    Dodaj1 = pmTray->addAction(ImageList1[1], QStringLiteral("Dodaj"), this, &TMainForm::Dodaj1Click);
     pmTray->addSeparator();
     Wszystkiewiszki1 = pmTray->addMenu(QStringLiteral("Wszystkie wiszki"));
     UstawZawszenawierzchu1 = Wszystkiewiszki1->addAction(
         ImageList1[5], QStringLiteral("Ustaw \"Zawsze na wierzchu\""), this,
-        [this] { Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 1); });
+        &TMainForm::UstawZawszenawierzchu1Click);
     UstawZawszenawierzchu2 = Wszystkiewiszki1->addAction(
         ImageList1[4], QStringLiteral("Skasuj \"Zawsze na wierzchu\""), this,
-        [this] { Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 0); });
-    Zwi1 = Wszystkiewiszki1->addAction(QStringLiteral("Zwiń"), this, [this] {
-        Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 1);
-    });
-    Rozwi1 = Wszystkiewiszki1->addAction(QStringLiteral("Rozwiń"), this, [this] {
-        Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 0);
-    });
+        &TMainForm::UstawZawszenawierzchu2Click);
+    Zwi1 = Wszystkiewiszki1->addAction(QStringLiteral("Zwiń"), this, &TMainForm::Zwi1Click);
+    Rozwi1 = Wszystkiewiszki1->addAction(QStringLiteral("Rozwiń"), this, &TMainForm::Rozwi1Click);
     ustawienia1 = pmTray->addAction(ImageList1[3], QStringLiteral("Ustawienia"), this,
-                                    [this] { PokazKonfiguracje(); });
+                                    &TMainForm::ustawienia1Click);
     pmTray->addSeparator();
-    Pomoc1 = pmTray->addAction(ImageList1[6], QStringLiteral("Pomoc"), this, [this] { Wiszka_Pomoc(); });
+    Pomoc1 = pmTray->addAction(ImageList1[6], QStringLiteral("Pomoc"), this, &TMainForm::Pomoc1Click);
     Oprogramie1 = pmTray->addAction(ImageList1[0], QStringLiteral("O programie"), this,
-                                    [this] { PokazOProgramie(); });
+                                    &TMainForm::Oprogramie1Click);
     pmTray->addSeparator();
-    Zamknij1 = pmTray->addAction(ImageList1[2], QStringLiteral("Zamknij"), this,
-                                 [this] { ZamknijProgram(); });
+    Zamknij1 = pmTray->addAction(ImageList1[2], QStringLiteral("Zamknij"), this, &TMainForm::Zamknij1Click);
+}
+
+void TMainForm::Dodaj1Click()
+{
+    Wiszka_Nowa();
+}
+
+void TMainForm::UstawZawszenawierzchu1Click()
+{
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 1);
+}
+
+void TMainForm::UstawZawszenawierzchu2Click()
+{
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 0);
+}
+
+void TMainForm::Zwi1Click()
+{
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 1);
+}
+
+void TMainForm::Rozwi1Click()
+{
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 0);
+}
+
+void TMainForm::ustawienia1Click()
+{
+    PokazKonfiguracje();
+}
+
+void TMainForm::Pomoc1Click()
+{
+    Wiszka_Pomoc();
+}
+
+void TMainForm::Oprogramie1Click()
+{
+    PokazOProgramie();
+}
+
+void TMainForm::Zamknij1Click()
+{
+    ZamknijProgram();
 }
 
 void TMainForm::FormCreate(QObject *)

@@ -86,6 +86,15 @@ private:
     void CoolTrayIcon1MouseDown(QObject *Sender, Qt::MouseButton Button);
     void ApplicationEvents1Deactivate(QObject *Sender);
     void UtworzMenu();
+    void Dodaj1Click();
+    void UstawZawszenawierzchu1Click();
+    void UstawZawszenawierzchu2Click();
+    void Zwi1Click();
+    void Rozwi1Click();
+    void ustawienia1Click();
+    void Pomoc1Click();
+    void Oprogramie1Click();
+    void Zamknij1Click();
 
     void PokazOProgramie();
     void PokazKonfiguracje();

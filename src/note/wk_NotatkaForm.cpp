@@ -52,11 +52,15 @@ QString zLiniami(const QString &t)
     return w;
 }
 
-// Text extent as the label lays it out without word wrap, each side at least 16.
-QSize rozmiarTekstu(const TVxLabel *l)
+// Text extent as the label lays it out, each side at least 16; a wrap width of 0 measures
+// the text's own lines alone.
+QSize rozmiarTekstu(const TVxLabel *l, int szerokoscZawijania = 0)
 {
-    const QRect r = QFontMetrics(l->font()).boundingRect(
-        QRect(), Qt::TextShowMnemonic | Qt::TextExpandTabs, zLiniami(l->Caption()));
+    int flagi = Qt::TextShowMnemonic | Qt::TextExpandTabs;
+    if (szerokoscZawijania > 0)
+        flagi |= Qt::TextWordWrap;
+    const QRect r = QFontMetrics(l->font()).boundingRect(QRect(0, 0, szerokoscZawijania, 0), flagi,
+                                                         zLiniami(l->Caption()));
     return {qMax(r.width(), 16), qMax(r.height(), 16)};
 }
 
@@ -566,13 +570,15 @@ void TNotatkaForm::UstawRozmiar()
     const QSize b = rozmiarTekstu(lTresc);
     if (!FZlozona || !Konfig->MinimSzerZlozonego())
         w = qMax(w, b.width() + lTresc->PrzesTekstuX() + 4);
-    if (!FZlozona)
-        h += b.height();
     w = qMax(w, Konfig->MinSzerokosc());
     w = qMin(w, Konfig->MaxSzerokosc());
     w = qMax(w, 20);
-    h = qMax(h, 16);
     w = w - (w % 10) + 10;
+    // A line longer than the width limit wraps on screen; count its wrapped lines too, or
+    // the end of the body would be cut off at the bottom.
+    if (!FZlozona)
+        h += rozmiarTekstu(lTresc, w - 4 - lTresc->PrzesTekstuX()).height();
+    h = qMax(h, 16);
     PanelMain->resize(w, h);
     Rozmiesc();
 }
