@@ -431,6 +431,23 @@ private slots:
         QCOMPARE(nf->sbStayOnTop_Wylacz->geometry(), QRect(zablokuj - 19, 0, 18, 18));
         QCOMPARE(nf->eTytul->geometry(), QRect(0, 0, qMax(0, zablokuj - 20), 18));
     }
+    void zawinietaTrescMiesciSieWNotatce()
+    {
+        // A body line wider than the width limit wraps on screen; every wrapped line must
+        // still be inside the note, not cut off at its bottom.
+        TNotatkaForm *nf = otworz(nowyPlik());
+        const QString tresc = QStringLiteral("zakupy mleko chleb masło ser ").repeated(8)
+                              + QStringLiteral("\r\nostatnia linia");
+        nf->lTresc->SetCaption(tresc);
+        nf->SetZlozona(false); // refreshes the layout
+        QCOMPARE(nf->width(), 210);
+        const QRect potrzebny = QFontMetrics(nf->lTresc->font()).boundingRect(
+            QRect(0, 0, nf->lTresc->width() - nf->lTresc->PrzesTekstuX(), 0),
+            Qt::TextWordWrap | Qt::TextExpandTabs, QString(tresc).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QVERIFY2(potrzebny.height() > 3 * QFontMetrics(nf->lTresc->font()).lineSpacing(), "the body should wrap");
+        QVERIFY(nf->lTresc->height() >= potrzebny.height());
+        QCOMPARE(nf->height(), 2 + 18 + nf->lTresc->height() + 2);
+    }
     void bezAutoRozmiaruPasekTytuluZostaje()
     {
         Konfig->TytulFont().Size = 20; // lines taller than the designed 17 pixels
