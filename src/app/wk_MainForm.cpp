@@ -7,12 +7,14 @@
 #include "VxStorageXML.h"
 #include "ut_pliki.h"
 #include "wk_NotatkaForm.h"
+#include "wk_Przyciaganie.h"
 #include "wk_sciezki.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 
@@ -221,15 +223,51 @@ void TMainForm::Wiszki_Czytaj()
 
 // --- snapping ----------------------------------------------------------------------------
 
-void TMainForm::Wiszka_ZrobSnap(TNotatkaForm *, int &, int &)
+namespace {
+// Every note in the order of the screen's forms, hidden ones too.
+TListaWiszek NotatkiEkranu()
 {
-    // Snapping arrives later; until then a note goes where it is dragged.
+    TListaWiszek notatki;
+    for (TForm *f : TEkran::Forms())
+        if (auto *nf = qobject_cast<TNotatkaForm *>(f))
+            notatki.append(nf);
+    return notatki;
 }
 
-void TMainForm::Wiszki_ListaSnap_Ustaw(TNotatkaForm *, TListaWiszek &lst)
+QRect Prostokat(const TNotatkaForm *nf)
 {
-    // Snap groups arrive later; until then a note stands alone.
+    return {nf->pos(), nf->size()};
+}
+} // namespace
+
+bool TMainForm::Wiszka_FormaJestSnap(int SrcTop, int SrcHeight, int SrcLeft, int SrcWidth,
+                                     const TNotatkaForm *Frm, bool &SrcZGory, bool &SrcZLewKantu) const
+{
+    return TPrzyciaganie::JestSnap(SrcTop, SrcHeight, SrcLeft, SrcWidth, Prostokat(Frm), SrcZGory,
+                                   SrcZLewKantu);
+}
+
+void TMainForm::Wiszka_ZrobSnap(TNotatkaForm *Src, int &sLeft, int &sTop)
+{
+    QList<QRect> inne;
+    for (const TNotatkaForm *nf : NotatkiEkranu())
+        if (nf != Src)
+            inne.append(Prostokat(nf));
+    TPrzyciaganie::ZrobSnap(Prostokat(Src), inne, sLeft, sTop);
+}
+
+void TMainForm::Wiszki_ListaSnap_Ustaw(TNotatkaForm *Src, TListaWiszek &lst)
+{
     lst.clear();
+    const TListaWiszek notatki = NotatkiEkranu();
+    QList<QRect> prostokaty;
+    for (const TNotatkaForm *nf : notatki)
+        prostokaty.append(Prostokat(nf));
+    const qsizetype src = notatki.indexOf(Src);
+    if (src < 0)
+        return;
+    for (int i : TPrzyciaganie::Grupa(int(src), prostokaty))
+        lst.append(notatki[i]);
 }
 
 void TMainForm::Wiszki_ListaSnap_Enum(TNotatkaForm *Src, const TWiszkaFormEnum &EnumProc, int Data)

@@ -31,6 +31,10 @@ public:
     TNotatkaForm *Wiszka_Nowa() override;
     void Wiszki_Czytaj();
 
+    // Is the rectangle stacked with Frm: SrcZGory above it (else below), SrcZLewKantu on
+    // the left edges (else the right ones).
+    bool Wiszka_FormaJestSnap(int SrcTop, int SrcHeight, int SrcLeft, int SrcWidth,
+                              const TNotatkaForm *Frm, bool &SrcZGory, bool &SrcZLewKantu) const;
     void Wiszka_ZrobSnap(TNotatkaForm *Src, int &sLeft, int &sTop) override;
     void Wiszki_ListaSnap_Ustaw(TNotatkaForm *Src, TListaWiszek &lst) override;
     void Wiszki_ListaSnap_Enum(TNotatkaForm *Src, const TWiszkaFormEnum &EnumProc, int Data) override;

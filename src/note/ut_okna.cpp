@@ -14,6 +14,21 @@ void UstawNaWierzchu(QWidget *okno, bool on)
     okno->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
+TShiftState StanKlawiszy(bool Dwuklik)
+{
+    const Qt::KeyboardModifiers k = QGuiApplication::queryKeyboardModifiers();
+    const Qt::MouseButtons m = QGuiApplication::mouseButtons();
+    TShiftState s;
+    s.setFlag(ssShift, k.testFlag(Qt::ShiftModifier));
+    s.setFlag(ssAlt, k.testFlag(Qt::AltModifier));
+    s.setFlag(ssCtrl, k.testFlag(Qt::ControlModifier));
+    s.setFlag(ssLeft, m.testFlag(Qt::LeftButton));
+    s.setFlag(ssRight, m.testFlag(Qt::RightButton));
+    s.setFlag(ssMiddle, m.testFlag(Qt::MiddleButton));
+    s.setFlag(ssDouble, Dwuklik);
+    return s;
+}
+
 QString TekstZeSchowka()
 {
     return QGuiApplication::clipboard()->text();

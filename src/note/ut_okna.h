@@ -1,10 +1,28 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
 
 class QWidget;
 
-// Window and clipboard helpers of the notes.
+// Window, key-state and clipboard helpers of the notes.
+
+// The keys and mouse buttons held at a moment, and the second press of a double-click:
+// the mouse handlers compare the whole set, so Ctrl with Shift is not Ctrl.
+enum TShiftStateFlag {
+    ssShift = 0x01,
+    ssAlt = 0x02,
+    ssCtrl = 0x04,
+    ssLeft = 0x08,
+    ssRight = 0x10,
+    ssMiddle = 0x20,
+    ssDouble = 0x40,
+};
+Q_DECLARE_FLAGS(TShiftState, TShiftStateFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
+
+// The shift state as the platform has it now, not as an event carried it.
+TShiftState StanKlawiszy(bool Dwuklik = false);
 
 // Moves a window into the topmost group (on) or out of it, in place: the flag goes to the
 // native window, so a shown window is neither hidden nor moved. Nothing without a native window.

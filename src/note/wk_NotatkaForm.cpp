@@ -10,6 +10,7 @@
 #include "ut_pliki.h"
 #include "wk_def.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -126,6 +128,16 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     PanelMain->SetMyResizeCornerMargin(10);
     PanelMain->setMinimumSize(20, 16);
     PanelMain->installEventFilter(this);
+    PanelMain->OnMyResizeBegin = [this](TVxPanel *, int &, int &, int &ATop, int &ALeft, int &,
+                                        int &, TVxPanel::TPoleResize &, bool &) {
+        PanelMainMyResizeBegin(ATop, ALeft);
+    };
+    PanelMain->OnMyResizeBefore = [this](TVxPanel *, int, int, int &ATop, int &ALeft, int &, int &) {
+        PanelMainMyResizeBefore(ATop, ALeft);
+    };
+    PanelMain->OnMyResize = [this](TVxPanel *, int, int, int &ATop, int &ALeft, int &, int &, bool &) {
+        PanelMainMyResize(ATop, ALeft);
+    };
 
     PanelTop = new QWidget(PanelMain);
     PanelTop->setObjectName(QStringLiteral("PanelTop"));
@@ -194,22 +206,17 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     mTresc->setFont(TFont().doQFont());
     mTresc->hide();
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Edytujtytu1 = PopupMenu1->addAction(QStringLiteral("Edytuj tytuł"));
-    Edytujtytu1->setObjectName(QStringLiteral("Edytujtytu1"));
-    Edytujtre1 = PopupMenu1->addAction(QStringLiteral("Edytuj treść"));
-    Edytujtre1->setObjectName(QStringLiteral("Edytujtre1"));
-    connect(Edytujtytu1, &QAction::triggered, this, [this] { Edytujtytu1Click(); });
-    connect(Edytujtre1, &QAction::triggered, this, [this] { Edytujtre1Click(); });
+    UtworzMenu();
     for (TVxLabel *l : {lTytul, lTresc}) {
         l->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(l, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint &) { PopupMenu1->popup(QCursor::pos()); });
     }
 
+    // The body editor's mouse events arrive at its viewport.
     for (QObject *o : {static_cast<QObject *>(lTytul), static_cast<QObject *>(lTresc),
-                       static_cast<QObject *>(eTytul), static_cast<QObject *>(mTresc)})
+                       static_cast<QObject *>(eTytul), static_cast<QObject *>(mTresc),
+                       static_cast<QObject *>(mTresc->viewport())})
         o->installEventFilter(this);
     connect(eTytul, &QLineEdit::textChanged, this, [this] { eTytulChange(); });
     connect(mTresc, &QPlainTextEdit::textChanged, this, [this] { mTrescChange(); });
@@ -694,6 +701,9 @@ void TNotatkaForm::Edytujtre1Click()
 void TNotatkaForm::sbStayOnTop_WylaczClick(QToolButton *Sender)
 {
     SetStayOnTop(Sender == sbStayOnTop_Wlacz);
+    if (AltWcisniety() && MainForm)
+        MainForm->Wiszki_ListaSnap_Enum(
+            this, std::bind_front(&TWiszkiHost::Wiszka_DoStayOnTop, MainForm), FStayOnTop ? 1 : 0);
 }
 
 void TNotatkaForm::sbZablokuj_WylaczClick(QToolButton *Sender)
@@ -701,10 +711,171 @@ void TNotatkaForm::sbZablokuj_WylaczClick(QToolButton *Sender)
     SetZablokowana(Sender == sbZablokuj_Wlacz);
 }
 
+// ---- moving, resizing, menu, clipboard ----
+
+void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
+{
+    if (Button == Qt::MiddleButton) {
+        SetZlozona(!FZlozona);
+        return;
+    }
+    if (Button != Qt::LeftButton)
+        return; // the right button opens the label's menu
+    FPrzec = !Shift.testFlag(ssDouble);
+    if (!FPrzec)
+        return;
+    FPrzecLst.clear();
+    FPrzecPkt = QCursor::pos();
+    FPrzecPktX = FPrzecPkt;
+    FPrzecPkt -= pos();
+    // The group as it stands at the press; notes met on the way do not join it.
+    if (MainForm)
+        MainForm->Wiszki_ListaSnap_Ustaw(this, FPrzecLst);
+}
+
+void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
+{
+    if (!FPrzec || !Shift.testFlag(ssLeft))
+        return;
+    const QPoint c = QCursor::pos();
+    int sLeft = c.x() - FPrzecPkt.x();
+    int sTop = c.y() - FPrzecPkt.y();
+    const QPoint d = c - FPrzecPktX;
+    if (MainForm && Shift == (ssCtrl | ssLeft))
+        MainForm->Wiszka_ZrobSnap(this, sLeft, sTop);
+    else if (MainForm && Shift == (ssAlt | ssLeft))
+        MainForm->Wiszki_ListaSnap_Move(FPrzecLst, d.x(), d.y());
+    FPrzecPktX = c;
+    move(sLeft, sTop);
+}
+
+void TNotatkaForm::lTytulMouseUp()
+{
+    FPrzec = false;
+    FPrzecLst.clear();
+}
+
+void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::MiddleButton)
+        TytulDoSchowka();
+}
+
+void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::MiddleButton)
+        TrescDoSchowka();
+}
+
+// The panel works in the window's screen coordinates, so its edges move the window.
+void TNotatkaForm::PanelMainMyResizeBegin(int &ATop, int &ALeft)
+{
+    ATop = y();
+    ALeft = x();
+}
+
+void TNotatkaForm::PanelMainMyResizeBefore(int &ATop, int &ALeft)
+{
+    ATop = y();
+    ALeft = x();
+}
+
+void TNotatkaForm::PanelMainMyResize(int &ATop, int &ALeft)
+{
+    move(ALeft, ATop);
+    // The panel keeps its place in the window and takes the new size; the window follows it.
+    ATop = PanelMain->y();
+    ALeft = PanelMain->x();
+}
+
+void TNotatkaForm::UtworzMenu()
+{
+    ImageList1 = {QIcon(QStringLiteral(":/note/menu-usun.svg")),
+                  QIcon(QStringLiteral(":/note/menu-nowa.svg"))};
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto pozycja = [this](const char *nazwa, const QString &tekst, auto akcja,
+                                bool przelacznik = false) {
+        QAction *a = PopupMenu1->addAction(tekst, this, akcja);
+        a->setObjectName(QLatin1String(nazwa));
+        a->setCheckable(przelacznik);
+        return a;
+    };
+    const auto separator = [this](const char *nazwa) {
+        PopupMenu1->addSeparator()->setObjectName(QLatin1String(nazwa));
+    };
+    Dodaj1 = pozycja("Dodaj1", QStringLiteral("Nowa wiszka"), [] {
+        if (MainForm)
+            MainForm->Wiszka_Nowa();
+    });
+    Dodaj1->setIcon(ImageList1[1]);
+    Dodajzeschowka1 = pozycja("Dodajzeschowka1", QStringLiteral("Nowa ze schowka"),
+                              [this] { Dodajzeschowka1Click(); });
+    separator("N4");
+    Edytujtytu1 = pozycja("Edytujtytu1", QStringLiteral("Edytuj tytuł"), [this] { Edytujtytu1Click(); });
+    Edytujtre1 = pozycja("Edytujtre1", QStringLiteral("Edytuj treść"), [this] { Edytujtre1Click(); });
+    separator("N5");
+    Alarm1 = pozycja("Alarm1", QStringLiteral("Alarm"), [this] { Alarm1Click(); }, true);
+    separator("N2");
+    Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", QStringLiteral("Zawsze na wierzchu"),
+                                [this] { SetStayOnTop(!FStayOnTop); }, true);
+    Zablokowana1 = pozycja("Zablokowana1", QStringLiteral("Zablokowana"),
+                           [this] { SetZablokowana(!FZablokowana); }, true);
+    Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", QStringLiteral("Automatyczny rozmiar"),
+                                   [this] { SetAutoRozmiar(!FAutoRozmiar); }, true);
+    Zwinita1 = pozycja("Zwinita1", QStringLiteral("Zwinięta"), [this] { SetZlozona(!FZlozona); }, true);
+    separator("N1");
+    ytudoschowka1 = pozycja("ytudoschowka1", QStringLiteral("Tytuł -> do schowka"),
+                            [this] { TytulDoSchowka(); });
+    redoschowka1 = pozycja("redoschowka1", QStringLiteral("Treść -> do schowka"),
+                           [this] { TrescDoSchowka(); });
+    separator("N3");
+    Usu1 = pozycja("Usu1", QStringLiteral("Usuń"), [this] { Usun(); });
+    Usu1->setIcon(ImageList1[0]);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+}
+
+void TNotatkaForm::PopupMenu1Popup()
+{
+    Zawszenawierzchu1->setChecked(FStayOnTop);
+    Zwinita1->setChecked(FZlozona);
+    Zwinita1->setEnabled(FAutoRozmiar);
+    Automatycznyrozmiar1->setChecked(FAutoRozmiar);
+    Zablokowana1->setChecked(FZablokowana);
+    Edytujtytu1->setVisible(!FEdycjaTytulu);
+    Edytujtre1->setVisible(!(FEdycjaTresci || FZlozona));
+    Alarm1->setChecked(FAlarm_Dziala);
+}
+
+void TNotatkaForm::Dodajzeschowka1Click()
+{
+    if (!MainForm)
+        return;
+    TNotatkaForm *nf = MainForm->Wiszka_Nowa();
+    nf->mTresc->setPlainText(zLiniami(TekstZeSchowka()));
+}
+
+// Line breaks go to the clipboard as this desktop writes them.
+void TNotatkaForm::TytulDoSchowka()
+{
+    TekstDoSchowka(FEdycjaTytulu ? eTytul->text() : lTytul->Caption());
+}
+
+void TNotatkaForm::TrescDoSchowka()
+{
+    TekstDoSchowka(FEdycjaTresci ? mTresc->toPlainText() : zLiniami(lTresc->Caption()));
+}
+
+bool TNotatkaForm::AltWcisniety()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+}
+
 bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != PanelMain && watched != lTytul && watched != lTresc && watched != eTytul
-        && watched != mTresc)
+    const bool etykieta = watched == lTytul || watched == lTresc;
+    const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
+    if (watched != PanelMain && watched != mTresc && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Resize:
@@ -712,17 +883,29 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             Rozmiesc();
         break;
     case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+    case QEvent::MouseButtonDblClick: {
+        const Qt::MouseButton b = static_cast<QMouseEvent *>(event)->button();
+        const bool dwuklik = event->type() == QEvent::MouseButtonDblClick;
+        if (dwuklik)
+            FWcisniety = nullptr; // the release after a double-click is no click
+        else if (b == Qt::LeftButton)
             FWcisniety = watched;
-        break;
-    case QEvent::MouseButtonDblClick:
-        FWcisniety = nullptr; // the release after a double-click is no click
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-            break;
-        if (watched == lTytul)
+        if (dwuklik && b == Qt::LeftButton && watched == lTytul)
             lTytulDblClick();
-        else if (watched == lTresc)
+        else if (dwuklik && b == Qt::LeftButton && watched == lTresc)
             lTrescDblClick();
+        if (etykieta)
+            lTytulMouseDown(b, StanKlawiszy(dwuklik));
+        else if (watched == eTytul)
+            eTytulMouseDown(b);
+        else if (edytor)
+            mTrescMouseDown(b);
+        // The middle button copies out of an editor; it must not paste the selection as well.
+        return edytor && b == Qt::MiddleButton;
+    }
+    case QEvent::MouseMove:
+        if (etykieta)
+            lTytulMouseMove(StanKlawiszy());
         break;
     case QEvent::MouseButtonRelease: {
         auto *m = static_cast<QMouseEvent *>(event);
@@ -730,11 +913,13 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
                           && static_cast<QWidget *>(watched)->rect().contains(m->position().toPoint());
         if (m->button() == Qt::LeftButton)
             FWcisniety = nullptr;
+        if (etykieta)
+            lTytulMouseUp();
         if (klik && watched == lTytul)
             lTytulClick();
         else if (klik && watched == lTresc)
             lTrescClick();
-        break;
+        return edytor && m->button() == Qt::MiddleButton;
     }
     case QEvent::KeyPress: {
         // Handled, then passed on: nothing consumes the keys.

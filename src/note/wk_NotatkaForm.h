@@ -3,7 +3,11 @@
 #include "TForm.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
+#include "ut_okna.h"
 
+#include <QIcon>
+#include <QList>
+#include <QPoint>
 #include <QString>
 
 class QAction;
@@ -59,19 +63,31 @@ public:
     int AlphaBlendValue() const { return FAlphaBlendValue; }
     void UstawAlpha(bool on, int value);
 
-    TVxPanel *PanelMain;
-    QWidget *PanelTop;
-    TVxLabel *lTytul;
-    QLineEdit *eTytul;
-    QToolButton *sbStayOnTop_Wlacz;
-    QToolButton *sbStayOnTop_Wylacz;
-    QToolButton *sbZablokuj_Wylacz;
-    QToolButton *sbZablokuj_Wlacz;
-    TVxLabel *lTresc;
-    QPlainTextEdit *mTresc;
-    QMenu *PopupMenu1;
-    QAction *Edytujtytu1;
-    QAction *Edytujtre1;
+    TVxPanel *PanelMain = nullptr;
+    QWidget *PanelTop = nullptr;
+    TVxLabel *lTytul = nullptr;
+    QLineEdit *eTytul = nullptr;
+    QToolButton *sbStayOnTop_Wlacz = nullptr;
+    QToolButton *sbStayOnTop_Wylacz = nullptr;
+    QToolButton *sbZablokuj_Wylacz = nullptr;
+    QToolButton *sbZablokuj_Wlacz = nullptr;
+    TVxLabel *lTresc = nullptr;
+    QPlainTextEdit *mTresc = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Dodaj1 = nullptr;
+    QAction *Dodajzeschowka1 = nullptr;
+    QAction *Edytujtytu1 = nullptr;
+    QAction *Edytujtre1 = nullptr;
+    QAction *Alarm1 = nullptr;
+    QAction *Zawszenawierzchu1 = nullptr;
+    QAction *Zablokowana1 = nullptr;
+    QAction *Automatycznyrozmiar1 = nullptr;
+    QAction *Zwinita1 = nullptr;
+    QAction *ytudoschowka1 = nullptr;
+    QAction *redoschowka1 = nullptr;
+    QAction *Usu1 = nullptr;
+    // Menu pictures: 0 "Usuń", 1 "Nowa wiszka".
+    QList<QIcon> ImageList1;
     TTimer TimerAlphaPlus;
     TTimer TimerAlphaMinus;
     TTimer TimerAlphaPokaz;
@@ -80,7 +96,7 @@ public:
     TTimer TimerAlarm;
     TTimer TimerAlarmLicz;
     // Last, so that the form's own handlers are in place when it wraps them.
-    TVxStorageXml *VxStorageXml1;
+    TVxStorageXml *VxStorageXml1 = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,6 +133,26 @@ private:
     void sbStayOnTop_WylaczClick(QToolButton *Sender);
     void sbZablokuj_WylaczClick(QToolButton *Sender);
 
+    // Dragging by the title or the body; positions are the cursor's, read as each event is handled.
+    void lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift);
+    void lTytulMouseMove(TShiftState Shift);
+    void lTytulMouseUp();
+    void eTytulMouseDown(Qt::MouseButton Button);
+    void mTrescMouseDown(Qt::MouseButton Button);
+    // Edge resizing of the panel becomes moving and sizing of the window.
+    void PanelMainMyResizeBegin(int &ATop, int &ALeft);
+    void PanelMainMyResizeBefore(int &ATop, int &ALeft);
+    void PanelMainMyResize(int &ATop, int &ALeft);
+
+    void UtworzMenu();
+    void PopupMenu1Popup();
+    void Dodajzeschowka1Click();
+    // Seam for the alarm: its dialog.
+    void Alarm1Click() {}
+    void TytulDoSchowka();
+    void TrescDoSchowka();
+    static bool AltWcisniety();
+
     void VxStorageXml1BeforeZapiszWsz();
     void VxStorageXml1AfterCzytajWsz();
     void VxStorageXml1AfterZapiszWsz();
@@ -133,6 +169,8 @@ private:
     void SprawdzAlarm() { UstawWygladTytulu(); }
 
     bool FPrzec = false;
+    QPoint FPrzecPkt;
+    QPoint FPrzecPktX;
     TListaWiszek FPrzecLst;
     bool FZlozona = false;
     bool FStayOnTop = false;
