@@ -74,6 +74,13 @@ class TstPrzesuwanie : public QObject
         return nf;
     }
 
+    // A, B, C stacked (C reached only through B) and D beside A, tops level.
+    QList<TNotatkaForm *> StosIObok()
+    {
+        return {Notatka(QRect(100, 100, 200, 80)), Notatka(QRect(100, 180, 200, 50)),
+                Notatka(QRect(105, 230, 150, 60)), Notatka(QRect(300, 100, 150, 80))};
+    }
+
     // A title press at a point of the title bar, then the cursor's path, then the release.
     void Przeciagnij(TNotatkaForm *nf, const QList<QPoint> &kroki, Qt::KeyboardModifiers klawisze)
     {
@@ -193,11 +200,8 @@ private slots:
         QFETCH(int, klawisze);
         QFETCH(bool, ukrytaSrodkowa);
         QFETCH(bool, grupaJedzie);
-        // A, B, C stacked (C reached only through B); D beside A, tops level.
-        TNotatkaForm *a = Notatka(QRect(100, 100, 200, 80));
-        TNotatkaForm *b = Notatka(QRect(100, 180, 200, 50));
-        TNotatkaForm *c = Notatka(QRect(105, 230, 150, 60));
-        TNotatkaForm *d = Notatka(QRect(300, 100, 150, 80));
+        const QList<TNotatkaForm *> stos = StosIObok();
+        TNotatkaForm *a = stos[0], *b = stos[1], *c = stos[2], *d = stos[3];
         if (ukrytaSrodkowa)
             b->hide();
         const QPoint start = a->pos() + QPoint(20, 8);
@@ -530,21 +534,18 @@ private slots:
     {
         QFETCH(bool, wlacz);
         QFETCH(bool, alt);
-        TNotatkaForm *a = Notatka(QRect(100, 100, 200, 80));
-        TNotatkaForm *b = Notatka(QRect(100, 180, 200, 50));
-        TNotatkaForm *c = Notatka(QRect(105, 230, 150, 60));
-        TNotatkaForm *d = Notatka(QRect(300, 100, 150, 80));
-        const QList<TNotatkaForm *> wszystkie{a, b, c, d};
-        for (TNotatkaForm *nf : wszystkie)
+        const QList<TNotatkaForm *> stos = StosIObok();
+        for (TNotatkaForm *nf : stos)
             nf->SetStayOnTop(!wlacz);
+        TNotatkaForm *a = stos[0];
         QTest::mouseClick(wlacz ? a->sbStayOnTop_Wlacz : a->sbStayOnTop_Wylacz, Qt::LeftButton,
                           alt ? Qt::AltModifier : Qt::NoModifier);
         const QList<bool> oczekiwane{wlacz, alt ? wlacz : !wlacz, alt ? wlacz : !wlacz, !wlacz};
         QList<bool> stany;
-        for (TNotatkaForm *nf : wszystkie)
+        for (TNotatkaForm *nf : stos)
             stany << nf->StayOnTop();
         QCOMPARE(stany, oczekiwane);
-        QCOMPARE(c->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), oczekiwane[2]);
+        QCOMPARE(stos[2]->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), oczekiwane[2]);
     }
 
     // ---- the main form's snapping on windows ----
