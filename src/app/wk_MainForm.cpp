@@ -309,8 +309,18 @@ void TMainForm::Wiszki_ShowHide(bool AShow)
 
 void TMainForm::Wiszki_PokazWszystkie()
 {
-    if (FWiszkiWidoczne)
-        Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoRestore, this), 0);
+    if (!FWiszkiWidoczne)
+        return;
+    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoRestore, this), 0);
+    // Only the last note raised takes the focus: the stack ends the same, while a focus
+    // change per note doubled the X server's and the window manager's work at start-up.
+    const QList<TForm *> &formy = TEkran::Forms();
+    for (auto f = formy.crbegin(); f != formy.crend(); ++f) {
+        if (auto *nf = qobject_cast<TNotatkaForm *>(*f); nf && !nf->Zwalniany()) {
+            nf->activateWindow();
+            return;
+        }
+    }
 }
 
 void TMainForm::Wiszki_OdswiezWidocznosc()
@@ -333,7 +343,6 @@ void TMainForm::Wiszka_DoClose(TNotatkaForm *nf, int)
 void TMainForm::Wiszka_DoRestore(TNotatkaForm *nf, int)
 {
     nf->raise();
-    nf->activateWindow();
 }
 
 void TMainForm::Wiszka_DoShowHide(TNotatkaForm *nf, int Data)

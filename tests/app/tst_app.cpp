@@ -113,6 +113,7 @@ private slots:
     void tray_data();
     void tray();
     void pokazanieCofaNiezapisane();
+    void pokazanieAktywujeOstatnia();
     void menuWszystkieWiszki();
     void utrataAktywnosciKonczyEdycje();
 
@@ -352,6 +353,19 @@ void TestApp::pokazanieCofaNiezapisane()
     QVERIFY(nf->isVisible());
     QCOMPARE(nf->pos(), zapisana);
     QVERIFY(!nf->StayOnTop());
+}
+
+void TestApp::pokazanieAktywujeOstatnia()
+{
+    Program p;
+    TMainForm &mf = p.Start();
+    mf.Wiszka_Nowa();
+    TNotatkaForm *b = mf.Wiszka_Nowa();
+    TNotatkaForm *c = mf.Wiszka_Nowa();
+    b->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), b);
+    p.Kliknij(QSystemTrayIcon::Trigger);
+    QTRY_COMPARE(QApplication::activeWindow(), c);
 }
 
 void TestApp::menuWszystkieWiszki()
