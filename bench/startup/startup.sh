@@ -60,33 +60,37 @@ przygotuj_xpad() {
   echo "$home"
 }
 
-# pomiar N COMMAND...: the medians of the repeated runs into MS and KIB.
+# pomiar N: each program REPEATS times, taking turns so that a load on the machine weighs
+# on all three alike; the medians go into MS_* and KIB_* (floor, wiszka, xpad).
 mediana() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 pomiar() {
-  local n=$1 r wyniki=$tmp/wyniki
-  shift
-  : >"$wyniki"
+  local n=$1 r nazwa
+  local -A polecenie=(
+    [floor]="$floor $n"
+    [wiszka]="$(przygotuj_wiszke "$n")"
+    [xpad]="env HOME=$(przygotuj_xpad "$n") xpad"
+  )
+  for nazwa in floor wiszka xpad; do : >"$tmp/$nazwa"; done
   for ((r = 0; r < powtorzenia; r++)); do
-    "$watch" --xpid "$EKRAN_XVFB_PID" "$n" "$@" >>"$wyniki" 2>>"$tmp/watch.log" ||
-      { echo "startup: $* failed (see below)" >&2; cat "$tmp/watch.log" >&2; exit 1; }
+    for nazwa in floor wiszka xpad; do
+      # shellcheck disable=SC2086 # the command line is split on purpose
+      "$watch" --xpid "$EKRAN_XVFB_PID" "$n" ${polecenie[$nazwa]} >>"$tmp/$nazwa" 2>>"$tmp/watch.log" ||
+        { echo "startup: $nazwa failed:" >&2; cat "$tmp/watch.log" >&2; exit 1; }
+    done
   done
-  MS=$(cut -d' ' -f1 "$wyniki" | mediana)
-  KIB=$(cut -d' ' -f2 "$wyniki" | mediana)
+  for nazwa in floor wiszka xpad; do
+    printf -v "MS_$nazwa" '%s' "$(cut -d' ' -f1 "$tmp/$nazwa" | mediana)"
+    printf -v "KIB_$nazwa" '%s' "$(cut -d' ' -f2 "$tmp/$nazwa" | mediana)"
+  done
 }
 
 printf '%5s | %9s %9s %9s | %12s %10s | %12s %12s %12s | %12s %10s\n' \
   N "floor ms" "wiszka ms" "xpad ms" "wiszka/floor" "xpad/floor" \
   "floor KiB/n" "wiszka KiB/n" "xpad KiB/n" "wiszka/floor" "xpad/floor"
 for n in "${liczby[@]}"; do
-  program=$(przygotuj_wiszke "$n")
-  home=$(przygotuj_xpad "$n")
-  pomiar "$n" "$floor" "$n"
-  f_ms=$MS f_kb=$KIB
-  pomiar "$n" "$program"
-  w_ms=$MS w_kb=$KIB
-  pomiar "$n" env HOME="$home" xpad
-  x_ms=$MS x_kb=$KIB
-  awk -v n="$n" -v fm="$f_ms" -v wm="$w_ms" -v xm="$x_ms" -v fk="$f_kb" -v wk="$w_kb" -v xk="$x_kb" 'BEGIN {
+  pomiar "$n"
+  awk -v n="$n" -v fm="$MS_floor" -v wm="$MS_wiszka" -v xm="$MS_xpad" \
+    -v fk="$KIB_floor" -v wk="$KIB_wiszka" -v xk="$KIB_xpad" 'BEGIN {
     printf "%5d | %9d %9d %9d | %12.2f %10.2f | %12.1f %12.1f %12.1f | %12.2f %10.2f\n",
       n, fm, wm, xm, wm / fm, xm / fm, fk / n, wk / n, xk / n, wk / fk, xk / fk }'
 done
