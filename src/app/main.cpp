@@ -8,7 +8,6 @@
 #include "wk_sciezki.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <memory>
 
@@ -18,7 +17,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Names the user's data folder, used when the program's own folder cannot be written.
     QApplication::setApplicationName(QStringLiteral("Wiszka"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wiszka/tray-pokazane.svg")));
     // The program runs until the main form closes, not until the last note does.
     QApplication::setQuitOnLastWindowClosed(false);
 
