@@ -155,7 +155,10 @@ tray_klik() {
   h=${h%%+*}
   x=$(cut -d+ -f2 <<<"$poz")
   y=$(cut -d+ -f3 <<<"$poz")
-  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"
+  # Clicks take turns between the icon's left and right part: Qt takes a second press
+  # soon after the first at the same spot for a double-click, which the icon ignores.
+  E2E_TRAY_STRONA=$((1 - ${E2E_TRAY_STRONA:-0}))
+  xdotool mousemove $((x + w / 4 + E2E_TRAY_STRONA * w / 2)) $((y + h / 2)) click "$1"
 }
 
 # tray_menu KEYS...: opens the tray menu and picks an item with the keys given.
