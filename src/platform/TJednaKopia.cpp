@@ -36,11 +36,12 @@ bool TJednaKopia::Zajmij()
     if (FSerwer->listen(FNazwaGniazda))
         return true;
     // Another copy may have started since we asked; otherwise the socket is a crashed
-    // copy's leftover.
+    // copy's leftover. A copy that gets no socket at all still runs, only unguarded.
     if (WezwijDzialajaca())
         return false;
     QLocalServer::removeServer(FNazwaGniazda);
-    return FSerwer->listen(FNazwaGniazda);
+    FSerwer->listen(FNazwaGniazda);
+    return true;
 }
 
 bool TJednaKopia::WezwijDzialajaca() const

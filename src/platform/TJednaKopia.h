@@ -18,7 +18,8 @@ public:
 
     explicit TJednaKopia(const QString &katalog, QObject *parent = nullptr);
 
-    // True when this copy now owns the folder; false when a running copy took the call.
+    // False when a running copy took the call; true otherwise, also when no socket could be
+    // made (this copy then runs unguarded rather than not at all).
     bool Zajmij();
     QString NazwaGniazda() const { return FNazwaGniazda; }
 

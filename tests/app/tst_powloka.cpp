@@ -28,6 +28,7 @@ private slots:
     void drugaKopiaWzywaPierwsza();
     void innyKatalogToInnaKopia();
     void gniazdoPoPadnietejKopii();
+    void bezGniazdaKopiaDziala();
 
     void sygnalyKoncza_data();
     void sygnalyKoncza();
@@ -136,6 +137,22 @@ void TestPowloka::gniazdoPoPadnietejKopii()
     QVERIFY(kopia.Zajmij());
     TJednaKopia druga(katalog.path());
     QVERIFY(!druga.Zajmij());
+}
+
+void TestPowloka::bezGniazdaKopiaDziala()
+{
+    // A runtime folder whose path is too long for a socket name.
+    QTemporaryDir runtime;
+    const QString dlugi = runtime.path() + QLatin1Char('/') + QString(120, QLatin1Char('r'));
+    QVERIFY(QDir().mkpath(dlugi));
+    QFile::setPermissions(dlugi, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray poprzedni = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", dlugi.toLocal8Bit());
+    QTemporaryDir katalog;
+    TJednaKopia kopia(katalog.path());
+    qputenv("XDG_RUNTIME_DIR", poprzedni);
+    QVERIFY(kopia.NazwaGniazda().startsWith(dlugi));
+    QVERIFY(kopia.Zajmij());
 }
 
 void TestPowloka::sygnalyKoncza_data()
