@@ -19,8 +19,10 @@ czekaj() {
   done
 }
 
-_ekran_ma_wm() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-_ekran_ma_tray() { xwininfo -root -tree | grep -q '("trayer" "Trayer")'; }
+# The readers take all of the output: one that left early would break the writer's pipe,
+# and under pipefail a found window would read as a failure.
+_ekran_ma_wm() { xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id' >/dev/null; }
+_ekran_ma_tray() { xwininfo -root -tree | grep '("trayer" "Trayer")' >/dev/null; }
 
 # ekran_start DIR [tray]: starts the session, with DIR for its files; exports DISPLAY.
 ekran_start() {
@@ -53,7 +55,10 @@ ekran_start() {
     trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
       --transparent false --tint 0xd0d0d0 >"$dir/trayer.log" 2>&1 &
     EKRAN_PIDS+=($!)
-    czekaj 30 "trayer to host the tray" _ekran_ma_tray || return 1
+    czekaj 30 "trayer to host the tray" _ekran_ma_tray || {
+      xwininfo -root -tree >&2
+      return 1
+    }
   fi
 }
 

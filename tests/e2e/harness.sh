@@ -99,8 +99,8 @@ wiszka_stop() {
 okna() {
   local w
   for w in $(xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr -d ','); do
-    if xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $E2E_PID\$" &&
-      xwininfo -id "$w" 2>/dev/null | grep -q 'IsViewable'; then
+    if xprop -id "$w" _NET_WM_PID 2>/dev/null | grep "= $E2E_PID\$" >/dev/null &&
+      xwininfo -id "$w" 2>/dev/null | grep 'IsViewable' >/dev/null; then
       echo "$w"
     fi
   done
@@ -122,7 +122,7 @@ pozycje() {
   for w in $(okna); do okno_pozycja "$w"; done | sort
 }
 
-okno_na_wierzchu() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+okno_na_wierzchu() { xprop -id "$1" _NET_WM_STATE | grep _NET_WM_STATE_ABOVE >/dev/null; }
 wszystkie_na_wierzchu() {
   local w
   for w in $(okna); do okno_na_wierzchu "$w" || return 1; done
@@ -138,12 +138,12 @@ stan_okien() {
 # --- the tray icon --------------------------------------------------------------------
 
 _e2e_ikona() {
-  xwininfo -root -tree | awk '/\("panel" "trayer"\)/{p=1} p && /\("wiszka" "/{print $1, $(NF-1), $NF; exit}'
+  xwininfo -root -tree | awk '/\("panel" "trayer"\)/{p=1} p && !z && /\("wiszka" "/{print $1, $(NF-1), $NF; z=1}'
 }
 _e2e_ikona_gotowa() {
   local id
   id=$(_e2e_ikona | cut -d' ' -f1)
-  [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable
+  [ -n "$id" ] && xwininfo -id "$id" | grep IsViewable >/dev/null
 }
 
 # tray_klik BUTTON: a real pointer click on the tray icon (1 left, 2 middle, 3 right).
