@@ -9,15 +9,30 @@
 
 namespace {
 
+// The reader takes names as they come, but a name holding a character that ends names or
+// tags (a stray "/" after a NUL, say) is written back as something else.
+bool nazwaDoZapisu(const QString &nazwa)
+{
+    for (const QChar c : nazwa)
+        if (QStringView(u" \t\r\n/=<>\"?&").contains(c))
+            return false;
+    return true;
+}
+
 void zrzut(TvxXMLNode &n, QString &cel, bool &porownywalny)
 {
     // A processing instruction without attributes gains a "?" in its name when read back
     // (the question mark does not end a name), so such trees are not compared.
     if (n.NodeType() == nSpec && (n.Attr().Count() == 0 || n.Name().contains(u'?')))
         porownywalny = false;
+    if (n.NodeType() != nSpec && !nazwaDoZapisu(n.Name()))
+        porownywalny = false;
     cel += QString::number(n.NodeType()) + n.Name() + u'\x1F' + n.Value() + u'\x1F' + n.CData() + u'\x1F';
-    for (qint32 i = 0; i < n.Attr().Count(); ++i)
-        cel += n.Attr().AttrByIndex(i)->Name() + u'=' + n.Attr().AttrByIndex(i)->Value() + u'\x1F';
+    for (qint32 i = 0; i < n.Attr().Count(); ++i) {
+        const QString nazwa = n.Attr().AttrByIndex(i)->Name();
+        porownywalny = porownywalny && nazwaDoZapisu(nazwa);
+        cel += nazwa + u'=' + n.Attr().AttrByIndex(i)->Value() + u'\x1F';
+    }
     if (n.NodeType() == nByteData)
         cel += QString::fromLatin1(n.ByteStream().data().toHex());
     cel += u'{';
