@@ -12,7 +12,7 @@ dpkg -x "$deb" "$korzen"
 
 oczekiwane="./usr/bin/wiszka
 ./usr/share/applications/wiszka.desktop
-./usr/share/doc/wiszka/changelog.Debian.gz
+./usr/share/doc/wiszka/changelog.gz
 ./usr/share/doc/wiszka/copyright"
 for r in 128 16 22 24 256 32 48 64; do
   oczekiwane+=$'\n'"./usr/share/icons/hicolor/${r}x$r/apps/wiszka.png"
