@@ -25,6 +25,7 @@ _ekran_ma_wm() { xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id' >/dev/n
 _ekran_ma_tray() { xwininfo -root -tree | grep '("trayer" "Trayer")' >/dev/null; }
 
 # ekran_start DIR [tray]: starts the session, with DIR for its files; exports DISPLAY.
+# EKRAN_DPI, when set, is the X server's resolution in dots per inch.
 ekran_start() {
   local dir=$1 tray=${2:-}
   mkdir -p "$dir"
@@ -35,7 +36,9 @@ ekran_start() {
   export XDG_SESSION_TYPE=x11
 
   : >"$dir/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  local dpi=()
+  if [ -n "${EKRAN_DPI:-}" ]; then dpi=(-dpi "$EKRAN_DPI"); fi
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 "${dpi[@]}" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   EKRAN_PIDS+=($!)
   EKRAN_XVFB_PID=$!
   czekaj 30 "Xvfb to pick a display" grep -q . "$dir/display" || return 1

@@ -2,8 +2,10 @@
 #include "TJednaKopia.h"
 #include "TKoniecSesji.h"
 #include "TVxStorageXml_WspolnyXML.h"
+#include "WierszPolecen.h"
 #include "WyborPlatformy.h"
 #include "wk_MainForm.h"
+#include "wk_PrzejecieDanych.h"
 #include "wk_def.h"
 #include "wk_sciezki.h"
 
@@ -13,8 +15,12 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto kod = WierszPolecen::Obsluz(argc, argv))
+        return *kod;
     WyborPlatformy::Zastosuj();
     QApplication app(argc, argv);
+    if (const auto kod = WierszPolecen::Reszta(QApplication::arguments()))
+        return *kod;
     // Names the user's data folder, used when the program's own folder cannot be written.
     QApplication::setApplicationName(QStringLiteral("Wiszka"));
     // The program runs until the main form closes, not until the last note does.
@@ -24,6 +30,7 @@ int main(int argc, char *argv[])
     if (!kopia.Zajmij())
         return 0;
 
+    PrzejecieDanych::ZFolderuProgramu();
     UtworzKonfig();
     WspolnyXML_Usun();
 

@@ -3,7 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-TBitmapa::TBitmapa(int Width, int Height)
+TBitmapa::TBitmapa(int Width, int Height, qreal Skala)
+    : Skala(Skala)
 {
     UstawRozmiar(Width, Height);
 }
@@ -11,7 +12,8 @@ TBitmapa::TBitmapa(int Width, int Height)
 void TBitmapa::UstawRozmiar(int Width, int Height)
 {
     const QImage::Format format = Obraz.isNull() ? QImage::Format_RGB32 : Obraz.format();
-    Obraz = QImage(qMax(0, Width), qMax(0, Height), format);
+    Obraz = QImage(qRound(qMax(0, Width) * Skala), qRound(qMax(0, Height) * Skala), format);
+    Obraz.setDevicePixelRatio(Skala);
     Obraz.fill(Qt::white);
 }
 

@@ -17,7 +17,9 @@ class TBitmapa final
 {
 public:
     TBitmapa() = default;
-    TBitmapa(int Width, int Height);
+    // Width and Height in logical pixels; Skala device pixels to each, so text and edges
+    // stay sharp on a scaled screen.
+    TBitmapa(int Width, int Height, qreal Skala = 1.0);
 
     QImage Obraz;
     QFont Font;
@@ -25,12 +27,14 @@ public:
     TColor BrushColor = Kolor::clWhite;
     TColor TransparentColor = Kolor::clWhite;
     bool Transparent = false;       // skip pixels of TransparentColor when drawn
+    qreal Skala = 1.0;              // device pixels per logical pixel
 
+    // In device pixels: what the pixel rows hold.
     int Width() const { return Obraz.width(); }
     int Height() const { return Obraz.height(); }
 
-    // A new size starts white again; the canvas state stays, the pixel format too unless
-    // the picture was empty.
+    // A new size, in logical pixels, starts white again; the canvas state stays, the pixel
+    // format too unless the picture was empty.
     void UstawRozmiar(int Width, int Height);
     // Three bytes a pixel, blue, green, red; the picture is kept.
     void Na24Bity();

@@ -95,7 +95,7 @@ void TVxLabel::Paint(QPainter &Canvas)
     if (FObrot == ob90 || FObrot == ob270)
         std::swap(w, h);
 
-    TBitmapa p(w, h);
+    TBitmapa p(w, h, devicePixelRatioF());
     p.Font = font();
     p.FillRect(QRect(0, 0, w, h), FKolorTransparentT);
     p.TransparentColor = FKolorTransparentT;

@@ -43,6 +43,16 @@ void wypelnijGradientem(TBitmapa &Bitmapa, TColor Kolor1, TColor Kolor2, TUT_Typ
         GradientPionowy(Bitmapa, Kolor1, Kolor2);
 }
 
+// Pixel rows turn as they are, so the turned picture is sized in device pixels and keeps
+// the source's scale.
+void rozmiarUrzadzenia(TBitmapa &D, int Width, int Height, qreal Skala)
+{
+    D.Skala = 1.0;
+    D.UstawRozmiar(Width, Height);
+    D.Skala = Skala;
+    D.Obraz.setDevicePixelRatio(Skala);
+}
+
 } // namespace
 
 void GradientPoziomy(TBitmapa &Bitmapa, TColor Kolor1, TColor Kolor2)
@@ -80,7 +90,7 @@ void ObrocBitmape(TBitmapa &S, TBitmapa &D, TUT_BMPObrot Obrot)
         return;
     case ob90:
     case ob270: {
-        D.UstawRozmiar(h, w);
+        rozmiarUrzadzenia(D, h, w, S.Skala);
         D.Na24Bity();
         for (int y = 0; y < h; ++y) {
             const auto *z = reinterpret_cast<const Bgr *>(S.Obraz.constScanLine(y));
@@ -93,7 +103,7 @@ void ObrocBitmape(TBitmapa &S, TBitmapa &D, TUT_BMPObrot Obrot)
         return;
     }
     case ob180: {
-        D.UstawRozmiar(w, h);
+        rozmiarUrzadzenia(D, w, h, S.Skala);
         S.Na32Bity();
         D.Na32Bity();
         for (int y = 0; y < h; ++y) {
@@ -112,7 +122,7 @@ void RysujTekstMaska(TBitmapa &T, const QRect &Rc, const QString &Tekst, int X, 
                      TColor KolorKlucza, bool WordWrap)
 {
     // The stencil has Rc's size and its own origin, and lands on T at Rc's corner.
-    TBitmapa maska(Rc.width(), Rc.height());
+    TBitmapa maska(Rc.width(), Rc.height(), T.Skala);
     maska.TransparentColor = KolorKlucza;
     maska.Transparent = Przezroczysty;
     maska.Font = T.Font;
@@ -139,7 +149,7 @@ void RysujTekstGradient(TBitmapa &T, const QString &Tekst, const QRect &Rc, int 
         Y -= Rc.top();
     }
 
-    TBitmapa wyjscie(w, h);
+    TBitmapa wyjscie(w, h, T.Skala);
     wyjscie.Font = T.Font;
     if (TypTla == tgBrak) {
         wyjscie.FillRect(QRect(0, 0, w, h), KolorTla1);
@@ -152,8 +162,8 @@ void RysujTekstGradient(TBitmapa &T, const QString &Tekst, const QRect &Rc, int 
     }
 
     if (TypLiter != tgBrak) {
-        TBitmapa litery(w, h);
-        TBitmapa scalenie(w, h);
+        TBitmapa litery(w, h, T.Skala);
+        TBitmapa scalenie(w, h, T.Skala);
         litery.Font = T.Font;
         wypelnijGradientem(litery, KolorLiter1, KolorLiter2, TypLiter);
         // Everything outside the glyphs turns KolorTransparentT; the glyphs keep the gradient.

@@ -15,11 +15,27 @@ bool daSieZapisac(const QString &katalog)
     QTemporaryFile proba(katalog + QStringLiteral("/.wiszka-XXXXXX"));
     return proba.open();
 }
+
+// Canonical paths, so /bin/wiszka on a merged /usr counts as /usr/bin/wiszka.
+bool zainstalowany(const QString &katalog, const QStringList &katalogiInstalacji)
+{
+    const QString kanoniczny = QFileInfo(katalog).canonicalFilePath();
+    for (const QString &k : katalogiInstalacji)
+        if (!kanoniczny.isEmpty() && kanoniczny == QFileInfo(k).canonicalFilePath())
+            return true;
+    return false;
+}
 } // namespace
 
-QString FolderProgramu::Wybierz(const QString &katalogProgramu)
+QStringList FolderProgramu::KatalogiInstalacji()
 {
-    if (daSieZapisac(katalogProgramu))
+    return {QStringLiteral(WISZKA_KATALOG_INSTALACJI), QStringLiteral("/usr/bin"),
+            QStringLiteral("/usr/local/bin")};
+}
+
+QString FolderProgramu::Wybierz(const QString &katalogProgramu, const QStringList &katalogiInstalacji)
+{
+    if (!zainstalowany(katalogProgramu, katalogiInstalacji) && daSieZapisac(katalogProgramu))
         return QDir::cleanPath(katalogProgramu);
     const QString dane = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(dane);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the program keeps its settings file and notes folder: beside the executable when
 // that folder can be written, else the user's data folder, so no save is silently lost.
+// An installed program always uses the data folder: the package owns its folder, and root
+// could write there all the same.
 class FolderProgramu final
 {
 public:
@@ -14,6 +17,9 @@ public:
     static QString Plik(const QString &rozszerzenie);
 
     // The choice itself, for a given executable folder; creates the fallback folder.
-    static QString Wybierz(const QString &katalogProgramu);
+    static QString Wybierz(const QString &katalogProgramu,
+                           const QStringList &katalogiInstalacji = KatalogiInstalacji());
+    // The folders a program is installed into: the build's own and the system's.
+    static QStringList KatalogiInstalacji();
     static QString ZmienRozszerzenie(const QString &nazwa, const QString &rozszerzenie);
 };

@@ -59,6 +59,8 @@ private slots:
     void obrot_data();
     void obrot();
     void maskaTrafiaWRogProstokata();
+    void ostroPrzySkali_data();
+    void ostroPrzySkali();
 
     void wlasciwosci_data();
     void wlasciwosci();
@@ -191,6 +193,41 @@ void TstControls::maskaTrafiaWRogProstokata()
             litery += glif;
         }
     QVERIFY(litery > 20);
+}
+
+void TstControls::ostroPrzySkali_data()
+{
+    QTest::addColumn<int>("litery");
+    QTest::newRow("plain letters") << int(tgBrak);
+    QTest::newRow("gradient letters") << int(tgPoziomy);
+}
+
+// On a screen scaled by 2 the picture holds twice the pixels each way, drawn at device
+// resolution: a picture drawn at 1 and blown up would be all 2 x 2 blocks of one colour.
+void TstControls::ostroPrzySkali()
+{
+    QFETCH(int, litery);
+    TBitmapa t(40, 20, 2.0);
+    t.Font = QFont(QStringLiteral("DejaVu Sans"), 8);
+    RysujTekstGradient(t, QStringLiteral("Ab"), QRect(0, 0, 40, 20), 2, 2, Kolor::clBlack,
+                       Kolor::clBlue, Kolor::clYellow, Kolor::clYellow, Kolor::clWhite,
+                       Kolor::clFuchsia, tgBrak, TUT_TypGradientu(litery), false, false);
+    QCOMPARE(t.Obraz.size(), QSize(80, 40));
+    QCOMPARE(t.Obraz.devicePixelRatio(), 2.0);
+    const QImage o = t.Obraz.convertToFormat(QImage::Format_RGB32);
+    int mieszane = 0;
+    for (int y = 0; y < 40; y += 2)
+        for (int x = 0; x < 80; x += 2) {
+            const QRgb p = o.pixel(x, y);
+            if (o.pixel(x + 1, y) != p || o.pixel(x, y + 1) != p || o.pixel(x + 1, y + 1) != p)
+                ++mieszane;
+        }
+    QVERIFY2(mieszane > 5, qPrintable(QString::number(mieszane)));
+
+    TBitmapa obrocona;
+    ObrocBitmape(t, obrocona, ob90);
+    QCOMPARE(obrocona.Obraz.size(), QSize(40, 80));
+    QCOMPARE(obrocona.Obraz.devicePixelRatio(), 2.0);
 }
 
 void TstControls::wlasciwosci_data()

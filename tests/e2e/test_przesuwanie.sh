@@ -8,52 +8,6 @@ notatka_zapisz 0001 600 420 "Praca" "raport"
 notatka_zapisz 0002 900 150 "Dom" "pranie"
 ustawienia_zapisz
 
-# okno_w LEFT TOP: the note window at that place.
-okno_w() {
-  local w
-  for w in $(okna); do
-    [ "$(okno_pozycja "$w")" = "$1 $2" ] && echo "$w" && return 0
-  done
-  return 1
-}
-okno_wysokosc() { xwininfo -id "$1" | awk '/^  Height:/{print $2}'; }
-okno_jest() { [ "$(okno_pozycja "$1")" = "$2 $3" ]; }
-okno_ruszone() { [ "$(okno_pozycja "$1")" != "$2 $3" ]; }
-# pod WINDOW_B WINDOW_A DY: B sits DY below A, left edges level.
-pod() {
-  local ax ay bx by
-  read -r ax ay <<<"$(okno_pozycja "$2")"
-  read -r bx by <<<"$(okno_pozycja "$1")"
-  [ "$bx" -eq "$ax" ] && [ $((by - ay)) -eq "$3" ]
-}
-kursor() { xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/'; }
-
-# chwyc WINDOW X Y: presses the left button at X,Y on the window's title. The note reads the
-# cursor when it handles the press, so the cursor creeps a pixel at a time until the note
-# follows it; from then on the note sits at the cursor minus CHWYT_DX, CHWYT_DY.
-chwyc() {
-  local w=$1 x=$2 y=$3 wx wy krok cx cy
-  read -r wx wy <<<"$(okno_pozycja "$w")"
-  xdotool mousemove --sync "$x" "$y"
-  xdotool mousedown 1
-  for krok in $(seq 1 30); do
-    xdotool mousemove --sync $((x + krok)) "$y"
-    if czekaj 10 "the note to follow the cursor" okno_ruszone "$w" "$wx" "$wy"; then
-      read -r cx cy <<<"$(kursor)"
-      read -r wx wy <<<"$(okno_pozycja "$w")"
-      CHWYT_DX=$((cx - wx))
-      CHWYT_DY=$((cy - wy))
-      return 0
-    fi
-  done
-  fail "the note did not follow the cursor"
-}
-
-# prowadz WINDOW LEFT TOP: moves the held cursor so that the window is proposed at LEFT,TOP.
-prowadz() {
-  xdotool mousemove --sync $(($2 + CHWYT_DX)) $(($3 + CHWYT_DY))
-}
-
 wiszka_start
 czekaj_na_okna 3
 a=$(okno_w 200 150) || fail "no note at 200 150: $(pozycje)"

@@ -152,6 +152,9 @@ private slots:
         const QString wybrany = FolderProgramu::Wybierz(plik.fileName() + QStringLiteral("/bin"));
         QVERIFY2(wybrany.startsWith(tmp.filePath(QStringLiteral("dane"))), qPrintable(wybrany));
         QVERIFY(QFileInfo(wybrany).isDir());
+        // An installed program uses the data folder even where it could write (root).
+        const QStringList instalacja{QStringLiteral("/nonexistent"), tmp.path() + QStringLiteral("/")};
+        QCOMPARE(FolderProgramu::Wybierz(tmp.path(), instalacja), wybrany);
     }
 
     void zmienRozszerzenie_data()

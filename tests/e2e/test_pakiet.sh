@@ -1,0 +1,60 @@
+# The .deb as a new user meets it: built by CPack, unpacked into a throw-away root, its file
+# list, dependencies and lintian's verdict checked, and the unpacked program run: a copy
+# outside the system folders keeps its notes beside itself.
+source "$(dirname "$0")/harness.sh"
+budowa=$3
+
+cpack -G DEB --config "$budowa/CPackConfig.cmake" -B "$E2E_DIR/pakiet" >"$E2E_DIR/cpack.log" 2>&1 ||
+  fail "cpack: $(cat "$E2E_DIR/cpack.log")"
+deb=$(ls "$E2E_DIR"/pakiet/wiszka_*.deb)
+korzen=$E2E_DIR/korzen
+dpkg -x "$deb" "$korzen"
+
+oczekiwane="./usr/bin/wiszka
+./usr/share/applications/wiszka.desktop
+./usr/share/doc/wiszka/changelog.gz
+./usr/share/doc/wiszka/copyright"
+for r in 128 16 22 24 256 32 48 64; do
+  oczekiwane+=$'\n'"./usr/share/icons/hicolor/${r}x$r/apps/wiszka.png"
+done
+oczekiwane+="
+./usr/share/icons/hicolor/scalable/apps/wiszka.svg
+./usr/share/man/man1/wiszka.1.gz
+./usr/share/metainfo/pl.wiszka.Wiszka.metainfo.xml"
+pliki=$(cd "$korzen" && find . -type f | LC_ALL=C sort)
+[ "$pliki" = "$oczekiwane" ] || fail "the package holds: $pliki"
+for r in 16 256; do
+  file "$korzen/usr/share/icons/hicolor/${r}x$r/apps/wiszka.png" | grep -q "$r x $r" ||
+    fail "the ${r}px icon is not ${r}x$r"
+done
+
+zaleznosci=$(dpkg-deb -f "$deb" Depends)
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6svg6 libc6 libstdc++6; do
+  grep -q "\b$p\b" <<<"$zaleznosci" || fail "Depends lacks $p: $zaleznosci"
+done
+desktop-file-validate "$korzen/usr/share/applications/wiszka.desktop" || fail "the desktop entry is not valid"
+grep -qx 'Name=Pokaż wszystkie wiszki' "$korzen/usr/share/applications/wiszka.desktop" ||
+  fail "the desktop entry has no action that shows all notes"
+appstreamcli validate --no-net "$korzen/usr/share/metainfo/pl.wiszka.Wiszka.metainfo.xml" >&2 ||
+  fail "the AppStream metainfo is not valid"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" >&2 || fail "lintian finds fault with $deb"
+fi
+
+wersja=$(dpkg-deb -f "$deb" Version)
+[ "$("$korzen/usr/bin/wiszka" --version)" = "wiszka $wersja" ] || fail "--version does not say $wersja"
+"$korzen/usr/bin/wiszka" --help | grep -q -- --version || fail "--help does not list --version"
+
+# The unpacked program, not a copy of the build's, from its own folder.
+E2E_APP=$korzen/usr/bin
+E2E_WISZKI=$E2E_APP/Wiszki
+export XDG_DATA_HOME=$E2E_DIR/dane
+mkdir -p "$E2E_WISZKI"
+notatka_zapisz 0000 200 200 "Z paczki" "działa"
+ustawienia_zapisz
+wiszka_start
+czekaj_na_okna 1
+zrzut z-paczki
+wiszka_stop
+[ "$(notatka_wartosc 0000 Caption)" = "Z paczki" ] || fail "the note beside the unpacked program was not kept"
+[ ! -e "$XDG_DATA_HOME/Wiszka/Wiszki" ] || fail "a copy outside the system folders used the data folder"
