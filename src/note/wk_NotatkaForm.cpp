@@ -1,6 +1,7 @@
 #include "wk_NotatkaForm.h"
 
 #include "KodowanieAnsi.h"
+#include "TPulpit.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStringConverter>
 #include <QToolButton>
 
@@ -281,7 +281,7 @@ void TNotatkaForm::FormCreate()
     FPrzecLst.clear();
 
     // The work area's own origin is not added: the note is centred as if it started at 0,0.
-    const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect obszar = TPulpit::ObszarRoboczy();
     move((obszar.width() - width()) / 2, (obszar.height() - height()) / 2);
 
     lTytul->SetCaption(Zegar::DoDateTime(FAlarm_DateTime)
