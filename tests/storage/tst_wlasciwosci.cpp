@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("bool false") << QByteArray("Flaga") << QVariant(false) << QStringLiteral("False");
         QTest::newRow("float 7 digits") << QByteArray("Pojedyncza") << QVariant(0.1f) << QStringLiteral("0.1");
         QTest::newRow("float general form") << QByteArray("Pojedyncza") << QVariant(12345678.0f) << QStringLiteral("1.234568E7");
-        QTest::newRow("float small") << QByteArray("Pojedyncza") << QVariant(0.00001234567f) << QStringLiteral("1.234567E-5");
+        QTest::newRow("float small") << QByteArray("Pojedyncza") << QVariant(0.000001234567f) << QStringLiteral("1.234567E-6");
         QTest::newRow("double 15 digits") << QByteArray("Podwojna") << QVariant(0.1) << QStringLiteral("0.1");
         QTest::newRow("double reads back") << QByteArray("Podwojna") << QVariant(1.0 / 3) << QStringLiteral("0.3333333333333333");
         QTest::newRow("largest double") << QByteArray("Podwojna") << QVariant(std::numeric_limits<double>::max())

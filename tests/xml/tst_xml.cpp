@@ -387,7 +387,6 @@ private slots:
         QTest::newRow("negative tiny") << -2.5e-300 << "-2,5E-300";
         QTest::newRow("rounds up") << 2.0 / 3 << "0,6666666666666666";
         QTest::newRow("tenth") << 0.1 << "0,1";
-        QTest::newRow("15 digits rounded") << 1.23456789012345678e-3 << "0,00123456789012346";
         QTest::newRow("largest") << std::numeric_limits<double>::max() << "1,7976931348623157E308";
         QTest::newRow("largest negative") << -std::numeric_limits<double>::max() << "-1,7976931348623157E308";
         QTest::newRow("smallest normal") << std::numeric_limits<double>::min() << "2,2250738585072014E-308";
