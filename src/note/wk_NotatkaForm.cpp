@@ -1,6 +1,7 @@
 // TNotatkaForm: construction, lifecycle and the note's flags.
 #include "wk_NotatkaForm.h"
 
+#include "TPulpit.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
@@ -11,12 +12,10 @@
 #include "wk_def.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QToolButton>
 
 #include <climits>
@@ -229,7 +228,7 @@ void TNotatkaForm::FormCreate()
     FPrzecLst.clear();
 
     // The work area's own origin is not added: the note is centred as if it started at 0,0.
-    const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect obszar = TPulpit::ObszarRoboczy();
     move((obszar.width() - width()) / 2, (obszar.height() - height()) / 2);
 
     lTytul->SetCaption(Zegar::DoDateTime(FAlarm_DateTime)

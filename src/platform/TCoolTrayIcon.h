@@ -12,6 +12,8 @@ class QMenu;
 // The tray icon: a picture chosen from a list by index, the popup menu on the right
 // button, and a mouse-down event naming the button. The XEmbed tray reports every press
 // at once (left Trigger, middle MiddleClick, right Context), so a press is a mouse-down.
+// A second press within the double-click time reaches the icon's window as a double-click
+// instead, which Qt reports for the left button only; it is a mouse-down all the same.
 class TCoolTrayIcon final : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     void SetPopupMenu(QMenu *menu) { FIkona->setContextMenu(menu); }
 
     TMouseEvent OnMouseDown;
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
     void Aktywowana(QSystemTrayIcon::ActivationReason powod);

@@ -16,7 +16,9 @@ void WspolnyXML_Pobierz(const QString &NazwaPliku)
         try {
             w.FXml->LoadFromFile(NazwaPliku);
         } catch (const EBladPliku &) {
+            // No document, no reference: the next read tries the file again.
             w.FXml.reset();
+            return;
         }
     }
     ++w.FIleRef;

@@ -20,7 +20,7 @@ struct TVxStorageXml_WspolnyXML {
 extern TVxStorageXml_WspolnyXML GlobalnyWspolnyXML;
 
 // Loads the file at the first reference. A file that exists but cannot be read gives no
-// document at all, so nothing is read from it and it is never overwritten.
+// document and takes no reference, so nothing is read from it and it is never overwritten.
 void WspolnyXML_Pobierz(const QString &NazwaPliku);
 // Gives a reference back; the last one saves the document (errors ignored) and drops it.
 void WspolnyXML_Zwolnij();

@@ -1,10 +1,8 @@
 #include "VxStorage.h"
 
 #include "TForm.h"
+#include "TPulpit.h"
 #include "VxStorage_proc.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 const QString cWidth = QStringLiteral("Width");
@@ -213,15 +211,10 @@ void TVxStorage::CzytajPozycje(TUchwyt &h)
 
 void TVxStorage::PrzesunNaEkran(TForm &form)
 {
-    const QScreen *ekran = QGuiApplication::primaryScreen();
-    if (!ekran)
-        return;
-    const QRect e = ekran->geometry();
     QRect g = form.geometry();
-    const int top = g.top() >= e.height() ? 0 : g.top();
-    const int left = g.left() >= e.width() ? 0 : g.left();
-    if (top != g.top() || left != g.left()) {
-        g.moveTo(left, top);
+    const QPoint p = TPulpit::NaPulpicie(g, TPulpit::Monitory());
+    if (p != g.topLeft()) {
+        g.moveTo(p);
         form.setGeometry(g);
     }
 }

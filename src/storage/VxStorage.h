@@ -95,7 +95,7 @@ public:
 
     static QString BajtNaHex(quint8 b);
     static quint8 HexNaBajt(const QString &pair);
-    // Brings a form whose top or left lies beyond the primary screen back to 0.
+    // Brings a form restored beyond the desktop, or onto no monitor, back onto it.
     static void PrzesunNaEkran(TForm &form);
 
 protected:

@@ -150,12 +150,12 @@ QString liczbaJakoTekst(const QVariant &v, bool pojedyncza)
 {
     double d = v.toDouble();
     if (pojedyncza && std::isfinite(d)) {
-        // A float holds 7 significant digits; round to them before the common 15-digit form.
+        // A float holds 7 significant digits: its general form has 7, so 12345678 is "1.234568E7".
         char bufor[32];
         const auto r = std::to_chars(bufor, bufor + sizeof bufor, v.toFloat(), std::chars_format::scientific, 6);
         std::from_chars(bufor, r.ptr, d);
     }
-    QString t = TvxXMLTekst::ZExt(d);
+    QString t = TvxXMLTekst::ZExt(d, pojedyncza ? 7 : 15);
     const QString sep = QLocale().decimalPoint();
     const qsizetype i = t.indexOf(sep);
     if (i >= 0)

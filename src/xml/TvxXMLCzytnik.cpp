@@ -112,7 +112,7 @@ bool TvxXMLCzytnik::Czytaj(const TvxXMLBuf &buf)
     FPoz = 0;
     FKoniec = false;
     wyrownaj();
-    const bool wynik = czytajDzieci(main, 0);
+    const bool wynik = czytajDzieci(main, 0, true);
     if (FXml.AllowNoEndTag())
         przestaw(main);
     return wynik;
@@ -205,7 +205,7 @@ QStringView TvxXMLCzytnik::czytajDo(QStringView znacznik)
     return t;
 }
 
-bool TvxXMLCzytnik::czytajDzieci(TvxXMLNode &e, int glebokosc)
+bool TvxXMLCzytnik::czytajDzieci(TvxXMLNode &e, int glebokosc, bool zatrzymujeDzieci)
 {
     FNiedopasowany.clear();
     bool wynik = true;
@@ -232,9 +232,13 @@ bool TvxXMLCzytnik::czytajDzieci(TvxXMLNode &e, int glebokosc)
         if (!FCData) {
             TvxXMLNode &n = *e.Add(std::move(nowy));
             if (!FZamkniety) {
-                if (glebokosc >= MaksGlebokosc)
+                // Unclosed siblings nest here but sit side by side once rearranged, so they
+                // count at the depth they will have then.
+                const bool wyniesione = FXml.AllowNoEndTag() && !zatrzymujeDzieci;
+                const int g = wyniesione ? glebokosc : glebokosc + 1;
+                if (g > MaksGlebokosc)
                     return false;
-                wynik = czytajDzieci(n, glebokosc + 1);
+                wynik = czytajDzieci(n, g, wyniesione || !FXml.AllowNoEndTag());
                 // With no end tags required, an end tag the child could not match may be ours.
                 if (!wynik && !FNiedopasowany.isEmpty() && FXml.AllowNoEndTag()
                     && FNiedopasowany == e.FName.toUpper()) {

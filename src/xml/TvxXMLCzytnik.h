@@ -17,7 +17,8 @@ public:
 
     bool Czytaj(const TvxXMLBuf &buf);
 
-    // Deeper nesting fails the parse rather than the stack.
+    // Deeper nesting fails the parse rather than the stack. It is the depth of the tree as
+    // rearranged for missing end tags, so the raw nesting can reach twice as deep.
     static constexpr int MaksGlebokosc = 1000;
 
 private:
@@ -49,7 +50,9 @@ private:
     QString wspolny(QStringView t);
     QString wartosc(QStringView t);
 
-    bool czytajDzieci(TvxXMLNode &e, int glebokosc);
+    // glebokosc: e's depth once rearranged; zatrzymujeDzieci: e's children stay its own
+    // there (e is the main node, was itself moved up, or end tags are required).
+    bool czytajDzieci(TvxXMLNode &e, int glebokosc, bool zatrzymujeDzieci);
     bool czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e);
     bool czytajAtrybuty(TvxXMLNode &n);
     bool czytajTresc(TvxXMLNode &n);

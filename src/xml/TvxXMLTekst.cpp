@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int cyfrZnaczacych = 15;
-
 char16_t duzaAscii(char16_t c)
 {
     return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
@@ -106,7 +104,7 @@ qint32 TvxXMLTekst::DoInt(QStringView tekst, qint32 df)
     return qint32(ujemna ? 0u - *v : *v);
 }
 
-QString TvxXMLTekst::ZExt(double v)
+QString TvxXMLTekst::ZExt(double v, int cyfrZnaczacych)
 {
     if (std::isnan(v))
         return QStringLiteral("NAN");
@@ -115,14 +113,20 @@ QString TvxXMLTekst::ZExt(double v)
     if (v == 0)
         return QStringLiteral("0");
 
-    // "d.dddddddddddddde±x": 15 significant digits, correctly rounded.
+    // "d.ddde±x" with the given significant digits, correctly rounded; where that does not
+    // read back to v (the largest double would overflow), the shortest form that does.
     char bufor[64];
-    const auto r = std::to_chars(bufor, bufor + sizeof bufor, std::fabs(v), std::chars_format::scientific,
-                                 cyfrZnaczacych - 1);
+    auto r = std::to_chars(bufor, bufor + sizeof bufor, std::fabs(v), std::chars_format::scientific,
+                           cyfrZnaczacych - 1);
+    double zpowrotem = 0;
+    const auto odczyt = std::from_chars(bufor, r.ptr, zpowrotem);
+    if (odczyt.ec != std::errc() || zpowrotem != std::fabs(v))
+        r = std::to_chars(bufor, bufor + sizeof bufor, std::fabs(v), std::chars_format::scientific);
     const std::string_view s(bufor, r.ptr);
     const std::size_t e = s.find('e');
     std::string cyfry{s.substr(0, 1)};
-    cyfry += s.substr(2, e - 2);
+    if (e > 1)
+        cyfry += s.substr(2, e - 2);
     while (cyfry.size() > 1 && cyfry.back() == '0')
         cyfry.pop_back();
     int wykladnik = 0;

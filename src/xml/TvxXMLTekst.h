@@ -14,8 +14,10 @@ public:
     static QString ZInt(qint32 v);
     static qint32 DoInt(QStringView tekst, qint32 df);
 
-    // At most 15 significant digits, the decimal separator of QLocale().
-    static QString ZExt(double v);
+    // The general form: at most cyfrZnaczacych significant digits (more only where they
+    // would not read back to v), fixed-point while the integer part has no more digits than
+    // that, the decimal separator of QLocale().
+    static QString ZExt(double v, int cyfrZnaczacych = 15);
     // Reads either decimal separator, whatever the locale's.
     static double DoExt(const QString &tekst, double df);
 

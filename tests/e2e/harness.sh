@@ -195,8 +195,8 @@ _e2e_ikona_gotowa() {
   [ -n "$id" ] && xwininfo -id "$id" | grep IsViewable >/dev/null
 }
 
-# tray_klik BUTTON: a real pointer click on the tray icon (1 left, 2 middle, 3 right).
-tray_klik() {
+# _e2e_tray_punkt PART: "X Y" of the icon at PART quarters of its width (1 or 3).
+_e2e_tray_punkt() {
   local id rozmiar poz w h x y
   read -r id rozmiar poz <<<"$(_e2e_ikona)"
   w=${rozmiar%%x*}
@@ -204,10 +204,23 @@ tray_klik() {
   h=${h%%+*}
   x=$(cut -d+ -f2 <<<"$poz")
   y=$(cut -d+ -f3 <<<"$poz")
-  # Clicks take turns between the icon's left and right part: Qt takes a second press
-  # soon after the first at the same spot for a double-click, which the icon ignores.
+  echo "$((x + w * $1 / 4)) $((y + h / 2))"
+}
+
+# tray_klik BUTTON: a real pointer click on the tray icon (1 left, 2 middle, 3 right).
+# Clicks take turns between the icon's left and right part, so that two in a row stay two
+# single clicks however slow the machine is.
+tray_klik() {
   E2E_TRAY_STRONA=$((1 - ${E2E_TRAY_STRONA:-0}))
-  xdotool mousemove $((x + w / 4 + E2E_TRAY_STRONA * w / 2)) $((y + h / 2)) click "$1"
+  # shellcheck disable=SC2046
+  xdotool mousemove $(_e2e_tray_punkt $((1 + 2 * E2E_TRAY_STRONA))) click "$1"
+}
+
+# tray_dwa_kliki BUTTON: two clicks on one spot of the icon 250 ms apart, within the
+# double-click time.
+tray_dwa_kliki() {
+  # shellcheck disable=SC2046
+  xdotool mousemove $(_e2e_tray_punkt 2) click "$1" sleep 0.25 click "$1"
 }
 
 # tray_menu KEYS...: opens the tray menu and picks an item with the keys given.

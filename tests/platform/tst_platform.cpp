@@ -1,5 +1,6 @@
 #include "TColor.h"
 #include "TFont.h"
+#include "TPulpit.h"
 #include "Zegar.h"
 
 #include <QtTest>
@@ -56,6 +57,38 @@ private slots:
         QFETCH(double, dni);
         QCOMPARE(Zegar::ZDateTime(dt), dni);
         QCOMPARE(Zegar::DoDateTime(dni), dt);
+    }
+    void naPulpicie_data()
+    {
+        QTest::addColumn<QList<QRect>>("monitory");
+        QTest::addColumn<QRect>("okno");
+        QTest::addColumn<QPoint>("wynik");
+        const QList<QRect> jeden{{0, 0, 800, 600}};
+        const QList<QRect> obok{{0, 0, 800, 1000}, {800, 0, 800, 1000}};
+        const QList<QRect> rozne{{0, 0, 800, 1000}, {800, 0, 800, 600}};
+        QTest::newRow("inside") << jeden << QRect(100, 50, 200, 150) << QPoint(100, 50);
+        QTest::newRow("left at the width") << jeden << QRect(800, 50, 200, 150) << QPoint(0, 50);
+        QTest::newRow("top at the height") << jeden << QRect(100, 600, 200, 150) << QPoint(100, 0);
+        QTest::newRow("partly off to the left") << jeden << QRect(-50, 50, 200, 150) << QPoint(-50, 50);
+        QTest::newRow("partly off to the right") << jeden << QRect(700, 500, 200, 150) << QPoint(700, 500);
+        QTest::newRow("wholly left") << jeden << QRect(-300, 50, 200, 150) << QPoint(0, 50);
+        QTest::newRow("wholly above") << jeden << QRect(100, -400, 200, 150) << QPoint(100, 0);
+        QTest::newRow("off a corner") << jeden << QRect(-900, -900, 200, 150) << QPoint(0, 0);
+        QTest::newRow("wider than the monitor") << jeden << QRect(-2000, 50, 1000, 150) << QPoint(0, 50);
+        QTest::newRow("on the right monitor") << obok << QRect(1000, 100, 200, 150) << QPoint(1000, 100);
+        QTest::newRow("across both") << obok << QRect(700, 100, 200, 150) << QPoint(700, 100);
+        QTest::newRow("past the desktop's right") << obok << QRect(1600, 100, 200, 150) << QPoint(0, 100);
+        QTest::newRow("past the desktop's bottom") << obok << QRect(1000, 1000, 200, 150) << QPoint(1000, 0);
+        QTest::newRow("gap under the smaller") << rozne << QRect(1000, 700, 200, 100) << QPoint(1000, 500);
+        QTest::newRow("gap beside the larger") << rozne << QRect(820, 900, 200, 50) << QPoint(600, 900);
+        QTest::newRow("no monitors") << QList<QRect>() << QRect(5000, 5000, 200, 150) << QPoint(5000, 5000);
+    }
+    void naPulpicie()
+    {
+        QFETCH(QList<QRect>, monitory);
+        QFETCH(QRect, okno);
+        QFETCH(QPoint, wynik);
+        QCOMPARE(TPulpit::NaPulpicie(okno, monitory), wynik);
     }
     void zegarUstawionyRecznie()
     {

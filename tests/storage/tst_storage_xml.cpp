@@ -9,9 +9,39 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace PlikiTestowe;
+
+// A bound socket: a file that exists but that no one can open, not even root.
+struct Gniazdo {
+    int fd = -1;
+    explicit Gniazdo(const QString &sciezka)
+    {
+        const QByteArray s = QFile::encodeName(sciezka);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        if (size_t(s.size()) >= sizeof a.sun_path)
+            return;
+        std::memcpy(a.sun_path, s.constData(), size_t(s.size()));
+        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&a), sizeof a) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~Gniazdo()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool jest() const { return fd >= 0; }
+};
 
 // A form with its storage on a given file and section.
 struct Forma {
@@ -294,6 +324,56 @@ private slots:
         a.s->ZapiszKomponenty();
         QVERIFY(po);
         QVERIFY(!QFile::exists(plik("brak")));
+    }
+
+    void nieczytelnegoPlikuNieNadpisuje_data()
+    {
+        QTest::addColumn<bool>("wspolny");
+        QTest::newRow("own document") << false;
+        QTest::newRow("shared document") << true;
+    }
+    void nieczytelnegoPlikuNieNadpisuje()
+    {
+        // Replacing a file that could not be read would lose every other section in it.
+        QFETCH(bool, wspolny);
+        const QString nazwa = plik("gniazdo.xml");
+        QFile::remove(nazwa);
+        const Gniazdo g(nazwa);
+        QVERIFY(g.jest());
+        Forma a(nazwa, QStringLiteral("KonfigForm"), wspolny);
+        a.f.show();
+        QVERIFY(a.f.Close());
+        a.s->ZapiszKomponenty();
+        const QFileInfo info(nazwa);
+        QVERIFY(info.exists());
+        QVERIFY(!info.isFile());
+    }
+
+    void wspolnyPoNieudanymOdczycie()
+    {
+        // A settings file that could not be read once is read and saved once it can be.
+        const QString nazwa = plik("pozniej.xml");
+        QFile::remove(nazwa);
+        Forma konfig(nazwa, QStringLiteral("KonfigForm"), true);
+        {
+            const Gniazdo g(nazwa);
+            QVERIFY(g.jest());
+            konfig.f.show();
+            QCOMPARE(GlobalnyWspolnyXML.FIleRef, 0);
+            QVERIFY(konfig.f.Close());
+            QCOMPARE(GlobalnyWspolnyXML.FIleRef, 0);
+        }
+        QVERIFY(QFile::remove(nazwa));
+        QVERIFY(zapiszPlik(nazwa, utf16(QStringLiteral("<KonfigForm><FormPos><Left>7</Left></FormPos></KonfigForm>"))));
+        konfig.f.show();
+        QCOMPARE(GlobalnyWspolnyXML.FIleRef, 1);
+        QCOMPARE(konfig.f.geometry().left(), 7);
+        konfig.f.setGeometry(30, 50, 220, 140);
+        QVERIFY(konfig.f.Close());
+        QCOMPARE(GlobalnyWspolnyXML.FIleRef, 0);
+        TvxXML xml;
+        QVERIFY(xml.LoadFromFile(nazwa));
+        QCOMPARE(xml.NodeByName(QStringLiteral("KonfigForm"))->NodeByName(QStringLiteral("FormPos"))->NodeValueDf(QStringLiteral("Left"), 0), 30);
     }
 
     void bezNazwySekcjiNicNiePisze()

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <limits>
+
 // The text forms of every property kind, written and read back.
 class TstWlasciwosci : public QObject
 {
@@ -74,7 +76,12 @@ private slots:
         QTest::newRow("bool true") << QByteArray("Flaga") << QVariant(true) << QStringLiteral("True");
         QTest::newRow("bool false") << QByteArray("Flaga") << QVariant(false) << QStringLiteral("False");
         QTest::newRow("float 7 digits") << QByteArray("Pojedyncza") << QVariant(0.1f) << QStringLiteral("0.1");
-        QTest::newRow("double 15 digits") << QByteArray("Podwojna") << QVariant(1.0 / 3) << QStringLiteral("0.333333333333333");
+        QTest::newRow("float general form") << QByteArray("Pojedyncza") << QVariant(12345678.0f) << QStringLiteral("1.234568E7");
+        QTest::newRow("float small") << QByteArray("Pojedyncza") << QVariant(0.000001234567f) << QStringLiteral("1.234567E-6");
+        QTest::newRow("double 15 digits") << QByteArray("Podwojna") << QVariant(0.1) << QStringLiteral("0.1");
+        QTest::newRow("double reads back") << QByteArray("Podwojna") << QVariant(1.0 / 3) << QStringLiteral("0.3333333333333333");
+        QTest::newRow("largest double") << QByteArray("Podwojna") << QVariant(std::numeric_limits<double>::max())
+                                        << QStringLiteral("1.7976931348623157E308");
         QTest::newRow("string") << QByteArray("Caption") << QVariant(QStringLiteral("  Zakupy  ")) << QStringLiteral("  Zakupy  ");
         QTest::newRow("bytes") << QByteArray("Bajty") << QVariant(QByteArray("abc")) << QStringLiteral("abc");
         QTest::newRow("set of two") << QByteArray("Styl")
@@ -141,6 +148,9 @@ private slots:
         QTest::newRow("bool") << QByteArray("Flaga") << QStringLiteral("true") << QVariant(true);
         QTest::newRow("double") << QByteArray("Podwojna") << QStringLiteral("2.25") << QVariant(2.25);
         QTest::newRow("double exponent") << QByteArray("Podwojna") << QStringLiteral("1.5E-7") << QVariant(1.5e-7);
+        QTest::newRow("float general form") << QByteArray("Pojedyncza") << QStringLiteral("1.234568E7") << QVariant(12345680.0f);
+        QTest::newRow("largest double") << QByteArray("Podwojna") << QStringLiteral("1.7976931348623157E308")
+                                        << QVariant(std::numeric_limits<double>::max());
         QTest::newRow("string stripped") << QByteArray("Caption") << QStringLiteral("  Zakupy \t") << QVariant(QStringLiteral("Zakupy"));
         QTest::newRow("bytes") << QByteArray("Bajty") << QStringLiteral("xyz") << QVariant(QByteArray("xyz"));
         QTest::newRow("set second member, unknown word")

@@ -1,4 +1,5 @@
 #include "KodowanieAnsi.h"
+#include "TvxXMLCzytnik.h"
 #include "vxXML.h"
 
 #include <QBuffer>
@@ -9,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
+#include <limits>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -370,18 +374,23 @@ private slots:
         QTest::newRow("integer") << 100.0 << "100";
         QTest::newRow("zero") << 0.0 << "0";
         QTest::newRow("negative") << -3.25 << "-3,25";
-        QTest::newRow("tenths sum") << 0.1 + 0.2 << "0,3";
-        QTest::newRow("third") << 1.0 / 3 << "0,333333333333333";
+        QTest::newRow("tenths sum") << 0.1 + 0.2 << "0,30000000000000004";
+        QTest::newRow("third") << 1.0 / 3 << "0,3333333333333333";
         QTest::newRow("alarm date") << 45000.75 << "45000,75";
         QTest::newRow("15 digits") << 123456789012345.0 << "123456789012345";
-        QTest::newRow("16 digits") << 1234567890123456.0 << "1,23456789012346E15";
+        QTest::newRow("16 digits") << 1234567890123456.0 << "1,234567890123456E15";
         QTest::newRow("1E20") << 1e20 << "1E20";
         QTest::newRow("smallest fixed") << 0.00001 << "0,00001";
         QTest::newRow("small fixed") << 0.000123 << "0,000123";
         QTest::newRow("below fixed") << 0.0000015 << "1,5E-6";
         QTest::newRow("1.5E-7") << 1.5e-7 << "1,5E-7";
         QTest::newRow("negative tiny") << -2.5e-300 << "-2,5E-300";
-        QTest::newRow("rounds up") << 2.0 / 3 << "0,666666666666667";
+        QTest::newRow("rounds up") << 2.0 / 3 << "0,6666666666666666";
+        QTest::newRow("tenth") << 0.1 << "0,1";
+        QTest::newRow("largest") << std::numeric_limits<double>::max() << "1,7976931348623157E308";
+        QTest::newRow("largest negative") << -std::numeric_limits<double>::max() << "-1,7976931348623157E308";
+        QTest::newRow("smallest normal") << std::numeric_limits<double>::min() << "2,2250738585072014E-308";
+        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << "4,94065645841247E-324";
     }
     void extWrite()
     {
@@ -395,8 +404,8 @@ private slots:
             TvxXMLNode n;
             n.SetValueExt(v);
             QCOMPARE(n.Value(), oczekiwany);
-            // What is written reads back to the number the text stands for.
-            QCOMPARE(n.ValueExt(), QLocale::c().toDouble(QString(tekst).replace(u',', u'.')));
+            // What is written reads back to the very number (QCOMPARE would allow a last-digit slip).
+            QVERIFY2(n.ValueExt() == v, qPrintable(n.Value()));
         }
     }
 
@@ -742,6 +751,8 @@ private slots:
         const QByteArray poczatek = utf16(u"<R><&B>"_s);
         QTest::newRow("odd block then text") << poczatek + rozmiar32(3) + "abc" + utf16(u"</B><C>ż</C></R>"_s).mid(2)
                                              << true << u"R{&B&3;C=\"ż\"}"_s;
+        QTest::newRow("block ends the input") << utf16(u"<R><&B/>"_s) + rozmiar32(3) + "abc" << true
+                                              << u"R{&B&3}"_s;
         QTest::newRow("block too long") << poczatek + rozmiar32(1000) + "abc" << false << u"R{&B&0}"_s;
         QTest::newRow("huge block") << poczatek + rozmiar32(0xFFFFFFFF) + "abcd" << false << u"R{&B&0}"_s;
         QTest::newRow("no size field") << poczatek + "\x01\x00\x00" << false << u"R"_s;
@@ -861,6 +872,59 @@ private slots:
         TvxXML znowu;
         QVERIFY(znowu.LoadFromBuf(xml.SaveToBuf()));
         QCOMPARE(zrzut(znowu), zrzut(xml));
+    }
+
+    void unclosedSiblingsPastTheCap_data()
+    {
+        QTest::addColumn<bool>("bezKonca");
+        QTest::addColumn<bool>("wynik");
+        QTest::newRow("end tags required") << false << false;
+        QTest::newRow("no end tags") << true << true;
+    }
+    void unclosedSiblingsPastTheCap()
+    {
+        // 1,200 items without end tags nest while read, 600 deep once rearranged.
+        QFETCH(bool, bezKonca);
+        QFETCH(bool, wynik);
+        const int elementow = 1200;
+        QString tekst = u"<L>"_s;
+        for (int i = 1; i <= elementow; ++i)
+            tekst += u"<i>"_s + QString::number(i);
+        tekst += u"</L><Po/>"_s;
+        TvxXML xml;
+        xml.SetAllowNoEndTag(bezKonca);
+        QCOMPARE(xml.LoadFromBuf(utf16(tekst)), wynik);
+        if (!wynik)
+            return;
+        QVERIFY(xml.NodeByName(u"Po"_s));
+        QStringList wartosci;
+        int glebokosc = 0;
+        const std::function<void(const TvxXMLNode &, int)> zbierz = [&](const TvxXMLNode &n, int g) {
+            glebokosc = std::max(glebokosc, g);
+            for (int i = 0; i < n.Count(); ++i) {
+                wartosci += n.NodeByIndex(i)->Value();
+                zbierz(*n.NodeByIndex(i), g + 1);
+            }
+        };
+        zbierz(*xml.NodeByName(u"L"_s), 1);
+        QCOMPARE(wartosci.size(), elementow);
+        QCOMPARE(wartosci.first(), u"1"_s);
+        QCOMPARE(wartosci.last(), QString::number(elementow));
+        QVERIFY(glebokosc <= TvxXMLCzytnik::MaksGlebokosc);
+    }
+
+    void nestingPastTheRearrangedCapFails()
+    {
+        // Counting the rearranged depth lets raw nesting go twice as deep, no further.
+        const int poziomow = 2 * TvxXMLCzytnik::MaksGlebokosc + 10;
+        QString tekst;
+        for (int i = 0; i < poziomow; ++i)
+            tekst += u"<a>";
+        for (int i = 0; i < poziomow; ++i)
+            tekst += u"</a>";
+        TvxXML xml;
+        xml.SetAllowNoEndTag(true);
+        QVERIFY(!xml.LoadFromBuf(utf16(tekst)));
     }
 
     // --- the wkxml tool ---

@@ -1,0 +1,67 @@
+#include "TPulpit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The gap between two spans on one axis, 0 where they overlap.
+qint64 odstep(int od, int dlugosc, int mOd, int mDlugosc)
+{
+    return std::max({qint64(mOd) - (qint64(od) + dlugosc), qint64(od) - (qint64(mOd) + mDlugosc), qint64(0)});
+}
+
+// The start that puts a span inside the monitor's, its start first when it does not fit.
+int doWnetrza(int od, int dlugosc, int mOd, int mDlugosc)
+{
+    return dlugosc >= mDlugosc ? mOd : std::clamp(od, mOd, mOd + mDlugosc - dlugosc);
+}
+
+} // namespace
+
+QList<QRect> TPulpit::Monitory()
+{
+    QList<QRect> wynik;
+    for (const QScreen *ekran : QGuiApplication::screens())
+        wynik.append(ekran->geometry());
+    return wynik;
+}
+
+QRect TPulpit::ObszarRoboczy()
+{
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    return ekran ? ekran->availableGeometry() : QRect();
+}
+
+QPoint TPulpit::NaPulpicie(const QRect &okno, const QList<QRect> &monitory)
+{
+    if (monitory.isEmpty())
+        return okno.topLeft();
+    QRect pulpit;
+    for (const QRect &m : monitory)
+        pulpit |= m;
+    // A window of no size is still somewhere: its corner counts.
+    QRect g(okno.topLeft(), okno.size().expandedTo(QSize(1, 1)));
+    if (g.top() > pulpit.bottom())
+        g.moveTop(pulpit.top());
+    if (g.left() > pulpit.right())
+        g.moveLeft(pulpit.left());
+    if (std::any_of(monitory.begin(), monitory.end(), [&g](const QRect &m) { return m.intersects(g); }))
+        return g.topLeft();
+
+    const QRect *najblizszy = nullptr;
+    qint64 najmniej = std::numeric_limits<qint64>::max();
+    for (const QRect &m : monitory) {
+        const qint64 dx = odstep(g.left(), g.width(), m.left(), m.width());
+        const qint64 dy = odstep(g.top(), g.height(), m.top(), m.height());
+        if (dx * dx + dy * dy < najmniej) {
+            najmniej = dx * dx + dy * dy;
+            najblizszy = &m;
+        }
+    }
+    return {doWnetrza(g.left(), g.width(), najblizszy->left(), najblizszy->width()),
+            doWnetrza(g.top(), g.height(), najblizszy->top(), najblizszy->height())};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+// The desktop as its monitors make it up, for windows restored at a stored position.
+class TPulpit final
+{
+public:
+    static QList<QRect> Monitory();
+    // The primary monitor's work area; empty while the toolkit reports no screen.
+    static QRect ObszarRoboczy();
+    // Where a window stored at okno is shown: a top or left at or past the desktop's bottom
+    // or right edge goes back to its top or left edge; a window that no monitor shows then
+    // moves onto the nearest monitor. Partly visible windows stay where they are.
+    static QPoint NaPulpicie(const QRect &okno, const QList<QRect> &monitory);
+};
