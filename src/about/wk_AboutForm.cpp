@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 
 namespace {
@@ -30,16 +29,15 @@ QFrame *linia(QWidget *rodzic, const QRect &r)
     return f;
 }
 
-// A link: navy, underlined, with the hand cursor.
-void link(QLabel *l)
+// A link: navy and underlined. Its text is ours, escaped, so rich text is safe here.
+void link(QLabel *l, const QString &tekst)
 {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    p.setColor(QPalette::Link, QColor(0, 0, 128));
     l->setPalette(p);
-    QFont f = l->font();
-    f.setUnderline(true);
-    l->setFont(f);
-    l->setCursor(Qt::PointingHandCursor);
+    l->setTextFormat(Qt::RichText);
+    l->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(tekst.toHtmlEscaped()));
+    l->setVisible(!tekst.isEmpty());
 }
 
 // With no web address set, the program's own description, wherever it was installed.
@@ -88,14 +86,12 @@ TAboutForm::TAboutForm(const QIcon &ikona, const QString &plikProgramu)
     gruba.setBold(true);
     Label4->setFont(gruba);
     Label3 = etykieta(Panel1, {128, 56, 89, 21}, Qt::AlignLeft | Qt::AlignVCenter);
-    link(Label3);
+    connect(Label3, &QLabel::linkActivated, this, &TAboutForm::Label3Click);
     Label2 = etykieta(Panel1, {8, 80, 201, 21}, Qt::AlignCenter);
-    link(Label2);
+    connect(Label2, &QLabel::linkActivated, this, &TAboutForm::Label2Click);
     Shape2 = linia(Panel1, {4, 106, 209, 1});
     Label1 = etykieta(Panel1, {24, 113, 161, 72}, Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label2->installEventFilter(this);
-    Label3->installEventFilter(this);
 
     FormCreate(ikona, plikProgramu);
 }
@@ -108,13 +104,13 @@ void TAboutForm::FormCreate(const QIcon &ikona, const QString &plikProgramu)
     Label4->setText(QString::fromUtf8(WISZKA_AUTOR));
 
     FStrona = strona();
-    Label2->setText(FStrona.isLocalFile() ? QStringLiteral("Opis programu") : FStrona.toString());
-    Label2->setVisible(!FStrona.isEmpty());
+    link(Label2, FStrona.isEmpty()       ? QString()
+                 : FStrona.isLocalFile() ? QStringLiteral("Opis programu")
+                                         : FStrona.toString());
     const QString poczta = QString::fromUtf8(WISZKA_MAIL);
     if (!poczta.isEmpty())
         FPoczta = QUrl(QStringLiteral("mailto:") + poczta);
-    Label3->setText(poczta);
-    Label3->setVisible(!poczta.isEmpty());
+    link(Label3, poczta);
     move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -134,16 +130,4 @@ void TAboutForm::Label2Click()
 void TAboutForm::Label3Click()
 {
     QDesktopServices::openUrl(FPoczta);
-}
-
-bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == Label2)
-            Label2Click();
-        else if (watched == Label3)
-            Label3Click();
-    }
-    return TForm::eventFilter(watched, event);
 }

@@ -40,7 +40,6 @@ private:
     void FormKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     void Label2Click();
     void Label3Click();
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QUrl FStrona;
     QUrl FPoczta;

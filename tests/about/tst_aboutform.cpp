@@ -30,6 +30,12 @@ public slots:
     void otworz(const QUrl &url) { FOtwarte.append(url); }
 
 private slots:
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    }
+
     void initTestCase()
     {
         // Links land here instead of in a browser.
@@ -70,7 +76,7 @@ private slots:
     void escape()
     {
         QFETCH(QString, kontrolka);
-        TAboutForm f(QIcon());
+        TAboutForm f{QIcon()};
         f.Panel1->setObjectName(QStringLiteral("Panel1"));
         f.Label2->setObjectName(QStringLiteral("Label2"));
         f.show();
@@ -86,7 +92,7 @@ private slots:
     // program's own description from disk, and there is no mail link.
     void linki()
     {
-        TAboutForm f(QIcon());
+        TAboutForm f{QIcon()};
         f.show();
         QVERIFY(f.Label2->isVisible());
         QVERIFY(f.AdresStrony().isLocalFile());

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -229,7 +230,7 @@ private slots:
         QTest::newRow("emptied") << QStringLiteral("seAlarmMig") << QString() << QStringLiteral("0");
         QTest::newRow("beyond the box, kept") << QStringLiteral("seAB_OpPlus") << QStringLiteral("2000000") << QStringLiteral("1000000");
         QTest::newRow("opacity beyond 255") << QStringLiteral("seAB_WartMin") << QStringLiteral("300") << QStringLiteral("255");
-        QTest::newRow("letters refused") << QStringLiteral("seZlozAutoCzas") << QStringLiteral("12ab") << QStringLiteral("12");
+        QTest::newRow("letters refused") << QStringLiteral("seAB_OpMinus") << QStringLiteral("12ab") << QStringLiteral("12");
     }
     void liczby()
     {
