@@ -28,6 +28,8 @@ TKonfigForm *KonfigForm = nullptr;
 
 namespace {
 const QString cNazwaAutostartu = QStringLiteral("Wiszka");
+const QString cCzcionka = QStringLiteral("Czcionka:");
+const QString cKolorTla = QStringLiteral("Kolor tła:");
 
 template <typename W>
 W *kontrolka(QWidget *rodzic, int l, int t, int w, int h)
@@ -48,10 +50,13 @@ QLabel *etykieta(QWidget *rodzic, int l, int t, int w, int h, const QString &tek
     return e;
 }
 
+// The captions were measured in Tahoma; the fonts here are wider, so a check box grows
+// to its caption rather than cut it.
 QCheckBox *pole(QWidget *rodzic, int l, int t, int w, int h, const QString &tekst)
 {
     auto *c = kontrolka<QCheckBox>(rodzic, l, t, w, h);
     c->setText(tekst);
+    c->resize(qMax(w, c->sizeHint().width()), h);
     return c;
 }
 
@@ -196,38 +201,37 @@ TKonfigForm::~TKonfigForm()
         KonfigForm = nullptr;
 }
 
+void TKonfigForm::UtworzGrupeTytulu(int t, const QString &tytul, const QString &podglad, QGroupBox *&g,
+                                    QLabel *&lCzcionka, QLabel *&lKolor, TVxLabel *&lFont, QPushButton *&bbFont,
+                                    TColorBox *&cbTlo_1, TColorBox *&cbTlo_2)
+{
+    g = grupa(TabSheet1, t, tytul);
+    lCzcionka = etykieta(g, 8, 16, 57, 21, cCzcionka);
+    lKolor = etykieta(g, 8, 40, 57, 21, cKolorTla);
+    lFont = podgladTytulu(g, podglad);
+    bbFont = kontrolka<QPushButton>(g, 264, 16, 87, 21);
+    cbTlo_1 = kontrolka<TColorBox>(g, 80, 40, 129, 22);
+    cbTlo_2 = kontrolka<TColorBox>(g, 224, 40, 129, 22);
+}
+
 void TKonfigForm::UtworzWyglad()
 {
-    const QString czcionka = QStringLiteral("Czcionka:");
-    const QString kolorTla = QStringLiteral("Kolor tła:");
-    const QString zmien = QStringLiteral("Zmień");
-
-    GroupBox1 = grupa(TabSheet1, 8, QStringLiteral("Tytuł wiszki"));
-    Label1 = etykieta(GroupBox1, 8, 16, 57, 21, czcionka);
-    Label2 = etykieta(GroupBox1, 8, 40, 57, 21, kolorTla);
-    lTytul_Font = podgladTytulu(GroupBox1, QStringLiteral("Czcionka tytułu"));
-    bbTytul_Font = kontrolka<QPushButton>(GroupBox1, 264, 16, 87, 21);
-    cbTytul_Tlo_1 = kontrolka<TColorBox>(GroupBox1, 80, 40, 129, 22);
-    cbTytul_Tlo_2 = kontrolka<TColorBox>(GroupBox1, 224, 40, 129, 22);
-
-    GroupBox3 = grupa(TabSheet1, 88, QStringLiteral("Tytuł wiszki - Alarm"));
-    Label11 = etykieta(GroupBox3, 8, 16, 57, 21, czcionka);
-    Label12 = etykieta(GroupBox3, 8, 40, 57, 21, kolorTla);
-    lAlarmTytul_Font = podgladTytulu(GroupBox3, QStringLiteral("Czcionka treści"));
-    bbAlarmTytul_Font = kontrolka<QPushButton>(GroupBox3, 264, 16, 87, 21);
-    cbAlarmTytul_Tlo_1 = kontrolka<TColorBox>(GroupBox3, 80, 40, 129, 22);
-    cbAlarmTytul_Tlo_2 = kontrolka<TColorBox>(GroupBox3, 224, 40, 129, 22);
+    UtworzGrupeTytulu(8, QStringLiteral("Tytuł wiszki"), QStringLiteral("Czcionka tytułu"), GroupBox1, Label1,
+                      Label2, lTytul_Font, bbTytul_Font, cbTytul_Tlo_1, cbTytul_Tlo_2);
+    UtworzGrupeTytulu(88, QStringLiteral("Tytuł wiszki - Alarm"), QStringLiteral("Czcionka treści"), GroupBox3,
+                      Label11, Label12, lAlarmTytul_Font, bbAlarmTytul_Font, cbAlarmTytul_Tlo_1,
+                      cbAlarmTytul_Tlo_2);
 
     GroupBox2 = grupa(TabSheet1, 168, QStringLiteral("Treść wiszki"));
-    Label3 = etykieta(GroupBox2, 8, 16, 57, 21, czcionka);
-    Label5 = etykieta(GroupBox2, 8, 40, 57, 21, kolorTla);
+    Label3 = etykieta(GroupBox2, 8, 16, 57, 21, cCzcionka);
+    Label5 = etykieta(GroupBox2, 8, 40, 57, 21, cKolorTla);
     lTresc_Font = etykieta(GroupBox2, 80, 16, 177, 21, QStringLiteral("Test"));
     lTresc_Font->setAutoFillBackground(true);
     bbTresc_Font = kontrolka<QPushButton>(GroupBox2, 264, 16, 87, 21);
     cbTresc_Tlo = kontrolka<TColorBox>(GroupBox2, 80, 40, 273, 22);
 
     for (QPushButton *b : {bbTytul_Font, bbAlarmTytul_Font, bbTresc_Font}) {
-        b->setText(zmien);
+        b->setText(QStringLiteral("Zmień"));
         b->setAutoDefault(false);
     }
     connect(bbTytul_Font, &QPushButton::clicked, this, &TKonfigForm::bbTytul_FontClick);
@@ -243,11 +247,11 @@ void TKonfigForm::UtworzWyglad()
 void TKonfigForm::UtworzZachowanie()
 {
     cgAB_Aktywne = grupaZPolem(TabSheet2, 4, 165, QStringLiteral("Przeźroczystość"));
-    Label6 = etykieta(cgAB_Aktywne, 72, 16, 89, 33, QStringLiteral("Przeźroczystość: [0..255]"),
+    Label6 = etykieta(cgAB_Aktywne, 72, 16, 89, 40, QStringLiteral("Przeźroczystość: [0..255]"),
                       Qt::AlignHCenter, true);
-    Label7 = etykieta(cgAB_Aktywne, 168, 16, 89, 33, QStringLiteral("Szybkość zmiany: [0..255]"),
+    Label7 = etykieta(cgAB_Aktywne, 168, 16, 89, 40, QStringLiteral("Szybkość zmiany: [0..255]"),
                       Qt::AlignHCenter, true);
-    Label8 = etykieta(cgAB_Aktywne, 264, 16, 97, 33, QStringLiteral("Opóźnienie po zmianie stanu [ms]:"),
+    Label8 = etykieta(cgAB_Aktywne, 264, 16, 97, 40, QStringLiteral("Opóźnienie po zmianie stanu [ms]:"),
                       Qt::AlignLeft, true);
     Label4 = etykieta(cgAB_Aktywne, 8, 56, 73, 21, QStringLiteral("Normalnie:"));
     seAB_WartMax = liczba(cgAB_Aktywne, 80, 56, 73, 255);
@@ -281,11 +285,11 @@ void TKonfigForm::UtworzZachowanie()
 void TKonfigForm::UtworzInne()
 {
     cbUruchamiajPrzyStarcie = pole(TabSheet3, 8, 8, 209, 21, QStringLiteral("Uruchamiaj przy starcie systemu"));
-    Label15 = etykieta(TabSheet3, 8, 32, 209, 21, QStringLiteral("Minimalna szerokość okna: [piksele]"));
+    Label15 = etykieta(TabSheet3, 8, 32, 250, 21, QStringLiteral("Minimalna szerokość okna: [piksele]"));
     seMinSzerOkna = liczba(TabSheet3, 264, 32, 97, 9999);
-    Label13 = etykieta(TabSheet3, 8, 56, 209, 21, QStringLiteral("Maksymalna szerokość okna: [piksele]"));
+    Label13 = etykieta(TabSheet3, 8, 56, 250, 21, QStringLiteral("Maksymalna szerokość okna: [piksele]"));
     seMaxSzerOkna = liczba(TabSheet3, 264, 56, 97, 9999);
-    Label14 = etykieta(TabSheet3, 8, 80, 209, 21, QStringLiteral("Szybkość migania podczas alarmu: [ms]"));
+    Label14 = etykieta(TabSheet3, 8, 80, 250, 21, QStringLiteral("Szybkość migania podczas alarmu: [ms]"));
     seAlarmMig = liczba(TabSheet3, 264, 80, 97, 0);
 
     seMinSzerOkna->OnChange = [this](TSpinEdit *) { seMinSzerOknaChange(); };

@@ -100,6 +100,10 @@ public:
     TVxStorageXml *VxStorageXml1;
 
 private:
+    // A title's group: its font preview and button and its two gradient colours.
+    void UtworzGrupeTytulu(int t, const QString &tytul, const QString &podglad, QGroupBox *&g,
+                           QLabel *&lCzcionka, QLabel *&lKolor, TVxLabel *&lFont, QPushButton *&bbFont,
+                           TColorBox *&cbTlo_1, TColorBox *&cbTlo_2);
     void UtworzWyglad();
     void UtworzZachowanie();
     void UtworzInne();
