@@ -6,11 +6,14 @@
 #include "VxLabel.h"
 #include "VxStorageXML.h"
 #include "ut_pliki.h"
+#include "wk_AboutForm.h"
+#include "wk_KonfigForm.h"
 #include "wk_NotatkaForm.h"
 #include "wk_Przyciaganie.h"
 #include "wk_sciezki.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
@@ -396,12 +399,26 @@ void TMainForm::ApplicationEvents1Deactivate(QObject *)
 
 void TMainForm::PokazOProgramie()
 {
-    // The About box arrives with the version information.
+    // Modal: the tray menu waits until the box is closed, and each command reads the
+    // version anew.
+    TAboutForm AboutForm(ilIkony[0]);
+    QEventLoop petla;
+    AboutForm.OnClose = [&petla](QObject *, TCloseAction &) { petla.quit(); };
+    AboutForm.setWindowModality(Qt::ApplicationModal);
+    AboutForm.show();
+    AboutForm.activateWindow();
+    petla.exec();
 }
 
 void TMainForm::PokazKonfiguracje()
 {
-    // The settings dialog arrives with the configuration work.
+    if (!KonfigForm) {
+        KonfigForm = new TKonfigForm(this, VxStorageXml1->NazwaPliku());
+        KonfigForm->Ustaw();
+        KonfigForm->show();
+    }
+    KonfigForm->raise();
+    KonfigForm->activateWindow();
 }
 
 void TMainForm::Wiszka_Pomoc()

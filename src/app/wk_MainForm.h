@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FolderProgramu.h"
+#include "TKonfigHost.h"
 #include "TForm.h"
 #include "TWiszkiHost.h"
 
@@ -18,7 +19,7 @@ class TVxStorageXml;
 // The hidden main form: the tray icon and its menu, the notes folder, the commands on all
 // notes at once, start-up and shutdown. It keeps no list of notes: the notes are the
 // TNotatkaForm forms of the screen's list, walked by Wiszki_Enum.
-class TMainForm final : public TForm, public TWiszkiHost
+class TMainForm final : public TForm, public TWiszkiHost, public TKonfigHost
 {
     Q_OBJECT
 public:
@@ -45,7 +46,7 @@ public:
     void Wiszki_ShowHide(bool AShow);
     void Wiszki_PokazWszystkie();
     void Wiszki_OdswiezWidocznosc();
-    void Wiszki_AktualizujKonfig();
+    void Wiszki_AktualizujKonfig() override;
 
     void Wiszka_DoClose(TNotatkaForm *nf, int Data);
     void Wiszka_DoRestore(TNotatkaForm *nf, int Data);

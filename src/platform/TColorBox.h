@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <QComboBox>
+
+#include <functional>
+
+// A colour list: a custom colour first (picked with the colour dialog), then the standard,
+// extended and system colours, each with a swatch. A colour that is not listed becomes
+// the custom one.
+class TColorBox final : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit TColorBox(QWidget *parent = nullptr);
+
+    TColor Selected() const;
+    // Changes the selection without OnChange.
+    void SetSelected(TColor c);
+
+    // After the user chose another colour.
+    std::function<void(TColorBox *Sender)> OnChange;
+
+private:
+    void Wybrano(int index);
+    void UstawWlasny(TColor c);
+
+    int FPoprzedni = 0;
+};
