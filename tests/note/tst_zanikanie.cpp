@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -320,6 +321,98 @@ private slots:
         const TvxXMLNode *ud = xml.NodeByName(QStringLiteral("Wiszka"))->NodeByName(QStringLiteral("UserData"));
         QCOMPARE(ud->NodeValueDf(QStringLiteral("Alarm_Dziala"), false), true);
         QCOMPARE(ud->NodeValueDf(QStringLiteral("Alarm_DateTime"), 0.0), 40569.8625);
+    }
+
+    void dialogNowejNotatki()
+    {
+        uruchom(QString(), QString());
+        wDialogu([](TAlarmSetForm *f) {
+            QCOMPARE(f->windowTitle(), QStringLiteral("Alarm"));
+            QCOMPARE(f->cgbAktywny->Caption(), QStringLiteral("Włączony"));
+            QCOMPARE(f->bbOK->text(), QStringLiteral("OK"));
+            QCOMPARE(f->bbAnuluj->text(), QStringLiteral("Anuluj"));
+            QVERIFY(f->isModal());
+            // Never had an alarm: unchecked, with the note's creation moment, the pickers
+            // disabled but keeping their values.
+            QVERIFY(!f->cgbAktywny->Checked());
+            QCOMPARE(f->mcData->selectedDate(), QDate(2011, 1, 26));
+            QCOMPARE(f->dtpGodzina->time(), QTime(12, 0));
+            QVERIFY(!f->mcData->isEnabled());
+            QVERIFY(!f->dtpGodzina->isEnabled());
+            QTest::mouseClick(f->cgbAktywny->CheckBox(), Qt::LeftButton);
+            QVERIFY(f->mcData->isEnabled());
+            QVERIFY(f->dtpGodzina->isEnabled());
+            QCOMPARE(f->mcData->selectedDate(), QDate(2011, 1, 26));
+            f->bbAnuluj->click();
+        });
+        nf->Alarm1->trigger();
+        QVERIFY(!nf->Alarm_Dziala());
+        QCOMPARE(nf->Alarm_DateTime(), poczatek);
+    }
+
+    void klawiszeDialogu_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<bool>("potwierdzony");
+        QTest::newRow("enter-confirms") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad-enter-confirms") << int(Qt::Key_Enter) << true;
+        QTest::newRow("escape-cancels") << int(Qt::Key_Escape) << false;
+        QTest::newRow("close-box-cancels") << 0 << false;
+    }
+    void klawiszeDialogu()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(bool, potwierdzony);
+        uruchom(QString(), QString());
+        wDialogu([klawisz](TAlarmSetForm *f) {
+            f->cgbAktywny->SetChecked(true);
+            if (klawisz == 0)
+                f->close();
+            else // to the time picker: the form sees the key first
+                QTest::keyClick(f->dtpGodzina, Qt::Key(klawisz));
+        });
+        nf->Alarm1->trigger();
+        QCOMPARE(nf->Alarm_Dziala(), potwierdzony);
+    }
+
+    // The first dialog opens at the screen's top-left corner, every later one where the
+    // last was closed; the place is kept in the settings file's "AlarmSetForm" section.
+    void dialogWracaNaSwojeMiejsce()
+    {
+        uruchom(QString(), QString());
+        QList<QPoint> miejsca;
+        const auto przesun = [&miejsca](TAlarmSetForm *f) {
+            miejsca << f->pos();
+            f->move(f->pos() + QPoint(150, 100));
+            f->bbOK->click();
+        };
+        for (int i = 0; i < 3; ++i) {
+            wDialogu(przesun);
+            nf->Alarm1->trigger();
+        }
+        QCOMPARE(miejsca, QList<QPoint>({QPoint(0, 0), QPoint(150, 100), QPoint(300, 200)}));
+        const TvxXMLNode *sekcja = GlobalnyWspolnyXML.FXml->NodeByName(QStringLiteral("AlarmSetForm"));
+        QVERIFY(sekcja && sekcja->NodeByName(QStringLiteral("FormPos")));
+    }
+
+    void chwilaZDatyIGodziny_data()
+    {
+        QTest::addColumn<double>("chwila");
+        QTest::addColumn<QDate>("data");
+        QTest::addColumn<QTime>("godzina");
+        QTest::newRow("evening") << 40569.8625 << QDate(2011, 1, 26) << QTime(20, 42);
+        QTest::newRow("midnight") << 40569.0 << QDate(2011, 1, 26) << QTime(0, 0);
+        QTest::newRow("last-second") << 40569.0 + 86399.0 / 86400 << QDate(2011, 1, 26) << QTime(23, 59, 59);
+        QTest::newRow("day-zero") << 0.25 << QDate(1899, 12, 30) << QTime(6, 0);
+    }
+    void chwilaZDatyIGodziny()
+    {
+        QFETCH(double, chwila);
+        QFETCH(QDate, data);
+        QFETCH(QTime, godzina);
+        QCOMPARE(TAlarmSetForm::Moment(data, godzina), chwila);
+        QCOMPARE(TAlarmSetForm::DataMomentu(chwila), data);
+        QCOMPARE(TAlarmSetForm::GodzinaMomentu(chwila), godzina);
     }
 };
 
