@@ -174,6 +174,13 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     TimerZloz.SetInterval(3000);
     TimerAlarm.SetInterval(10000);
     TimerAlarmLicz.SetInterval(10000);
+    TimerAlphaPlus.OnTimer = [this] { TimerAlphaPlusTimer(); };
+    TimerAlphaMinus.OnTimer = [this] { TimerAlphaMinusTimer(); };
+    TimerAlphaPokaz.OnTimer = [this] { TimerAlphaPokazTimer(); };
+    TimerAlphaUkryj.OnTimer = [this] { TimerAlphaUkryjTimer(); };
+    TimerZloz.OnTimer = [this] { TimerZlozTimer(); };
+    TimerAlarm.OnTimer = [this] { TimerAlarmTimer(); };
+    TimerAlarmLicz.OnTimer = [this] { TimerAlarmLiczTimer(); };
 
     OnShow = [this](QObject *) { FormShow(); };
     OnClose = [this](QObject *, TCloseAction &Action) { FormClose(Action); };

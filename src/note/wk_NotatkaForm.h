@@ -147,8 +147,6 @@ private:
     void UtworzMenu();
     void PopupMenu1Popup();
     void Dodajzeschowka1Click();
-    // Seam for the alarm: its dialog.
-    void Alarm1Click() {}
     void TytulDoSchowka();
     void TrescDoSchowka();
     static bool AltWcisniety();
@@ -159,14 +157,33 @@ private:
     void VxStorageXml1CzytajZmienne(TvxXMLNode &node);
     void VxStorageXml1ZapiszZmienne(TvxXMLNode &node);
 
-    // Seam for fading: a request to fade in.
-    void AlphaPokazStart() {}
-    // Seam for fading: a request to fade out and to collapse later.
-    void AlphaUkryjStart() {}
-    // Seam for fading: full opacity at once when editing starts.
-    void AlphaPelna() {}
-    // Seam for the alarm: its due check goes first; the title's look is applied last.
-    void SprawdzAlarm() { UstawWygladTytulu(); }
+    // Fading and auto-collapse (wk_NotatkaForm_Alpha.cpp).
+    // A request to fade in: the mouse is over the note, or the note must be fully visible.
+    void AlphaPokazStart();
+    // A request to fade out and to collapse later: the mouse has gone.
+    void AlphaUkryjStart();
+    // Full opacity at once, timers untouched: editing has started.
+    void AlphaPelna();
+    // One step towards the bound; true when it is reached.
+    bool AlphaKrokPlus();
+    bool AlphaKrokMinus();
+    void lTytulMouseEnter();
+    // Leaving a part of the note for another part of it is no leave of the note.
+    void lTytulMouseLeave();
+    void TimerAlphaPokazTimer();
+    void TimerAlphaPlusTimer();
+    void TimerAlphaUkryjTimer();
+    void TimerAlphaMinusTimer();
+    void TimerZlozTimer();
+
+    // The alarm (wk_NotatkaForm_Alarm.cpp).
+    // Runs the alarm dialog for this note; true when it was confirmed.
+    bool UstawAlarm();
+    // Compares the alarm with the clock, switches its timers, then applies the title's look.
+    void SprawdzAlarm();
+    void Alarm1Click();
+    void TimerAlarmLiczTimer();
+    void TimerAlarmTimer();
 
     bool FPrzec = false;
     QPoint FPrzecPkt;

@@ -21,6 +21,12 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         if (watched == PanelMain)
             Rozmiesc();
         break;
+    case QEvent::Enter:
+        lTytulMouseEnter();
+        break;
+    case QEvent::Leave:
+        lTytulMouseLeave();
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const Qt::MouseButton b = static_cast<QMouseEvent *>(event)->button();

@@ -1,0 +1,60 @@
+// TNotatkaForm: the alarm, its dialog, the check every 10 seconds and the blinking title.
+#include "wk_NotatkaForm.h"
+
+#include "VxCheckGroupBox.h"
+#include "Zegar.h"
+#include "wk_AlarmSetForm.h"
+
+#include <QCalendarWidget>
+#include <QTimeEdit>
+
+#include <memory>
+
+bool TNotatkaForm::UstawAlarm()
+{
+    auto f = std::make_unique<TAlarmSetForm>();
+    f->cgbAktywny->SetChecked(FAlarm_Dziala);
+    f->mcData->setSelectedDate(TAlarmSetForm::DataMomentu(FAlarm_DateTime));
+    f->dtpGodzina->setTime(TAlarmSetForm::GodzinaMomentu(FAlarm_DateTime));
+    if (f->ShowModal() != TAlarmSetForm::mrOk)
+        return false;
+    FAlarm_Dziala = f->cgbAktywny->Checked();
+    FAlarm_DateTime = TAlarmSetForm::Moment(f->mcData->selectedDate(), f->dtpGodzina->time());
+    return true;
+}
+
+void TNotatkaForm::SprawdzAlarm()
+{
+    if (FAlarm_Dziala) {
+        const bool pora = Zegar::Teraz() >= FAlarm_DateTime;
+        if (pora && !TimerAlarm.Enabled())
+            AlphaPokazStart();
+        TimerAlarm.SetEnabled(pora);
+        TimerAlarmLicz.SetEnabled(!pora);
+    } else {
+        TimerAlarmLicz.SetEnabled(false);
+        TimerAlarm.SetEnabled(false);
+        FAlarm_Sts = false;
+    }
+    UstawWygladTytulu();
+}
+
+void TNotatkaForm::Alarm1Click()
+{
+    if (!UstawAlarm())
+        return;
+    FAlarm_Sts = false;
+    SprawdzAlarm();
+    Zapisz();
+}
+
+void TNotatkaForm::TimerAlarmLiczTimer()
+{
+    SprawdzAlarm();
+}
+
+void TNotatkaForm::TimerAlarmTimer()
+{
+    FAlarm_Sts = !FAlarm_Sts;
+    UstawWygladTytulu();
+}
