@@ -1,0 +1,175 @@
+// TNotatkaForm: moving and resizing with the mouse, the pop-up menu and the clipboard.
+#include "wk_NotatkaForm.h"
+#include "wk_NotatkaForm_wew.h"
+
+#include "VxLabel.h"
+#include "VxPanel.h"
+#include "ut_okna.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+using wk_notatka::zLiniami;
+
+// ---- moving, resizing, menu, clipboard ----
+
+void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
+{
+    if (Button == Qt::MiddleButton) {
+        SetZlozona(!FZlozona);
+        return;
+    }
+    if (Button != Qt::LeftButton)
+        return; // the right button opens the label's menu
+    FPrzec = !Shift.testFlag(ssDouble);
+    if (!FPrzec)
+        return;
+    FPrzecLst.clear();
+    FPrzecPkt = QCursor::pos();
+    FPrzecPktX = FPrzecPkt;
+    FPrzecPkt -= pos();
+    // The group as it stands at the press; notes met on the way do not join it.
+    if (MainForm)
+        MainForm->Wiszki_ListaSnap_Ustaw(this, FPrzecLst);
+}
+
+void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
+{
+    if (!FPrzec || !Shift.testFlag(ssLeft))
+        return;
+    const QPoint c = QCursor::pos();
+    int sLeft = c.x() - FPrzecPkt.x();
+    int sTop = c.y() - FPrzecPkt.y();
+    const QPoint d = c - FPrzecPktX;
+    if (MainForm && Shift == (ssCtrl | ssLeft))
+        MainForm->Wiszka_ZrobSnap(this, sLeft, sTop);
+    else if (MainForm && Shift == (ssAlt | ssLeft))
+        MainForm->Wiszki_ListaSnap_Move(FPrzecLst, d.x(), d.y());
+    FPrzecPktX = c;
+    move(sLeft, sTop);
+}
+
+void TNotatkaForm::lTytulMouseUp()
+{
+    FPrzec = false;
+    FPrzecLst.clear();
+}
+
+void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::MiddleButton)
+        TytulDoSchowka();
+}
+
+void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::MiddleButton)
+        TrescDoSchowka();
+}
+
+// The panel works in the window's screen coordinates, so its edges move the window.
+void TNotatkaForm::PanelMainMyResizeBegin(int &ATop, int &ALeft)
+{
+    ATop = y();
+    ALeft = x();
+}
+
+void TNotatkaForm::PanelMainMyResizeBefore(int &ATop, int &ALeft)
+{
+    ATop = y();
+    ALeft = x();
+}
+
+void TNotatkaForm::PanelMainMyResize(int &ATop, int &ALeft)
+{
+    move(ALeft, ATop);
+    // The panel keeps its place in the window and takes the new size; the window follows it.
+    ATop = PanelMain->y();
+    ALeft = PanelMain->x();
+}
+
+void TNotatkaForm::UtworzMenu()
+{
+    ImageList1 = {QIcon(QStringLiteral(":/note/menu-usun.svg")),
+                  QIcon(QStringLiteral(":/note/menu-nowa.svg"))};
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto pozycja = [this](const char *nazwa, const QString &tekst, auto akcja,
+                                bool przelacznik = false) {
+        QAction *a = PopupMenu1->addAction(tekst, this, akcja);
+        a->setObjectName(QLatin1String(nazwa));
+        a->setCheckable(przelacznik);
+        return a;
+    };
+    const auto separator = [this](const char *nazwa) {
+        PopupMenu1->addSeparator()->setObjectName(QLatin1String(nazwa));
+    };
+    Dodaj1 = pozycja("Dodaj1", QStringLiteral("Nowa wiszka"), [] {
+        if (MainForm)
+            MainForm->Wiszka_Nowa();
+    });
+    Dodaj1->setIcon(ImageList1[1]);
+    Dodajzeschowka1 = pozycja("Dodajzeschowka1", QStringLiteral("Nowa ze schowka"),
+                              [this] { Dodajzeschowka1Click(); });
+    separator("N4");
+    Edytujtytu1 = pozycja("Edytujtytu1", QStringLiteral("Edytuj tytuł"), [this] { Edytujtytu1Click(); });
+    Edytujtre1 = pozycja("Edytujtre1", QStringLiteral("Edytuj treść"), [this] { Edytujtre1Click(); });
+    separator("N5");
+    Alarm1 = pozycja("Alarm1", QStringLiteral("Alarm"), [this] { Alarm1Click(); }, true);
+    separator("N2");
+    Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", QStringLiteral("Zawsze na wierzchu"),
+                                [this] { SetStayOnTop(!FStayOnTop); }, true);
+    Zablokowana1 = pozycja("Zablokowana1", QStringLiteral("Zablokowana"),
+                           [this] { SetZablokowana(!FZablokowana); }, true);
+    Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", QStringLiteral("Automatyczny rozmiar"),
+                                   [this] { SetAutoRozmiar(!FAutoRozmiar); }, true);
+    Zwinita1 = pozycja("Zwinita1", QStringLiteral("Zwinięta"), [this] { SetZlozona(!FZlozona); }, true);
+    separator("N1");
+    ytudoschowka1 = pozycja("ytudoschowka1", QStringLiteral("Tytuł -> do schowka"),
+                            [this] { TytulDoSchowka(); });
+    redoschowka1 = pozycja("redoschowka1", QStringLiteral("Treść -> do schowka"),
+                           [this] { TrescDoSchowka(); });
+    separator("N3");
+    Usu1 = pozycja("Usu1", QStringLiteral("Usuń"), [this] { Usun(); });
+    Usu1->setIcon(ImageList1[0]);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+}
+
+void TNotatkaForm::PopupMenu1Popup()
+{
+    Zawszenawierzchu1->setChecked(FStayOnTop);
+    Zwinita1->setChecked(FZlozona);
+    Zwinita1->setEnabled(FAutoRozmiar);
+    Automatycznyrozmiar1->setChecked(FAutoRozmiar);
+    Zablokowana1->setChecked(FZablokowana);
+    Edytujtytu1->setVisible(!FEdycjaTytulu);
+    Edytujtre1->setVisible(!(FEdycjaTresci || FZlozona));
+    Alarm1->setChecked(FAlarm_Dziala);
+}
+
+void TNotatkaForm::Dodajzeschowka1Click()
+{
+    if (!MainForm)
+        return;
+    TNotatkaForm *nf = MainForm->Wiszka_Nowa();
+    nf->mTresc->setPlainText(zLiniami(TekstZeSchowka()));
+}
+
+// Line breaks go to the clipboard as this desktop writes them.
+void TNotatkaForm::TytulDoSchowka()
+{
+    TekstDoSchowka(FEdycjaTytulu ? eTytul->text() : lTytul->Caption());
+}
+
+void TNotatkaForm::TrescDoSchowka()
+{
+    TekstDoSchowka(FEdycjaTresci ? mTresc->toPlainText() : zLiniami(lTresc->Caption()));
+}
+
+bool TNotatkaForm::AltWcisniety()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+}

@@ -1,0 +1,148 @@
+// TNotatkaForm: display and layout, the settings' look, the title's look, sizes and places of the parts.
+#include "wk_NotatkaForm.h"
+#include "wk_NotatkaForm_wew.h"
+
+#include "VxLabel.h"
+#include "VxPanel.h"
+#include "wk_def.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <climits>
+
+using wk_notatka::zLiniami;
+
+namespace {
+
+// Text extent as the label lays it out, each side at least 16; a wrap width of 0 measures
+// the text's own lines alone.
+QSize rozmiarTekstu(const TVxLabel *l, int szerokoscZawijania = 0)
+{
+    int flagi = Qt::TextShowMnemonic | Qt::TextExpandTabs;
+    if (szerokoscZawijania > 0)
+        flagi |= Qt::TextWordWrap;
+    const QRect r = QFontMetrics(l->font()).boundingRect(QRect(0, 0, szerokoscZawijania, 0), flagi,
+                                                         zLiniami(l->Caption()));
+    return {qMax(r.width(), 16), qMax(r.height(), 16)};
+}
+
+int doCzasu(quint32 ms)
+{
+    return ms == 0 ? 1 : int(qMin<quint32>(ms, INT_MAX));
+}
+
+} // namespace
+
+// ---- display ----
+
+void TNotatkaForm::MyOnKonfigZmiana()
+{
+    const bool zlozona = FZlozona;
+    UstawWygladTytulu();
+    eTytul->setFont(Konfig->TytulFont().doQFont());
+    lTresc->SetFont(Konfig->TrescFont());
+    mTresc->setFont(Konfig->TrescFont().doQFont());
+    for (QWidget *w : {static_cast<QWidget *>(eTytul), static_cast<QWidget *>(mTresc)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        w->setPalette(p);
+    }
+    lTresc->SetKolorTla1(Konfig->TrescKolorTla());
+    UstawAlpha(Konfig->AlphaBlend.Aktywne, Konfig->AlphaBlend.MaxWart);
+    TimerAlphaPokaz.SetInterval(doCzasu(Konfig->AlphaBlend.OpoznPlus));
+    TimerAlphaUkryj.SetInterval(doCzasu(Konfig->AlphaBlend.OpoznMinus));
+    TimerZloz.SetInterval(doCzasu(Konfig->ZlozAutoCzas()));
+    TimerZloz.SetEnabled(false);
+    update();
+    Odswiez();
+    FJestMyszka = false;
+    AlphaUkryjStart();
+    TimerAlarm.SetInterval(qMax(0, Konfig->AlarmMig()));
+    SetZlozona(!zlozona);
+    SetZlozona(zlozona);
+}
+
+void TNotatkaForm::UstawWygladTytulu()
+{
+    if (FAlarm_Dziala && FAlarm_Sts) {
+        lTytul->SetFont(Konfig->AlarmTytulFont());
+        lTytul->SetKolorTla1(Konfig->AlarmTytulKolorTla_1());
+        lTytul->SetKolorTla2(Konfig->AlarmTytulKolorTla_2());
+    } else {
+        lTytul->SetFont(Konfig->TytulFont());
+        lTytul->SetKolorTla1(Konfig->TytulKolorTla_1());
+        lTytul->SetKolorTla2(Konfig->TytulKolorTla_2());
+    }
+    OdswiezPrzyciski();
+}
+
+void TNotatkaForm::OdswiezPrzyciski()
+{
+    for (QToolButton *b : {sbStayOnTop_Wlacz, sbStayOnTop_Wylacz, sbZablokuj_Wylacz, sbZablokuj_Wlacz})
+        b->update();
+}
+
+void TNotatkaForm::UstawRozmiar()
+{
+    eTytul->setVisible(FEdycjaTytulu);
+    mTresc->setVisible(!FZlozona && FEdycjaTresci);
+    lTresc->setVisible(!FZlozona && !FEdycjaTresci);
+    sbStayOnTop_Wlacz->setVisible(!FStayOnTop);
+    sbStayOnTop_Wylacz->setVisible(FStayOnTop);
+    sbZablokuj_Wlacz->setVisible(!FZablokowana);
+    sbZablokuj_Wylacz->setVisible(FZablokowana);
+    if (!FAutoRozmiar)
+        return; // the user sized the panel; the title bar keeps its last height
+
+    const QSize t = rozmiarTekstu(lTytul);
+    PanelTop->resize(PanelTop->width(), t.height() + 2);
+    lTytul->resize(lTytul->width(), PanelTop->height());
+    const int bok = lTytul->height();
+    for (QToolButton *b : {sbStayOnTop_Wlacz, sbStayOnTop_Wylacz, sbZablokuj_Wylacz, sbZablokuj_Wlacz}) {
+        b->resize(bok, bok);
+        b->setIconSize(QSize(bok - 4, bok - 4));
+    }
+    int w = t.width() + lTytul->PrzesTekstuX() + 3 + sbStayOnTop_Wlacz->width()
+            + sbZablokuj_Wlacz->width() + 4;
+    int h = PanelTop->height() + 4;
+    const QSize b = rozmiarTekstu(lTresc);
+    if (!FZlozona || !Konfig->MinimSzerZlozonego())
+        w = qMax(w, b.width() + lTresc->PrzesTekstuX() + 4);
+    w = qMax(w, Konfig->MinSzerokosc());
+    w = qMin(w, Konfig->MaxSzerokosc());
+    w = qMax(w, 20);
+    w = w - (w % 10) + 10;
+    // A line longer than the width limit wraps on screen; count its wrapped lines too, or
+    // the end of the body would be cut off at the bottom.
+    if (!FZlozona)
+        h += rozmiarTekstu(lTresc, w - 4 - lTresc->PrzesTekstuX()).height();
+    h = qMax(h, 16);
+    PanelMain->resize(w, h);
+    Rozmiesc();
+}
+
+void TNotatkaForm::Rozmiesc()
+{
+    const QRect k = PanelMain->contentsRect();
+    PanelTop->setGeometry(k.left(), k.top(), k.width(), PanelTop->height());
+    lTytul->setGeometry(0, 0, PanelTop->width(), PanelTop->height());
+    const QRect tresc(k.left(), k.top() + PanelTop->height(), k.width(),
+                      qMax(0, k.height() - PanelTop->height()));
+    lTresc->setGeometry(tresc);
+    mTresc->setGeometry(tresc);
+    resize(PanelMain->size());
+}
+
+void TNotatkaForm::UstawPrzyciski()
+{
+    const int zablokuj = PanelTop->width() - sbZablokuj_Wlacz->width() - 1;
+    sbZablokuj_Wlacz->move(zablokuj, sbZablokuj_Wlacz->y());
+    sbZablokuj_Wylacz->move(zablokuj, sbZablokuj_Wylacz->y());
+    const int naWierzchu = sbZablokuj_Wlacz->x() - sbStayOnTop_Wlacz->width() - 1;
+    sbStayOnTop_Wlacz->move(naWierzchu, sbStayOnTop_Wlacz->y());
+    sbStayOnTop_Wylacz->move(naWierzchu, sbStayOnTop_Wylacz->y());
+    eTytul->setGeometry(0, 0, sbStayOnTop_Wlacz->x() - 1, lTytul->height());
+}
