@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -111,6 +112,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
+    // Numbers as a Polish desktop writes them, with a decimal comma.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     Katalog = new QTemporaryDir();
     return 0;
 }
@@ -128,14 +131,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QFile::remove(wyjscie);
 
     Notatka pierwsza(wejscie);
-    pierwsza.Czytaj();
+    const bool calosc = pierwsza.Czytaj();
     pierwsza.s->SetNazwaPliku(wyjscie);
     pierwsza.Zapisz();
 
     Notatka druga(wyjscie);
-    // A floating-point text that does not read back stops the read early; the rest is
-    // then not compared.
-    if (druga.Czytaj() && !TakieSame(pierwsza, druga))
+    // A floating-point text that is no number stops a read early; such a read is not compared.
+    if (druga.Czytaj() && calosc && !TakieSame(pierwsza, druga))
         std::abort();
     return 0;
 }
