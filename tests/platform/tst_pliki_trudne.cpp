@@ -15,7 +15,7 @@
 
 namespace {
 
-void zapisz(const QString &sciezka, const QByteArray &bajty)
+void zapiszBajty(const QString &sciezka, const QByteArray &bajty)
 {
     QFile f(sciezka);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -47,7 +47,7 @@ void utworz(const QString &d, const QString &rodzaj)
     const QString cel = d + QStringLiteral("/cel");
     const QString obok = d + QStringLiteral("/../obok");
     if (rodzaj == u"plik") {
-        zapisz(cel, "<Wiszka/>");
+        zapiszBajty(cel, "<Wiszka/>");
     } else if (rodzaj == u"fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(cel).constData(), 0600), 0);
     } else if (rodzaj == u"gniazdo") {
@@ -59,7 +59,7 @@ void utworz(const QString &d, const QString &rodzaj)
     } else if (rodzaj == u"link-null") {
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), cel));
     } else if (rodzaj == u"link-na-zewnatrz") {
-        zapisz(obok, "poza folderem");
+        zapiszBajty(obok, "poza folderem");
         QVERIFY(QFile::link(obok, cel));
     } else if (rodzaj == u"link-wiszacy") {
         QVERIFY(QFile::link(d + QStringLiteral("/nie-ma"), cel));
@@ -82,14 +82,15 @@ class TstPlikiTrudne : public QObject
 {
     Q_OBJECT
 
-    // Each row works in a folder of its own, inside one that also holds "obok".
+    // Each test and row works in a folder of its own, inside one that also holds "obok".
     QTemporaryDir FGora;
     QString FKatalog;
 
 private slots:
     void init()
     {
-        FKatalog = FGora.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        FKatalog = FGora.filePath(QString::fromLatin1(QTest::currentTestFunction()) + u'-'
+                                  + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(FKatalog));
     }
 
@@ -160,11 +161,13 @@ private slots:
     void zapiszZachowujeUprawnienia()
     {
         const QString cel = FKatalog + QStringLiteral("/0001.wk");
-        zapisz(cel, "stare");
+        zapiszBajty(cel, "stare");
         QVERIFY(QFile::setPermissions(cel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QString blad;
         QVERIFY(ZapiszPlik(cel, "nowe", blad));
-        QCOMPARE(QFile::permissions(cel) & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(cel).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0640u);
         QVERIFY(!ZapiszPlik(FKatalog + QStringLiteral("/brak/0001.wk"), "x", blad));
         QVERIFY(!blad.isEmpty());
     }
@@ -179,7 +182,7 @@ private slots:
                                QStringLiteral("0001.wk.Ab12Cd"), QStringLiteral("lista.txt.zapis-Ab12Cd"),
                                QStringLiteral("0001.wk.uszkodzony")};
         for (const QString &n : nasze + obce)
-            zapisz(d + u'/' + n, "x");
+            zapiszBajty(d + u'/' + n, "x");
         // A link and a folder named like ours are not files of ours.
         QVERIFY(QFile::link(d + QStringLiteral("/0001.wk"), d + QStringLiteral("/0002.wk.zapis-Ab12Cd")));
         QVERIFY(QDir(d).mkdir(QStringLiteral("0003.wk.zapis-Ab12Cd")));
@@ -193,7 +196,7 @@ private slots:
     void zachowajKopie()
     {
         const QString plik = FKatalog + QStringLiteral("/0003.wk");
-        zapisz(plik, "uszkodzony 1");
+        zapiszBajty(plik, "uszkodzony 1");
         QString blad;
         QVERIFY(ZachowajKopie(plik));
         QVERIFY(ZapiszPlik(plik, "uszkodzony 2", blad));
@@ -206,7 +209,7 @@ private slots:
 
         // Nothing to keep: no file, an empty one, a link.
         const QString pusty = FKatalog + QStringLiteral("/0004.wk");
-        zapisz(pusty, QByteArray());
+        zapiszBajty(pusty, QByteArray());
         QVERIFY(QFile::link(plik, FKatalog + QStringLiteral("/0005.wk")));
         for (const char *n : {"/0004.wk", "/0005.wk", "/0006.wk"})
             QVERIFY(ZachowajKopie(FKatalog + QLatin1String(n)));
