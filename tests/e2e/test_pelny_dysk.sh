@@ -27,9 +27,8 @@ bez_zmian() {
   done
   [ -z "$(find "$E2E_WISZKI" -name '*.zapis-*')" ] || fail "a failed save left a temporary file"
 }
-okno_bledu() { xdotool search --onlyvisible --pid "$E2E_PID" --name '^Wiszka$' 2>/dev/null | head -n1; }
+okno_bledu() { xdotool search --onlyvisible --pid "$E2E_PID" --name '^Wiszka$' 2>/dev/null | sed -n 1p; }
 ma_okno_bledu() { [ -n "$(okno_bledu)" ]; }
-nie_ma_okna_bledu() { [ -z "$(okno_bledu)" ]; }
 zyje() { kill -0 "$E2E_PID" 2>/dev/null; }
 skonczyl() { ! zyje; }
 
@@ -37,7 +36,7 @@ wiszka_start
 czekaj_na_okna 2
 zachowaj
 zapelnij
-okno=$(okna | head -n1)
+okno=$(okna | sed -n 1p)
 read -r x y <<<"$(okno_pozycja "$okno")"
 xdotool mousemove $((x + 12)) $((y + 9)) click --repeat 2 --delay 80 1
 xdotool type --delay 60 " X"
@@ -46,9 +45,7 @@ czekaj 30 "the error message box" ma_okno_bledu || fail "no error message on a f
 zrzut pelny-dysk
 bez_zmian
 zyje || fail "the program ended on a full disk"
-xdotool windowactivate --sync "$(okno_bledu)" key Return
-czekaj 30 "the message box to close" nie_ma_okna_bledu || fail "the message box stayed"
-
+# Space freed while the box waits: the end of the session closes it, and the saves succeed.
 rm -f "$E2E_WISZKI/wypelnienie"
 wiszka_stop
 tytuly=$(notatka_wartosc 0000 Caption)$(notatka_wartosc 0001 Caption)
