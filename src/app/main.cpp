@@ -34,9 +34,10 @@ int main(int argc, char *argv[])
     UtworzKonfig();
     WspolnyXML_Usun();
 
+    // Before the notes open: a SIGTERM while they do waits for the loop instead of killing.
+    TKoniecSesji koniecSesji;
     auto mainForm = std::make_unique<TMainForm>();
     kopia.OnWezwanie = [&mainForm](QObject *) { mainForm->PokazWiszki(); };
-    TKoniecSesji koniecSesji;
     koniecSesji.OnKoniec = [&mainForm](QObject *) { mainForm->ZamknijProgram(); };
 
     const int wynik = QApplication::exec();

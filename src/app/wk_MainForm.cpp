@@ -164,6 +164,10 @@ void TMainForm::Zamknij1Click()
 void TMainForm::FormCreate(QObject *)
 {
     FWiszkiWidoczne = true;
+    // Temporary files of saves that a kill cut short; the files they were for are whole.
+    UsunPozostalosciZapisu(KatalogWiszek(FKatalogProgramu), {QStringLiteral("*.wk"), QStringLiteral("*.wkt")});
+    const QFileInfo ustawienia(VxStorageXml1->NazwaPliku());
+    UsunPozostalosciZapisu(ustawienia.path(), {ustawienia.fileName()});
     Wiszki_Czytaj();
     // No taskbar button to hide: this form is never shown and notes are tool windows.
     if (!QFileInfo::exists(VxStorageXml1->NazwaPliku()))
@@ -302,6 +306,7 @@ void TMainForm::Wiszki_Enum(const TWiszkaFormEnum &EnumProc, int Data)
 
 void TMainForm::Wiszki_Zamknij()
 {
+    FZamykaniePrzerwane = false;
     Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoClose, this), 0);
 }
 
@@ -340,7 +345,10 @@ void TMainForm::Wiszki_AktualizujKonfig()
 
 void TMainForm::Wiszka_DoClose(TNotatkaForm *nf, int)
 {
-    nf->Close();
+    // A note that could not save stays open, and so do the notes after it: the user sees
+    // the error at that note and can free space or copy the text before trying again.
+    if (!FZamykaniePrzerwane)
+        FZamykaniePrzerwane = !nf->Close();
 }
 
 void TMainForm::Wiszka_DoRestore(TNotatkaForm *nf, int)

@@ -107,4 +107,6 @@ private:
 
     QString FKatalogProgramu;
     bool FWiszkiWidoczne = true;
+    // Set by a note that stayed open while all were closing: the walk stops there.
+    bool FZamykaniePrzerwane = false;
 };

@@ -6,6 +6,7 @@
 #include "VxLabel.h"
 #include "VxPanel.h"
 #include "VxStorageXML.h"
+#include "TKoniecSesji.h"
 #include "Zegar.h"
 #include "ut_okna.h"
 #include "ut_pliki.h"
@@ -251,8 +252,9 @@ void TNotatkaForm::FormShow()
 
 void TNotatkaForm::FormClose(TCloseAction &Action)
 {
-    // A body file that could not be written keeps the note open, so the edit is not lost.
-    if (FZapisNieudany || !Zapisz()) {
+    // A body file that could not be written keeps the note open, so the edit is not lost;
+    // at the end of the session nobody could answer, and the note closes all the same.
+    if ((FZapisNieudany || !Zapisz()) && !TKoniecSesji::Trwa()) {
         Action = caNone;
         return;
     }

@@ -205,6 +205,8 @@ private:
     int FAlphaBlendValue = 255;
     // The last save could not write the body file: a close must not go on.
     bool FZapisNieudany = false;
+    // The body file was not read whole (damaged, too large, unreadable): kept before a save.
+    bool FTrescNiepelna = false;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
 };

@@ -23,8 +23,9 @@ void TNotatkaForm::UstawEdycje(bool &Flaga, bool Value, void (TNotatkaForm::*Wej
     if (Value) {
         AlphaPelna();
         (this->*Wejscie)();
-    } else {
-        Zapisz();
+    } else if (!Zapisz()) {
+        // The body file could not be written: the edit stays open, nothing typed is lost.
+        Flaga = true;
     }
     Odswiez();
 }

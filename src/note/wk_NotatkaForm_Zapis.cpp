@@ -7,12 +7,12 @@
 #include "VxLabel.h"
 #include "VxPanel.h"
 #include "VxStorageXML.h"
+#include "ut_bledy.h"
 #include "ut_pliki.h"
 
-#include <QFile>
-#include <QMessageBox>
-#include <QSaveFile>
 #include <QStringConverter>
+
+#include <algorithm>
 
 using wk_notatka::zLiniami;
 
@@ -28,13 +28,25 @@ QStringList liniePliku(const QString &t)
     return linie;
 }
 
-QString dekodujTresc(const QByteArray &bajty)
+bool jestUtf8PozaAscii(const QByteArray &bajty)
+{
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString t = utf8.decode(bajty);
+    return !utf8.hasError() && std::any_of(bajty.cbegin(), bajty.cend(), [](char c) { return uchar(c) >= 0x80; });
+}
+
+// The body's text; false when the bytes did not all decode, or when saving the text in
+// UTF-8 could lose what the file held: a wrong mark, bytes the code page lacks, or a file
+// without a mark that looks like UTF-8 rather than the code page it is read in.
+bool dekodujTresc(const QByteArray &bajty, QString &tekst)
 {
     if (auto kod = QStringConverter::encodingForData(bajty)) {
         QStringDecoder d(*kod, QStringDecoder::Flag::Default); // skips the mark
-        return d.decode(bajty);
+        tekst = d.decode(bajty);
+        return !d.hasError();
     }
-    return KodowanieAnsi::Dekoduj(bajty);
+    tekst = KodowanieAnsi::Dekoduj(bajty);
+    return KodowanieAnsi::Koduj(tekst) == bajty && !jestUtf8PozaAscii(bajty);
 }
 
 } // namespace
@@ -103,11 +115,14 @@ void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)
 void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
 {
     // Without a note file there is no side file either (not ".wkt" in the working folder).
-    QFile f(Plik.isEmpty() ? QString() : PlikTresci(Plik));
-    if (!Plik.isEmpty() && f.open(QIODevice::ReadOnly)) {
-        const QStringList linie = liniePliku(dekodujTresc(f.readAll()));
+    QByteArray bajty;
+    const TWynikOdczytu wynik = Plik.isEmpty() ? woBrak : CzytajPlik(PlikTresci(Plik), bajty);
+    FTrescNiepelna = wynik == woZaDuzy || wynik == woNieczytelny;
+    if (wynik == woOdczytany) {
+        QString tekst;
+        FTrescNiepelna = !dekodujTresc(bajty, tekst);
         QString tresc;
-        for (const QString &l : linie)
+        for (const QString &l : liniePliku(tekst))
             tresc += l + QStringLiteral("\r\n");
         lTresc->SetCaption(tresc);
     }
@@ -122,11 +137,14 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     for (const QString &l : liniePliku(lTresc->Caption()))
         bajty += l.toUtf8() + "\r\n";
     const QString nazwa = PlikTresci(Plik);
-    QSaveFile f(nazwa);
-    if (f.open(QIODevice::WriteOnly) && f.write(bajty) == bajty.size() && f.commit())
+    QString blad;
+    // A body file that was not read whole is kept beside the note before it is replaced.
+    if (FTrescNiepelna && !ZachowajKopie(nazwa)) {
+        blad = QStringLiteral("Nie można zachować kopii pliku.");
+    } else if (ZapiszPlik(nazwa, bajty, blad)) {
+        FTrescNiepelna = false;
         return;
+    }
     FZapisNieudany = true;
-    QMessageBox::critical(this, QStringLiteral("Wiszka"),
-                          QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
-                              .arg(nazwa, f.errorString()));
+    PokazBlad(this, QStringLiteral("Nie można zapisać pliku \"%1\".\n%2").arg(nazwa, blad));
 }

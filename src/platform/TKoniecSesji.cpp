@@ -61,6 +61,7 @@ void TKoniecSesji::Sygnal()
 
 void TKoniecSesji::Koniec()
 {
+    FTrwa = true;
     if (OnKoniec)
         OnKoniec(this);
 }

@@ -21,7 +21,14 @@ public:
 
     TNotifyEvent OnKoniec;
 
+    // True once the session ends: from then on nothing may wait for the user, so errors
+    // go to standard error instead of a message box, and a note closes even when it could
+    // not save.
+    static bool Trwa() { return FTrwa; }
+
 private:
+    static inline bool FTrwa = false;
+
     void Sygnal();
     void Koniec();
 

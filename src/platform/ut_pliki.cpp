@@ -4,10 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 QString PlikTresci(const QString &plik)
 {
@@ -73,4 +79,123 @@ bool UsunPlik(const QString &sciezka)
         return true;
     errno = ec.value();
     return false;
+}
+
+TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad)
+{
+    bajty.clear();
+    const auto nieczytelny = [blad](const QString &przyczyna) {
+        if (blad)
+            *blad = przyczyna;
+        return woNieczytelny;
+    };
+    // Non-blocking, so a fifo in a note's place is passed over instead of waiting for a writer.
+    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? woBrak : nieczytelny(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st = {};
+    TWynikOdczytu wynik = woOdczytany;
+    if (::fstat(fd, &st) != 0)
+        wynik = nieczytelny(QString::fromLocal8Bit(std::strerror(errno)));
+    else if (S_ISDIR(st.st_mode))
+        wynik = woBrak;
+    else if (!S_ISREG(st.st_mode))
+        wynik = nieczytelny(QStringLiteral("not a regular file"));
+    else if (st.st_size > NajwiekszyPlik)
+        wynik = woZaDuzy;
+    // The size may change while reading: read until the end, one byte past the cap at most.
+    while (wynik == woOdczytany) {
+        const qsizetype juz = bajty.size();
+        bajty.resize(qMin<qint64>(qMax<qint64>(juz * 2, qMax<qint64>(st.st_size + 1, 4096)), NajwiekszyPlik + 1));
+        const ssize_t n = ::read(fd, bajty.data() + juz, size_t(bajty.size() - juz));
+        if (n < 0 && errno == EINTR) {
+            bajty.resize(juz);
+            continue;
+        }
+        if (n < 0)
+            wynik = nieczytelny(QString::fromLocal8Bit(std::strerror(errno)));
+        else
+            bajty.resize(juz + n);
+        if (n == 0)
+            break;
+        if (bajty.size() > NajwiekszyPlik)
+            wynik = woZaDuzy;
+    }
+    ::close(fd);
+    if (wynik != woOdczytany)
+        bajty.clear();
+    return wynik;
+}
+
+namespace {
+const QString PrzyrostekZapisu = QStringLiteral(".zapis-");
+
+// The mode a new file gets from the user's umask.
+mode_t TrybNowegoPliku()
+{
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    return 0666 & ~maska;
+}
+} // namespace
+
+bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
+{
+    QTemporaryFile tymczasowy(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
+    if (!tymczasowy.open()) {
+        blad = tymczasowy.errorString();
+        return false;
+    }
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat st = {};
+    // An existing file keeps its permissions; a link gives way to a file of the user's own.
+    const bool zwykly = ::lstat(nazwa.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const int fd = tymczasowy.handle();
+    // On any failure the temporary file removes itself.
+    if (tymczasowy.write(bajty) != bajty.size() || !tymczasowy.flush()) {
+        blad = tymczasowy.errorString();
+        return false;
+    }
+    if (::fchmod(fd, zwykly ? (st.st_mode & 07777) : TrybNowegoPliku()) != 0 || ::fsync(fd) != 0) {
+        blad = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // rename replaces a link itself, never the file it points at.
+    if (::rename(QFile::encodeName(tymczasowy.fileName()).constData(), nazwa.constData()) != 0) {
+        blad = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    tymczasowy.setAutoRemove(false);
+    return true;
+}
+
+void UsunPozostalosciZapisu(const QString &folder, const QStringList &maski)
+{
+    static const QRegularExpression wzor(QStringLiteral("^(.+)\\.zapis-[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    const QStringList nazwy = dir.entryList({QStringLiteral("*") + PrzyrostekZapisu + QStringLiteral("*")},
+                                            QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &nazwa : nazwy) {
+        const QRegularExpressionMatch m = wzor.match(nazwa);
+        if (m.hasMatch() && QDir::match(maski, m.captured(1)))
+            QFile::remove(dir.filePath(nazwa));
+    }
+}
+
+bool ZachowajKopie(const QString &sciezka)
+{
+    const QByteArray zrodlo = QFile::encodeName(sciezka);
+    struct stat st = {};
+    if (::lstat(zrodlo.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        return true;
+    for (int n = 1;; ++n) {
+        const QString kopia = sciezka + QStringLiteral(".uszkodzony") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        const QByteArray cel = QFile::encodeName(kopia);
+        if (::link(zrodlo.constData(), cel.constData()) == 0)
+            return true;
+        if (errno == EEXIST)
+            continue;
+        // No hard links here: a copy of its own; a name taken meanwhile is never overwritten.
+        return QFile::copy(sciezka, kopia);
+    }
 }

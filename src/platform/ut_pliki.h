@@ -20,3 +20,36 @@ void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool 
 // Deletes one file, giving a read-only file write permission first; a link (also one to a
 // folder) is removed itself. True when the path is gone or was never there.
 bool UsunPlik(const QString &sciezka);
+
+// The most a stored file is read into memory: no note, body or settings file comes near it,
+// while a link to /dev/zero or a stray huge file must not fill the memory.
+constexpr qint64 NajwiekszyPlik = 16 * 1024 * 1024;
+
+enum TWynikOdczytu {
+    woBrak,        // no such file (also a dangling link or a folder)
+    woOdczytany,   // the whole file is in bajty
+    woZaDuzy,      // a regular file past NajwiekszyPlik; nothing read
+    woNieczytelny, // there, but no regular file (fifo, socket, device) or not readable
+};
+
+// Reads a whole regular file, following links, never blocking on a fifo and never past
+// NajwiekszyPlik. bajty is empty unless the result is woOdczytany; blad names the cause
+// of woNieczytelny.
+TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad = nullptr);
+
+// Replaces the file atomically: the bytes go to a temporary file beside it (its name the
+// file's name plus ".zapis-" and six letters or digits), flushed to disk and renamed over
+// the file, so a kill or a full disk leaves the old file or the new one. A link in the
+// file's place is replaced, never written through. On failure blad holds the cause and
+// the old file is untouched.
+bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad);
+
+// Removes the temporary files that a kill during ZapiszPlik left in folder, for files
+// matching one of maski; nothing else, and no link or folder.
+void UsunPozostalosciZapisu(const QString &folder, const QStringList &maski);
+
+// Keeps what is in a file that could not be read whole before it is overwritten: a hard
+// link (or, where the file system has none, a copy) named like the file plus
+// ".uszkodzony" (then "-2", "-3", ...). True when the copy exists or nothing needs one
+// (no file, an empty one, a link, no regular file); false when it could not be made.
+bool ZachowajKopie(const QString &sciezka);

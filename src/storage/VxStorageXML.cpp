@@ -3,6 +3,7 @@
 #include "FolderProgramu.h"
 #include "TVxStorageXml_WspolnyXML.h"
 #include "VxStorage_proc.h"
+#include "ut_pliki.h"
 #include "vxXML.h"
 
 #include <QDir>
@@ -82,7 +83,10 @@ bool TVxStorageXml::Otworz(const QString &NazwaPliku, std::unique_ptr<TUchwyt> &
     } else {
         p->wlasny = std::make_unique<TvxXML>();
         try {
-            p->wlasny->LoadFromFile(NazwaPliku);
+            // What a file that did not read whole held is kept beside it before it is replaced;
+            // without that copy it is not replaced at all.
+            if (!p->wlasny->LoadFromFile(NazwaPliku) && Zapis && !ZachowajKopie(NazwaPliku))
+                return false;
         } catch (const EBladPliku &) {
             // A file that is there but cannot be read must not be replaced by this section alone.
             if (Zapis)

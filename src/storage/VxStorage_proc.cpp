@@ -266,10 +266,13 @@ bool UstawWlasciwoscZTekstu(QObject *komponent, const QMetaProperty &wlasciwosc,
         if (!t.isEmpty())
             wlasciwosc.write(komponent, QVariant::fromValue(char(t.left(1).toLatin1().at(0))));
         break;
-    case Rodzaj::Wyliczenie:
-        if (const Nazwa *n = nazwaDla(nazwy(wlasciwosc, false), t))
+    case Rodzaj::Wyliczenie: {
+        // The list outlives the look-up: the name found points into it.
+        const auto lista = nazwy(wlasciwosc, false);
+        if (const Nazwa *n = nazwaDla(lista, t))
             wlasciwosc.write(komponent, typ.id() == QMetaType::Bool ? QVariant(n->wartosc != 0) : QVariant(n->wartosc));
         break;
+    }
     case Rodzaj::Zmiennoprzecinkowa: {
         QString z = t;
         const qsizetype i = z.indexOf(u'.');

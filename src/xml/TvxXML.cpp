@@ -2,11 +2,9 @@
 #include "EBladPliku.h"
 #include "TvxXMLCzytnik.h"
 #include "TvxXMLPisarz.h"
+#include "ut_pliki.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString wciecieDomyslne = QStringLiteral("\t");
@@ -23,13 +21,9 @@ TvxXML::~TvxXML() = default;
 
 void TvxXML::SaveToFile(const QString &FileName) const
 {
-    QSaveFile plik(FileName);
-    if (!plik.open(QIODevice::WriteOnly))
-        throw EBladPliku(FileName, plik.errorString());
-    const QByteArray bajty = SaveToBuf();
-    // Until commit the old file stays as it was; a failed write leaves it whole.
-    if (plik.write(bajty) != bajty.size() || !plik.commit())
-        throw EBladPliku(FileName, plik.errorString());
+    QString blad;
+    if (!ZapiszPlik(FileName, SaveToBuf(), blad))
+        throw EBladPliku(FileName, blad);
 }
 
 void TvxXML::SaveToStream(QIODevice &AStream) const
@@ -46,13 +40,18 @@ QByteArray TvxXML::SaveToBuf() const
 
 bool TvxXML::LoadFromFile(const QString &FileName)
 {
-    const QFileInfo info(FileName);
-    if (!info.exists() || info.isDir())
+    QByteArray bajty;
+    QString blad;
+    switch (CzytajPlik(FileName, bajty, &blad)) {
+    case woBrak:
+    case woZaDuzy: // no document is that large: read as one that failed at its start
         return false;
-    QFile plik(FileName);
-    if (!plik.open(QIODevice::ReadOnly))
-        throw EBladPliku(FileName, plik.errorString());
-    return LoadFromStream(plik);
+    case woNieczytelny:
+        throw EBladPliku(FileName, blad);
+    case woOdczytany:
+        break;
+    }
+    return !bajty.isEmpty() && LoadFromBuf(bajty);
 }
 
 bool TvxXML::LoadFromStream(QIODevice &AStream)

@@ -15,8 +15,8 @@ using TvxXMLBuf = QByteArray;
 // One XML document: an unnamed main node whose children are the top-level nodes, the
 // encoding of its file and the layout flags of the writer and the reader.
 // SaveToFile and SaveToStream raise EBladPliku when the bytes cannot be written;
-// LoadFromFile raises it for a file that exists but cannot be opened; everything else
-// is a result.
+// LoadFromFile raises it for a file that exists but cannot be read (no regular file, no
+// permission); everything else is a result.
 class TvxXML final
 {
 public:
@@ -77,7 +77,8 @@ public:
     // The bytes SaveToStream would write.
     QByteArray SaveToBuf() const;
 
-    // False, document untouched, when the file does not exist.
+    // False, document untouched, when the file does not exist or is larger than any
+    // document (NajwiekszyPlik); otherwise as LoadFromBuf.
     bool LoadFromFile(const QString &FileName);
     // False, document untouched, when nothing is left to read.
     bool LoadFromStream(QIODevice &AStream);

@@ -1,5 +1,6 @@
 #include "TCoolTrayIcon.h"
 #include "TEkran.h"
+#include "TKoniecSesji.h"
 #include "VxLabel.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
@@ -9,10 +10,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -81,6 +84,26 @@ int Widoczne()
     return n;
 }
 
+// Answers every modal message box until the guard ends, counting them.
+class OdpowiedziKomunikatom final
+{
+public:
+    OdpowiedziKomunikatom()
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                ++Ile;
+                m->accept();
+            }
+        });
+        FTimer.start(0);
+    }
+    int Ile = 0;
+
+private:
+    QTimer FTimer;
+};
+
 QString Utf16(const QString &plik)
 {
     QFile f(plik);
@@ -121,6 +144,10 @@ private slots:
     void enumPrzetrwaZwolnienie();
     void zamknijZapisujeKazda_data();
     void zamknijZapisujeKazda();
+    void pozostalosciZapisuUsuwanePrzyStarcie();
+    void zamknijStajePrzyNiezapisanej();
+    // Last: once the session has ended it stays ended for the whole process.
+    void koniecSesjiZamykaKazdaBezOkien();
 };
 
 void TestApp::initTestCase()
@@ -474,6 +501,74 @@ void TestApp::zamknijZapisujeKazda()
     QVERIFY(Utf16(p.folder.Plik("0000.wk")).contains(QStringLiteral("<StayOnTop>T</StayOnTop>")));
     QVERIFY(Utf16(p.folder.Plik("0001.wk")).contains(QStringLiteral("Zakupy")));
     QVERIFY(Utf16(p.folder.Plik("0001.wk")).contains(left));
+}
+
+void TestApp::pozostalosciZapisuUsuwanePrzyStarcie()
+{
+    Program p;
+    const QStringList nasze{QStringLiteral("0000.wk.zapis-Ab12Cd"), QStringLiteral("0000.wkt.zapis-x1Y2z3")};
+    const QStringList obce{QStringLiteral("0000.wk"), QStringLiteral("0000.wk.zapis-Ab12"), QStringLiteral("notatki.txt.zapis-Ab12Cd")};
+    for (const QString &n : nasze + obce)
+        p.folder.Utworz(n, "<Wiszka/>");
+    const QString ustawienia = p.folder.Sciezka() + QLatin1Char('/') + QCoreApplication::applicationName()
+        + QStringLiteral(".xml.zapis-Q1w2E3");
+    QVERIFY(QFile(ustawienia).open(QIODevice::WriteOnly));
+    p.Start();
+    for (const QString &n : nasze)
+        QVERIFY2(!QFileInfo::exists(p.folder.Plik(n)), qPrintable(n));
+    for (const QString &n : obce)
+        QVERIFY2(QFileInfo::exists(p.folder.Plik(n)), qPrintable(n));
+    QVERIFY(!QFileInfo::exists(ustawienia));
+    QCOMPARE(Notatki().size(), 1);
+}
+
+void TestApp::zamknijStajePrzyNiezapisanej()
+{
+    Program p;
+    TMainForm &mf = p.Start();
+    TNotatkaForm *a = mf.Wiszka_Nowa();
+    QPointer<TNotatkaForm> b = mf.Wiszka_Nowa();
+    QPointer<TNotatkaForm> c = mf.Wiszka_Nowa();
+    c->SetStayOnTop(true);
+    // A folder where b's body file should be: b cannot save.
+    QVERIFY(QFile::remove(PlikTresci(b->Plik)));
+    QVERIFY(QDir().mkdir(PlikTresci(b->Plik)));
+    {
+        OdpowiedziKomunikatom odpowiedzi;
+        mf.ZamknijProgram();
+        QCOMPARE(odpowiedzi.Ile, 1);
+    }
+    QVERIFY(a->Zwalniany());
+    // The walk stopped at b: b, the notes after it and the main form stay open, unsaved.
+    QCOMPARE(Notatki(), (QList<TNotatkaForm *>{b, c}));
+    QVERIFY(!Utf16(c->Plik).contains(QStringLiteral("<StayOnTop>T</StayOnTop>")));
+
+    // Once b can save, "Zamknij" closes the rest.
+    QVERIFY(QDir().rmdir(PlikTresci(b->Plik)));
+    mf.ZamknijProgram();
+    QVERIFY(Notatki().isEmpty());
+    QVERIFY(Utf16(p.folder.Plik("0002.wk")).contains(QStringLiteral("<StayOnTop>T</StayOnTop>")));
+}
+
+void TestApp::koniecSesjiZamykaKazdaBezOkien()
+{
+    Program p;
+    TMainForm &mf = p.Start();
+    QPointer<TNotatkaForm> a = mf.Wiszka_Nowa();
+    QPointer<TNotatkaForm> b = mf.Wiszka_Nowa();
+    b->SetStayOnTop(true);
+    QVERIFY(QFile::remove(PlikTresci(a->Plik)));
+    QVERIFY(QDir().mkdir(PlikTresci(a->Plik)));
+
+    TKoniecSesji koniec;
+    koniec.OnKoniec = [&mf](QObject *) { mf.ZamknijProgram(); };
+    OdpowiedziKomunikatom odpowiedzi;
+    ::raise(SIGTERM);
+    QTRY_VERIFY(TKoniecSesji::Trwa());
+    // Every note closed, the one that could not save too, and no box waited for the user.
+    QVERIFY(Notatki().isEmpty());
+    QCOMPARE(odpowiedzi.Ile, 0);
+    QVERIFY(Utf16(p.folder.Plik("0001.wk")).contains(QStringLiteral("<StayOnTop>T</StayOnTop>")));
 }
 
 QTEST_MAIN(TestApp)

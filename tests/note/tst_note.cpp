@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray czytajPlik(const QString &nazwa)
@@ -378,6 +380,96 @@ private slots:
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
         QVERIFY(nf->close());
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + QByteArray("ważne\r\n"));
+    }
+
+    void bladZapisuZostawiaEdycje_data()
+    {
+        QTest::addColumn<bool>("tytul");
+        QTest::newRow("title") << true;
+        QTest::newRow("body") << false;
+    }
+    void bladZapisuZostawiaEdycje()
+    {
+        QFETCH(bool, tytul);
+        const QString nazwa = nowyPlik();
+        TNotatkaForm *nf = otworz(nazwa);
+        QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
+        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        const auto edycja = [nf, tytul] { return tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci(); };
+        QVERIFY(edycja());
+        QVERIFY(QFile::remove(PlikTresci(nazwa)));
+        QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
+        QString komunikat;
+        odpowiedzKomunikatowi(komunikat);
+        nf->MyOnDeactivate();
+        QVERIFY(komunikat.contains(PlikTresci(nazwa)));
+        // The save failed: the edit stays open, with its editor.
+        QVERIFY(edycja());
+        QVERIFY(!edytor->isHidden());
+
+        QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
+        nf->MyOnDeactivate();
+        QVERIFY(!edycja());
+        QVERIFY(edytor->isHidden());
+        QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + "Treść\r\n");
+    }
+
+    // A file that did not read whole is kept beside the note before the first save
+    // replaces it; one that read whole is replaced without a copy.
+    void uszkodzonyPlikZachowany_data()
+    {
+        QTest::addColumn<QString>("rozszerzenie");
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<bool>("kopia");
+        QTest::newRow("body-utf8") << ".wkt" << bom + "za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n" << false;
+        QTest::newRow("body-ansi") << ".wkt" << QByteArray("za\xBF\xF3\xB3\xE6\r\n") << false;
+        QTest::newRow("body-nul-bytes") << ".wkt" << bom + QByteArray("a\0b\r\n", 5) << false;
+        QTest::newRow("body-utf8-without-mark") << ".wkt" << QByteArray("za\xC5\xBC\xC3\xB3\r\n") << true;
+        QTest::newRow("body-invalid-utf8") << ".wkt" << bom + "a\xFF\xFE\xC5b\r\n" << true;
+        QTest::newRow("note-cut-short") << ".wk" << QByteArray("\xFF\xFE<\0W\0i\0s\0z\0k\0a\0>\0<\0C\0", 22) << true;
+        QTest::newRow("note-random-bytes") << ".wk" << QByteArray("\x01\x02<<>>\x7F&&;") << true;
+    }
+    void uszkodzonyPlikZachowany()
+    {
+        QFETCH(QString, rozszerzenie);
+        QFETCH(QByteArray, bajty);
+        QFETCH(bool, kopia);
+        const QString nazwa = nowyPlik();
+        const QString plik = rozszerzenie == u".wk" ? nazwa : PlikTresci(nazwa);
+        zapiszPlik(plik, bajty);
+        TNotatkaForm *nf = otworz(nazwa);
+        const QString caption = nf->lTresc->Caption();
+        QVERIFY(nf->Zapisz());
+        QCOMPARE(czytajPlik(plik + QStringLiteral(".uszkodzony")), kopia ? bajty : QByteArray());
+        if (kopia)
+            QVERIFY(czytajPlik(plik) != bajty);
+        else if (rozszerzenie == u".wkt" && bajty.startsWith(bom)) // NUL bytes too come back whole
+            QCOMPARE(czytajPlik(plik), bajty);
+        QCOMPARE(nf->lTresc->Caption(), caption);
+        // The copy is made once: the next save finds a whole file.
+        QVERIFY(nf->Zapisz());
+        QVERIFY(!QFileInfo::exists(plik + QStringLiteral(".uszkodzony-2")));
+    }
+    void trescNieDoCzytania()
+    {
+        // A fifo in the body's place never blocks the read; a body past the cap is not read
+        // into memory and is kept before the save.
+        const QString a = nowyPlik();
+        QCOMPARE(::mkfifo(QFile::encodeName(PlikTresci(a)).constData(), 0600), 0);
+        const QString b = nowyPlik();
+        {
+            QFile f(PlikTresci(b));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(NajwiekszyPlik + 1));
+        }
+        for (const QString &nazwa : {a, b}) {
+            TNotatkaForm *nf = otworz(nazwa);
+            QCOMPARE(nf->lTresc->Caption(), QStringLiteral("Treść\r\n"));
+            QVERIFY(nf->Zapisz());
+            QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + "Treść\r\n");
+        }
+        QCOMPARE(QFileInfo(PlikTresci(b) + QStringLiteral(".uszkodzony")).size(), NajwiekszyPlik + 1);
+        QVERIFY(!QFileInfo::exists(PlikTresci(a) + QStringLiteral(".uszkodzony")));
     }
 
     // ---- display and editing ----

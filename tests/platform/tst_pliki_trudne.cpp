@@ -1,0 +1,221 @@
+// Reading and writing files whatever stands in the notes folder: fifos, sockets, devices,
+// folders, links out of the folder, huge files; and what a kill or a damaged file leaves.
+#include "ut_pliki.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+void zapiszBajty(const QString &sciezka, const QByteArray &bajty)
+{
+    QFile f(sciezka);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bajty), bajty.size());
+}
+
+QByteArray zawartosc(const QString &sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+// A bound socket at the path: no process need listen for it to stay in the folder.
+int gniazdo(const QString &sciezka)
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adres = {};
+    adres.sun_family = AF_UNIX;
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    std::memcpy(adres.sun_path, nazwa.constData(), size_t(qMin<qsizetype>(nazwa.size(), sizeof adres.sun_path - 1)));
+    ::bind(s, reinterpret_cast<sockaddr *>(&adres), sizeof adres);
+    return s;
+}
+
+// The entry called "cel" in d, made as the row's kind says; a second folder "obok" beside
+// d stands for everything outside the notes folder.
+void utworz(const QString &d, const QString &rodzaj)
+{
+    const QString cel = d + QStringLiteral("/cel");
+    const QString obok = d + QStringLiteral("/../obok");
+    if (rodzaj == u"plik") {
+        zapiszBajty(cel, "<Wiszka/>");
+    } else if (rodzaj == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(cel).constData(), 0600), 0);
+    } else if (rodzaj == u"gniazdo") {
+        QVERIFY(gniazdo(cel) >= 0);
+    } else if (rodzaj == u"folder") {
+        QVERIFY(QDir().mkdir(cel));
+    } else if (rodzaj == u"link-zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cel));
+    } else if (rodzaj == u"link-null") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), cel));
+    } else if (rodzaj == u"link-na-zewnatrz") {
+        zapiszBajty(obok, "poza folderem");
+        QVERIFY(QFile::link(obok, cel));
+    } else if (rodzaj == u"link-wiszacy") {
+        QVERIFY(QFile::link(d + QStringLiteral("/nie-ma"), cel));
+    } else if (rodzaj == u"limit") {
+        QFile f(cel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(NajwiekszyPlik));
+    } else if (rodzaj == u"za-duzy") {
+        QFile f(cel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(100 * 1024 * 1024)); // sparse: no disk space taken
+    } else if (rodzaj != u"brak") {
+        QFAIL(qPrintable(rodzaj));
+    }
+}
+
+} // namespace
+
+class TstPlikiTrudne : public QObject
+{
+    Q_OBJECT
+
+    // Each test and row works in a folder of its own, inside one that also holds "obok".
+    QTemporaryDir FGora;
+    QString FKatalog;
+
+private slots:
+    void init()
+    {
+        FKatalog = FGora.filePath(QString::fromLatin1(QTest::currentTestFunction()) + u'-'
+                                  + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(FKatalog));
+    }
+
+    void czytaj_data()
+    {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<int>("wynik");
+        QTest::addColumn<int>("rozmiar");
+        QTest::newRow("regular") << "plik" << int(woOdczytany) << 9;
+        QTest::newRow("missing") << "brak" << int(woBrak) << 0;
+        QTest::newRow("folder") << "folder" << int(woBrak) << 0;
+        QTest::newRow("fifo-never-waits") << "fifo" << int(woNieczytelny) << 0;
+        QTest::newRow("socket") << "gniazdo" << int(woNieczytelny) << 0;
+        QTest::newRow("link-to-dev-zero") << "link-zero" << int(woNieczytelny) << 0;
+        QTest::newRow("link-to-device") << "link-null" << int(woNieczytelny) << 0;
+        QTest::newRow("link-outside-is-read") << "link-na-zewnatrz" << int(woOdczytany) << 13;
+        QTest::newRow("dangling-link") << "link-wiszacy" << int(woBrak) << 0;
+        QTest::newRow("at-the-cap") << "limit" << int(woOdczytany) << int(NajwiekszyPlik);
+        QTest::newRow("100-MB") << "za-duzy" << int(woZaDuzy) << 0;
+    }
+    void czytaj()
+    {
+        QFETCH(QString, rodzaj);
+        QFETCH(int, wynik);
+        QFETCH(int, rozmiar);
+        utworz(FKatalog, rodzaj);
+        QByteArray bajty("stale");
+        QString blad;
+        QCOMPARE(int(CzytajPlik(FKatalog + QStringLiteral("/cel"), bajty, &blad)), wynik);
+        QCOMPARE(bajty.size(), rozmiar);
+        QCOMPARE(blad.isEmpty(), wynik != woNieczytelny);
+    }
+
+    // Writing over whatever stands there: the result, what is then at the path, and that
+    // nothing outside the folder changed and no temporary file is left.
+    void zapisz_data()
+    {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<bool>("udany");
+        QTest::newRow("regular") << "plik" << true;
+        QTest::newRow("new") << "brak" << true;
+        QTest::newRow("fifo") << "fifo" << true;
+        QTest::newRow("socket") << "gniazdo" << true;
+        QTest::newRow("link-to-dev-zero") << "link-zero" << true;
+        QTest::newRow("link-outside") << "link-na-zewnatrz" << true;
+        QTest::newRow("dangling-link") << "link-wiszacy" << true;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void zapisz()
+    {
+        QFETCH(QString, rodzaj);
+        QFETCH(bool, udany);
+        utworz(FKatalog, rodzaj);
+        const QString cel = FKatalog + QStringLiteral("/cel");
+        const QString obok = FKatalog + QStringLiteral("/../obok");
+        const QByteArray przedObok = zawartosc(obok);
+        QString blad;
+        QCOMPARE(ZapiszPlik(cel, "nowe", blad), udany);
+        QCOMPARE(blad.isEmpty(), udany);
+        QCOMPARE(zawartosc(obok), przedObok);
+        if (udany) {
+            QVERIFY(!QFileInfo(cel).isSymLink());
+            QCOMPARE(zawartosc(cel), QByteArray("nowe"));
+        }
+        QCOMPARE(QDir(FKatalog).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("cel")});
+    }
+    void zapiszZachowujeUprawnienia()
+    {
+        const QString cel = FKatalog + QStringLiteral("/0001.wk");
+        zapiszBajty(cel, "stare");
+        QVERIFY(QFile::setPermissions(cel, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QString blad;
+        QVERIFY(ZapiszPlik(cel, "nowe", blad));
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(cel).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0640u);
+        QVERIFY(!ZapiszPlik(FKatalog + QStringLiteral("/brak/0001.wk"), "x", blad));
+        QVERIFY(!blad.isEmpty());
+    }
+
+    void usunPozostalosci()
+    {
+        const QString d = FKatalog;
+        const QStringList nasze{QStringLiteral("0001.wk.zapis-Ab12Cd"), QStringLiteral("0001.wkt.zapis-000000"),
+                                QStringLiteral("10000.WK.zapis-zzzzzz")};
+        const QStringList obce{QStringLiteral("0001.wk"), QStringLiteral("0001.wk.zapis-Ab12C"),
+                               QStringLiteral("0001.wk.zapis-Ab12Cde"), QStringLiteral("0001.wk.backup"),
+                               QStringLiteral("0001.wk.Ab12Cd"), QStringLiteral("lista.txt.zapis-Ab12Cd"),
+                               QStringLiteral("0001.wk.uszkodzony")};
+        for (const QString &n : nasze + obce)
+            zapiszBajty(d + u'/' + n, "x");
+        // A link and a folder named like ours are not files of ours.
+        QVERIFY(QFile::link(d + QStringLiteral("/0001.wk"), d + QStringLiteral("/0002.wk.zapis-Ab12Cd")));
+        QVERIFY(QDir(d).mkdir(QStringLiteral("0003.wk.zapis-Ab12Cd")));
+
+        UsunPozostalosciZapisu(d, {QStringLiteral("*.wk"), QStringLiteral("*.wkt")});
+        QStringList zostaly = obce + QStringList{QStringLiteral("0002.wk.zapis-Ab12Cd"), QStringLiteral("0003.wk.zapis-Ab12Cd")};
+        zostaly.sort();
+        QCOMPARE(QDir(d).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name), zostaly);
+    }
+
+    void zachowajKopie()
+    {
+        const QString plik = FKatalog + QStringLiteral("/0003.wk");
+        zapiszBajty(plik, "uszkodzony 1");
+        QString blad;
+        QVERIFY(ZachowajKopie(plik));
+        QVERIFY(ZapiszPlik(plik, "uszkodzony 2", blad));
+        QVERIFY(ZachowajKopie(plik));
+        QCOMPARE(zawartosc(plik + QStringLiteral(".uszkodzony")), QByteArray("uszkodzony 1"));
+        QCOMPARE(zawartosc(plik + QStringLiteral(".uszkodzony-2")), QByteArray("uszkodzony 2"));
+        // Replacing the file afterwards leaves the copies as they were.
+        QVERIFY(ZapiszPlik(plik, "naprawiony", blad));
+        QCOMPARE(zawartosc(plik + QStringLiteral(".uszkodzony-2")), QByteArray("uszkodzony 2"));
+
+        // Nothing to keep: no file, an empty one, a link.
+        const QString pusty = FKatalog + QStringLiteral("/0004.wk");
+        zapiszBajty(pusty, QByteArray());
+        QVERIFY(QFile::link(plik, FKatalog + QStringLiteral("/0005.wk")));
+        for (const char *n : {"/0004.wk", "/0005.wk", "/0006.wk"})
+            QVERIFY(ZachowajKopie(FKatalog + QLatin1String(n)));
+        QCOMPARE(QDir(FKatalog).entryList({QStringLiteral("*.uszkodzony*")}, QDir::Files).size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPlikiTrudne)
+#include "tst_pliki_trudne.moc"
