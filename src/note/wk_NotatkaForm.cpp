@@ -112,7 +112,6 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 
     eTytul = new QLineEdit(PanelTop);
     eTytul->setObjectName(QStringLiteral("eTytul"));
-    eTytul->setFrame(false);
     eTytul->setMaxLength(INT_MAX);
     eTytul->setFont(tytulowy.doQFont());
     eTytul->hide();
@@ -150,9 +149,9 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 
     mTresc = new QPlainTextEdit(PanelMain);
     mTresc->setObjectName(QStringLiteral("mTresc"));
-    mTresc->setFrameShape(QFrame::NoFrame);
     mTresc->setFont(TFont().doQFont());
     mTresc->hide();
+    UstawEdytory();
 
     UtworzMenu();
     for (TVxLabel *l : {lTytul, lTresc}) {
@@ -175,6 +174,8 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     TimerZloz.SetInterval(3000);
     TimerAlarm.SetInterval(10000);
     TimerAlarmLicz.SetInterval(10000);
+    TimerZapis.SetInterval(2000);
+    TimerZapis.OnTimer = [this] { TimerZapisTimer(); };
 
     OnShow = [this](QObject *) { FormShow(); };
     OnClose = [this](QObject *, TCloseAction &Action) { FormClose(Action); };

@@ -126,6 +126,8 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     if (f.open(QIODevice::WriteOnly) && f.write(bajty) == bajty.size() && f.commit())
         return;
     FZapisNieudany = true;
+    if (FZapisWTle)
+        return;
     QMessageBox::critical(this, QStringLiteral("Wiszka"),
                           QStringLiteral("Nie można zapisać pliku \"%1\".\n%2")
                               .arg(nazwa, f.errorString()));
