@@ -112,7 +112,6 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 
     eTytul = new QLineEdit(PanelTop);
     eTytul->setObjectName(QStringLiteral("eTytul"));
-    eTytul->setFrame(false);
     eTytul->setMaxLength(INT_MAX);
     eTytul->setFont(tytulowy.doQFont());
     eTytul->hide();
@@ -150,9 +149,9 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 
     mTresc = new QPlainTextEdit(PanelMain);
     mTresc->setObjectName(QStringLiteral("mTresc"));
-    mTresc->setFrameShape(QFrame::NoFrame);
     mTresc->setFont(TFont().doQFont());
     mTresc->hide();
+    UstawEdytory();
 
     UtworzMenu();
     for (TVxLabel *l : {lTytul, lTresc}) {
@@ -182,6 +181,8 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     TimerZloz.OnTimer = [this] { TimerZlozTimer(); };
     TimerAlarm.OnTimer = [this] { TimerAlarmTimer(); };
     TimerAlarmLicz.OnTimer = [this] { TimerAlarmLiczTimer(); };
+    TimerZapis.SetInterval(2000);
+    TimerZapis.OnTimer = [this] { TimerZapisTimer(); };
 
     OnShow = [this](QObject *) { FormShow(); };
     OnClose = [this](QObject *, TCloseAction &Action) { FormClose(Action); };

@@ -95,6 +95,8 @@ public:
     TTimer TimerZloz;
     TTimer TimerAlarm;
     TTimer TimerAlarmLicz;
+    // Saves the note a while after the last keystroke of an edit.
+    TTimer TimerZapis;
     // Last, so that the form's own handlers are in place when it wraps them.
     TVxStorageXml *VxStorageXml1 = nullptr;
 
@@ -122,6 +124,10 @@ private:
     void UstawEdycje(bool &Flaga, bool Value, void (TNotatkaForm::*Wejscie)());
     void WejdzWEdycjeTytulu();
     void WejdzWEdycjeTresci();
+    // The editors' look and geometry, so that their text shows exactly where the labels draw it.
+    void UstawEdytory();
+    void ZapiszPoPisaniu();
+    void TimerZapisTimer();
     void lTytulClick();
     void lTytulDblClick();
     void lTrescClick();
@@ -207,6 +213,8 @@ private:
     bool FZapisNieudany = false;
     // The body file was not read whole (damaged, too large, unreadable): kept before a save.
     bool FTrescNiepelna = false;
+    // The save runs behind the user's typing: a failure is not put in a message box.
+    bool FZapisWTle = false;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
 };

@@ -7,10 +7,14 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <functional>
 
+using wk_notatka::tekstEdytora;
+using wk_notatka::zCRLF;
 using wk_notatka::zLiniami;
 
 // ---- editing ----
@@ -23,9 +27,10 @@ void TNotatkaForm::UstawEdycje(bool &Flaga, bool Value, void (TNotatkaForm::*Wej
     if (Value) {
         AlphaPelna();
         (this->*Wejscie)();
-    } else if (!Zapisz()) {
-        // The body file could not be written: the edit stays open, nothing typed is lost.
-        Flaga = true;
+    } else {
+        TimerZapis.SetEnabled(false); // this save takes in what the pending one would have
+        if (!Zapisz())
+            Flaga = true; // the body file could not be written: the edit stays open, nothing typed is lost
     }
     Odswiez();
 }
@@ -40,27 +45,71 @@ void TNotatkaForm::SetEdycjaTresci(bool Value)
     UstawEdycje(FEdycjaTresci, Value, &TNotatkaForm::WejdzWEdycjeTresci);
 }
 
+// Loading an editor is no change: the label keeps its text as it is, and nothing is saved for it.
 void TNotatkaForm::WejdzWEdycjeTytulu()
 {
+    const QSignalBlocker cicho(eTytul);
     eTytul->setText(lTytul->Caption());
 }
 
 void TNotatkaForm::WejdzWEdycjeTresci()
 {
+    const QSignalBlocker cicho(mTresc);
     mTresc->setPlainText(zLiniami(lTresc->Caption()));
+}
+
+void TNotatkaForm::UstawEdytory()
+{
+    eTytul->setFrame(false);
+    // QLineEdit keeps 2 pixels of its own left of the text and 1 above and below it, which
+    // centres the line a pixel lower than the label does.
+    eTytul->setTextMargins(lTytul->PrzesTekstuX() - 2, 0, 0, 1);
+    mTresc->setFrameShape(QFrame::NoFrame);
+    mTresc->document()->setDocumentMargin(0);
+    // Padding is the public way to a scroll area's viewport margins; it is painted as the text's ground.
+    mTresc->setStyleSheet(QStringLiteral("QPlainTextEdit { padding-left: %1px; padding-top: %2px;"
+                                         " background: palette(base); }")
+                              .arg(lTresc->PrzesTekstuX())
+                              .arg(lTresc->PrzesTekstuY()));
+    mTresc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap, as in the label
+    // The note sized to its text shows all of it: nothing may scroll the first lines away.
+    connect(mTresc->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (FAutoRozmiar && v != 0)
+            mTresc->verticalScrollBar()->setValue(0);
+    });
 }
 
 void TNotatkaForm::eTytulChange()
 {
     lTytul->SetCaption(eTytul->text());
     Odswiez();
+    ZapiszPoPisaniu();
 }
 
 void TNotatkaForm::mTrescChange()
 {
     // The body keeps CR LF line breaks, as the side file is read back.
-    lTresc->SetCaption(mTresc->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
+    lTresc->SetCaption(zCRLF(tekstEdytora(*mTresc)));
     Odswiez();
+    ZapiszPoPisaniu();
+}
+
+// A crash or a kill while editing loses no more than the last moments of typing.
+void TNotatkaForm::ZapiszPoPisaniu()
+{
+    TimerZapis.SetEnabled(false); // enabling a running timer would not restart its countdown
+    TimerZapis.SetEnabled(true);
+}
+
+void TNotatkaForm::TimerZapisTimer()
+{
+    TimerZapis.SetEnabled(false);
+    if (Zwalniany() || !(FEdycjaTytulu || FEdycjaTresci))
+        return;
+    // Typing goes on: a failure stays quiet here and the next save point reports it.
+    FZapisWTle = true;
+    Zapisz();
+    FZapisWTle = false;
 }
 
 void TNotatkaForm::lTytulClick()

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+using wk_notatka::tekstEdytora;
+using wk_notatka::zCRLF;
 using wk_notatka::zLiniami;
 
 // ---- moving, resizing, menu, clipboard ----
@@ -155,7 +157,9 @@ void TNotatkaForm::Dodajzeschowka1Click()
     if (!MainForm)
         return;
     TNotatkaForm *nf = MainForm->Wiszka_Nowa();
-    nf->mTresc->setPlainText(zLiniami(TekstZeSchowka()));
+    // Straight into the body label: a trip through the editor's plain text would change characters.
+    nf->lTresc->SetCaption(zCRLF(TekstZeSchowka()));
+    nf->Odswiez();
 }
 
 // Line breaks go to the clipboard as this desktop writes them.
@@ -166,7 +170,7 @@ void TNotatkaForm::TytulDoSchowka()
 
 void TNotatkaForm::TrescDoSchowka()
 {
-    TekstDoSchowka(FEdycjaTresci ? mTresc->toPlainText() : zLiniami(lTresc->Caption()));
+    TekstDoSchowka(FEdycjaTresci ? tekstEdytora(*mTresc) : zLiniami(lTresc->Caption()));
 }
 
 bool TNotatkaForm::AltWcisniety()

@@ -89,6 +89,8 @@ void TNotatkaForm::UstawRozmiar()
 {
     eTytul->setVisible(FEdycjaTytulu);
     mTresc->setVisible(!FZlozona && FEdycjaTresci);
+    // A note sized to its text shows all of it; one the user sized scrolls when it must.
+    mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     lTresc->setVisible(!FZlozona && !FEdycjaTresci);
     sbStayOnTop_Wlacz->setVisible(!FStayOnTop);
     sbStayOnTop_Wylacz->setVisible(FStayOnTop);

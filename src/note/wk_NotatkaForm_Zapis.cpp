@@ -146,5 +146,7 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
         return;
     }
     FZapisNieudany = true;
+    if (FZapisWTle)
+        return;
     PokazBlad(this, QStringLiteral("Nie można zapisać pliku \"%1\".\n%2").arg(nazwa, blad));
 }

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -52,6 +53,22 @@ QString userData(const QString &dzieci)
 }
 
 const QByteArray bom("\xEF\xBB\xBF");
+
+// Types text into a widget key by key; LF is the Enter key. Polish letters go one by one.
+void pisz(QWidget *w, const QString &tekst)
+{
+    for (const QChar c : tekst) {
+        if (c == u'\n')
+            QTest::keyClick(w, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QImage obraz(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -716,6 +733,235 @@ private slots:
         QVERIFY(nf->height() > wysokosc);
         QVERIFY(nf->EdycjaTresci()); // Enter in the body is a line break
     }
+    void edycjaBezPisaniaZachowujeTresc_data()
+    {
+        QTest::addColumn<QString>("tresc");
+        QTest::addColumn<QString>("poPisaniu");
+        QTest::newRow("no-break-spaces") << "5\u00a0kg w\u00a0domu\r\n" << "!5\u00a0kg w\u00a0domu\r\n";
+        QTest::newRow("line-separator") << "jeden\u2028dwa\r\n" << "!jeden\u2028dwa\r\n";
+        // The editor's paragraphs are its lines: a typed-in body keeps a paragraph separator
+        // as a line break.
+        QTest::newRow("paragraph-separator") << "jeden\u2029dwa\r\n" << "!jeden\r\ndwa\r\n";
+        QTest::newRow("mixed") << "a\tb\u00a0c\r\n\r\nd\u2028\u2029e\r\n" << "!a\tb\u00a0c\r\n\r\nd\u2028\r\ne\r\n";
+    }
+    void edycjaBezPisaniaZachowujeTresc()
+    {
+        QFETCH(QString, tresc);
+        QFETCH(QString, poPisaniu);
+        const QString nazwa = nowyPlik();
+        TNotatkaForm *nf = otworz(nazwa);
+        nf->lTresc->SetCaption(tresc);
+        QVERIFY(nf->Zapisz());
+        const QByteArray plik = czytajPlik(PlikTresci(nazwa));
+        QCOMPARE(plik, bom + tresc.toUtf8());
+
+        QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
+        QVERIFY(nf->EdycjaTresci());
+        QCOMPARE(nf->lTresc->Caption(), tresc);
+        QTest::keyClick(nf->mTresc, Qt::Key_Escape);
+        QVERIFY(!nf->EdycjaTresci());
+        QCOMPARE(nf->lTresc->Caption(), tresc);
+        QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
+
+        // Typing keeps every character but the one typed in as it was.
+        nf->Edytujtre1->trigger();
+        QTest::keyClick(nf->mTresc, Qt::Key_Home, Qt::ControlModifier);
+        pisz(nf->mTresc, QStringLiteral("!"));
+        QTest::keyClick(nf->mTresc, Qt::Key_Escape);
+        QCOMPARE(nf->lTresc->Caption(), poPisaniu);
+        QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + poPisaniu.toUtf8());
+    }
+
+    // The editors lie over the labels: entering editing must not move, resize or reflow the text.
+    void edytorNaMiejscuEtykiety_data()
+    {
+        QTest::addColumn<bool>("tytul");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("pisany");
+        QTest::newRow("title") << true << "Zakupy Hj żółć" << false;
+        QTest::newRow("title-typed") << true << "Zakupy Hj żółć" << true;
+        QTest::newRow("body-line") << false << "mleko i chleb" << false;
+        QTest::newRow("body-three-lines") << false << "pierwsza\r\ndruga Hj\r\ntrzecia żółć" << false;
+        QTest::newRow("body-three-lines-typed") << false << "pierwsza\ndruga Hj\ntrzecia żółć" << true;
+        QTest::newRow("body-wrapped") << false << QString("zakupy mleko chleb masło ser ").repeated(6) << false;
+    }
+    void edytorNaMiejscuEtykiety()
+    {
+        QFETCH(bool, tytul);
+        QFETCH(QString, tekst);
+        QFETCH(bool, pisany);
+        // One ground for labels and editors, so that only the text can differ.
+        Konfig->SetTytulKolorTla_1(Kolor::clWhite);
+        Konfig->SetTytulKolorTla_2(Kolor::clWhite);
+        Konfig->SetTrescKolorTla(Kolor::clWhite);
+        TNotatkaForm *nf = otworz(nowyPlik());
+        TVxLabel *etykieta = tytul ? nf->lTytul : nf->lTresc;
+        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        etykieta->SetCaption(pisany ? QString() : tekst);
+        nf->SetZlozona(false); // lays the note out for its text
+        QImage przed = obraz(etykieta);
+
+        (tytul ? nf->Edytujtytu1 : nf->Edytujtre1)->trigger();
+        if (pisany)
+            pisz(edytor, tekst);
+        QVERIFY(edytor->isVisible());
+        QCOMPARE(edytor->y(), etykieta->y());
+        QCOMPARE(edytor->height(), etykieta->height());
+        if (!tytul) {
+            QCOMPARE(edytor->geometry(), etykieta->geometry());
+            QVERIFY(!nf->mTresc->verticalScrollBar()->isVisible());
+            QCOMPARE(nf->mTresc->verticalScrollBar()->value(), 0);
+            nf->mTresc->setCursorWidth(0); // the text alone is compared
+        }
+        QImage w = obraz(edytor);
+        if (pisany) {
+            QTest::keyClick(edytor, Qt::Key_Escape);
+            QVERIFY(!etykieta->isHidden());
+            przed = obraz(etykieta);
+        }
+        // The title editor is narrower than the label and shows its cursor after the text.
+        const int szer = tytul ? nf->lTytul->PrzesTekstuX()
+                                     + QFontMetrics(nf->eTytul->font()).horizontalAdvance(tekst) - 1
+                               : w.width();
+        QCOMPARE(w.copy(0, 0, szer, w.height()), przed.copy(0, 0, szer, przed.height()));
+    }
+    void paskiPrzewijaniaTresci_data()
+    {
+        QTest::addColumn<bool>("autoRozmiar");
+        QTest::addColumn<int>("linie");
+        QTest::addColumn<bool>("pasek");
+        // 150 x 90 without automatic size: 69 pixels of body, five lines of 13.
+        QTest::newRow("sized-fits") << false << 5 << false;
+        QTest::newRow("sized-overflows") << false << 6 << true;
+        QTest::newRow("auto-size") << true << 12 << false;
+    }
+    void paskiPrzewijaniaTresci()
+    {
+        QFETCH(bool, autoRozmiar);
+        QFETCH(int, linie);
+        QFETCH(bool, pasek);
+        const QString plik = nowyPlik();
+        zapiszNotatke(plik, userData(QStringLiteral("<AutoRozmiar>%1</AutoRozmiar>"
+                                                    "<PanelMain><Width>150</Width><Height>90</Height></PanelMain>")
+                                         .arg(autoRozmiar ? QStringLiteral("T") : QStringLiteral("F"))));
+        TNotatkaForm *nf = otworz(plik);
+        QStringList l;
+        for (int i = 0; i < linie; ++i)
+            l << QStringLiteral("linia %1").arg(i + 1);
+        nf->lTresc->SetCaption(l.join(QStringLiteral("\r\n")));
+        nf->Edytujtre1->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(nf->mTresc->verticalScrollBar()->isVisible(), pasek);
+        QCOMPARE(nf->mTresc->horizontalScrollBar()->isVisible(), false);
+        QCOMPARE(nf->mTresc->verticalScrollBar()->value(), 0);
+        // The wheel scrolls only text that does not fit.
+        QWidget *v = nf->mTresc->viewport();
+        QWheelEvent kolko(QPointF(5, 5), v->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -360), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(v, &kolko);
+        QCOMPARE(nf->mTresc->verticalScrollBar()->value() > 0, pasek);
+    }
+
+    // ---- saving while typing ----
+
+    void zapisPodczasPisania_data()
+    {
+        QTest::addColumn<bool>("tytul");
+        QTest::newRow("title") << true;
+        QTest::newRow("body") << false;
+    }
+    void zapisPodczasPisania()
+    {
+        QFETCH(bool, tytul);
+        const QString nazwa = nowyPlik();
+        TNotatkaForm *nf = otworz(nazwa);
+        nf->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(nf));
+        int zapisy = 0;
+        const auto poZapisie = nf->VxStorageXml1->AfterZapiszWsz;
+        nf->VxStorageXml1->AfterZapiszWsz = [&](QObject *s) { ++zapisy; poZapisie(s); };
+        const auto zapisanyTekst = [&] {
+            if (!tytul)
+                return QString::fromUtf8(czytajPlik(PlikTresci(nazwa)).mid(bom.size()));
+            TvxXML xml;
+            return xml.LoadFromFile(nazwa) ? xml.NodeByName(QStringLiteral("Wiszka"))->NodeByName(QStringLiteral("Comp"))
+                                                 ->NodeByName(QStringLiteral("lTytul"))
+                                                 ->NodeValueDf(QStringLiteral("Caption"), QString())
+                                           : QString();
+        };
+        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
+        ZegarTimerow::Uplyw(10000);
+        QCOMPARE(zapisy, 0); // entering editing is no typing
+
+        QTest::keyClick(edytor, Qt::Key_End, Qt::ControlModifier);
+        pisz(edytor, QStringLiteral("Do"));
+        ZegarTimerow::Uplyw(1500);
+        pisz(edytor, QStringLiteral("mż"));
+        ZegarTimerow::Uplyw(1999);
+        QCOMPARE(zapisy, 0); // every keystroke starts the wait afresh
+        QVERIFY(!zapisanyTekst().contains(QStringLiteral("Domż")));
+        // A selection made after typing is no change and must survive the save.
+        QTest::keyClick(edytor, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(edytor, Qt::Key_Left, Qt::ShiftModifier);
+        const auto kursor = [&] {
+            if (tytul)
+                return QPair<int, QString>(nf->eTytul->cursorPosition(), nf->eTytul->selectedText());
+            return QPair<int, QString>(nf->mTresc->textCursor().position(), nf->mTresc->textCursor().selectedText());
+        };
+        const auto przed = kursor();
+        QCOMPARE(przed.second, QStringLiteral("mż"));
+        const bool zmieniony = tytul ? nf->eTytul->isModified() : nf->mTresc->document()->isModified();
+
+        ZegarTimerow::Uplyw(1);
+        QCOMPARE(zapisy, 1);
+        QVERIFY(zapisanyTekst().contains(QStringLiteral("Domż")));
+        QVERIFY(tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci());
+        QVERIFY(edytor->isVisible());
+        QVERIFY(edytor->hasFocus());
+        QCOMPARE(kursor(), przed);
+        QCOMPARE(tytul ? nf->eTytul->isModified() : nf->mTresc->document()->isModified(), zmieniony);
+        ZegarTimerow::Uplyw(10000);
+        QCOMPARE(zapisy, 1); // once per pause in typing
+
+        // Ending the edit saves at once; nothing is left pending after it.
+        pisz(edytor, QStringLiteral("!"));
+        QTest::keyClick(edytor, Qt::Key_Escape);
+        QCOMPARE(zapisy, 2);
+        ZegarTimerow::Uplyw(10000);
+        QCOMPARE(zapisy, 2);
+        QVERIFY(zapisanyTekst().contains(QStringLiteral("Do!")));
+    }
+    void zapisPodczasPisaniaBezKomunikatu()
+    {
+        const QString nazwa = nowyPlik();
+        QPointer<TNotatkaForm> nf = otworz(nazwa);
+        nf->Edytujtre1->trigger();
+        // A folder where the body file should be: the file cannot be replaced.
+        QVERIFY(QFile::remove(PlikTresci(nazwa)));
+        QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
+        pisz(nf->mTresc, QStringLiteral("ważne"));
+        QString komunikat;
+        odpowiedzKomunikatowi(komunikat);
+        ZegarTimerow::Uplyw(2000);
+        QCoreApplication::processEvents();
+        QCOMPARE(komunikat, QString()); // no box every pause in typing on a full disk
+        QVERIFY(nf->EdycjaTresci());
+
+        // The next save point tells the user.
+        odpowiedzKomunikatowi(komunikat);
+        QTest::keyClick(nf->mTresc, Qt::Key_Escape);
+        QVERIFY(komunikat.contains(PlikTresci(nazwa)));
+        QVERIFY(nf->lTresc->Caption().contains(QStringLiteral("ważne")));
+
+        // Once the file can be written, typing is saved again.
+        QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
+        nf->Edytujtre1->trigger();
+        pisz(nf->mTresc, QStringLiteral("!"));
+        ZegarTimerow::Uplyw(2000);
+        QVERIFY(czytajPlik(PlikTresci(nazwa)).contains(QStringLiteral("ważne").toUtf8()));
+    }
+
     void dwuklikZwinietegoTytulu_data()
     {
         QTest::addColumn<bool>("klikniecieRozwija");

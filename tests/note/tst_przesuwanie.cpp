@@ -455,6 +455,9 @@ private slots:
         QTest::newRow("polish") << "Zażółć gęślą jaźń" << "Zażółć gęślą jaźń";
         QTest::newRow("lines") << "pierwsza\r\ndruga\ntrzecia" << "pierwsza\r\ndruga\r\ntrzecia";
         QTest::newRow("empty") << "" << "";
+        // Text from the web or a word processor: no-break spaces and Unicode separators stay.
+        QTest::newRow("no-break-spaces") << "5\u00a0kg\u2028w\u00a0domu\u2029koniec"
+                                         << "5\u00a0kg\u2028w\u00a0domu\u2029koniec";
     }
     void nowaZeSchowka()
     {
@@ -480,9 +483,9 @@ private slots:
         QTest::addColumn<QString>("jak");
         QTest::addColumn<QString>("oczekiwany");
         QTest::newRow("title item") << "title-item" << "Zakupy";
-        QTest::newRow("body item") << "body-item" << "mleko\nchleb";
+        QTest::newRow("body item") << "body-item" << "mleko\nchleb\u00a0razowy";
         QTest::newRow("title editor middle") << "title-editor" << "Zakupy i ser";
-        QTest::newRow("body editor middle") << "body-editor" << "mleko\nchleb\nser";
+        QTest::newRow("body editor middle") << "body-editor" << "mleko\nchleb\u00a0razowy\nser";
         QTest::newRow("title item while edited") << "title-edited-item" << "Zakupy i ser";
     }
     void doSchowka()
@@ -491,7 +494,7 @@ private slots:
         QFETCH(QString, oczekiwany);
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
         nf->lTytul->SetCaption(QStringLiteral("Zakupy"));
-        nf->lTresc->SetCaption(QStringLiteral("mleko\r\nchleb"));
+        nf->lTresc->SetCaption(QStringLiteral("mleko\r\nchleb\u00a0razowy"));
         QGuiApplication::clipboard()->setText(QStringLiteral("stare"));
         if (jak == "title-item") {
             nf->ytudoschowka1->trigger();
@@ -503,7 +506,9 @@ private slots:
             nf->mTresc->insertPlainText(QStringLiteral("\nser"));
             QTest::mousePress(nf->mTresc->viewport(), Qt::MiddleButton);
             QTest::mouseRelease(nf->mTresc->viewport(), Qt::MiddleButton);
-            QCOMPARE(nf->mTresc->toPlainText(), oczekiwany); // copied, nothing pasted
+            // Copied, nothing pasted.
+            QCOMPARE(nf->mTresc->document()->toRawText(),
+                     QString(oczekiwany).replace(u'\n', QChar::ParagraphSeparator));
         } else {
             nf->Edytujtytu1->trigger();
             nf->eTytul->setText(QStringLiteral("Zakupy i ser"));
