@@ -13,7 +13,7 @@ source "$(dirname "$0")/harness.sh"
 
 mount -t tmpfs -o size=256k wiszka-e2e "$E2E_WISZKI" || fail "cannot mount a tmpfs"
 # The harness's own end reads the script's status, so it is handed on past the unmount.
-trap 'kod=$?; umount -l "$E2E_WISZKI" 2>/dev/null; (exit $kod); _e2e_koniec' EXIT
+trap 'kod=$?; umount -l "$E2E_WISZKI" 2>/dev/null || true; (exit $kod); _e2e_koniec' EXIT
 notatka_zapisz 0000 200 150 "Zakupy" "mleko"
 notatka_zapisz 0001 500 150 "Praca" "raport"
 ustawienia_zapisz
@@ -68,4 +68,4 @@ E2E_PID=
 grep -q "Nie można zapisać" "$E2E_DIR/wiszka.log" || fail "no error on standard error: $(cat "$E2E_DIR/wiszka.log")"
 bez_zmian
 rm -f "$E2E_WISZKI/wypelnienie"
-umount "$E2E_WISZKI"
+umount -l "$E2E_WISZKI"
