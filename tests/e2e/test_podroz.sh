@@ -59,14 +59,15 @@ czekaj_na_miganie() {
 wiszka_start
 czekaj_na_okna 1
 pomoc=$(okna)
-[ "$(notatka_wartosc 0000 Caption)" = "Informacje o programie" ] || fail "the help note is not 0000.wk"
+[ -f "$E2E_WISZKI/0000.wk" ] || fail "the help note has no file 0000.wk"
 zrzut pierwszy-start
 
 # --- "Dodaj", the menu's first item ------------------------------------------------------
 tray_menu Down Return
 czekaj_na_okna 2
 [ -f "$E2E_WISZKI/0001.wk" ] || fail "the new note was not written at once as 0001.wk"
-lista=$(okna | grep -vx "$pomoc")
+_nowa() { lista=$(okna | grep -vx "$pomoc" | head -n1) && [ -n "$lista" ]; }
+czekaj 30 "the new note" _nowa || fail "no new note beside the help note"
 zrzut dodana
 # The user puts it in a free place, by its title.
 read -r x y <<<"$(okno_pozycja "$lista")"
@@ -85,7 +86,12 @@ czekaj 30 "the title in the note file" tytul_zapisany Zakupy ||
 
 zakupy=$'mleko 2 l\nchleb żytni\nmasło, jajka\nżółty ser\nśledź, ćwikła, źdźbła szczypiorku'
 xdotool mousemove 312 228 click --repeat 2 --delay 80 1
-xdotool type --delay 100 "$zakupy"
+xdotool key ctrl+a
+while IFS= read -r wiersz; do
+  xdotool type --delay 100 "$wiersz"
+  xdotool key Return
+done <<<"$zakupy"
+xdotool key BackSpace
 zrzut lista-zakupow
 xdotool key Escape
 czekaj 30 "the list in the body file" tresc_zapisana "$zakupy" || fail "the body file holds '$(tresc 0001)'"
@@ -159,6 +165,7 @@ przed=$(stan_okien)
 wys_listy=$(okno_wysokosc "$lista")
 wys_pomocy=$(okno_wysokosc "$pomoc")
 zamknij_z_traya
+[ "$(notatka_wartosc 0000 Caption)" = "Informacje o programie" ] || fail "the help note's title was not saved"
 [ "$(notatka_wartosc 0001 Zlozona)" = T ] || fail "the collapsed state was not saved"
 [ "$(notatka_wartosc 0001 Left) $(notatka_wartosc 0001 Top)" = "300 200" ] || fail "0001.wk holds another place"
 [ "$(notatka_wartosc 0000 Left) $(notatka_wartosc 0000 Top)" = "300 $dol" ] || fail "0000.wk holds another place"
