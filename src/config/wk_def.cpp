@@ -83,7 +83,8 @@ TKonfig::TKonfig()
 {
     FTytulFont.ustaw(TFont::fsBold, true);
     FAlarmTytulFont = FTytulFont;
-    FAlarmTytulKolorTla_1 = FTytulKolorTla_1;
+    // Red, not the title's grey: with the title's own colours a due alarm would blink unseen.
+    FAlarmTytulKolorTla_1 = Kolor::clRed;
     FAlarmTytulKolorTla_2 = FTytulKolorTla_2;
     AlphaBlendDomyslne(AlphaBlend);
 }

@@ -51,7 +51,9 @@ private slots:
         QCOMPARE(k.TytulKolorTla_1(), 8421504);
         QCOMPARE(k.TytulKolorTla_2(), 33023);
         QCOMPARE(k.TrescKolorTla(), 33023);
-        QCOMPARE(k.AlarmTytulKolorTla_1(), 8421504);
+        QCOMPARE(k.AlarmTytulKolorTla_1(), Kolor::clRed);
+        // A due alarm must look different from the plain title, or its blinking shows nothing.
+        QVERIFY(k.AlarmTytulKolorTla_1() != k.TytulKolorTla_1());
         QCOMPARE(k.AlarmTytulKolorTla_2(), 33023);
         QCOMPARE(k.MinSzerokosc(), 50);
         QCOMPARE(k.MaxSzerokosc(), 200);
@@ -115,7 +117,7 @@ private slots:
                              "\t<ZlozAutoCzas>5000</ZlozAutoCzas>\r\n"
                              "\t<KlikniecieRozwija>T</KlikniecieRozwija>\r\n")
             + font(QStringLiteral("AlarmTytulFont"), true)
-            + QStringLiteral("\t<AlarmTytulKolorTla_1>8421504</AlarmTytulKolorTla_1>\r\n"
+            + QStringLiteral("\t<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1>\r\n"
                              "\t<AlarmTytulKolorTla_2>33023</AlarmTytulKolorTla_2>\r\n"
                              "\t<AlarmMig>500</AlarmMig>\r\n"
                              "\t<MinSzerokosc>50</MinSzerokosc>\r\n"

@@ -71,6 +71,11 @@ ustawienia_zapisz() {
   { printf '\xff\xfe'; printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n</Konfig>\r\n' | iconv -f UTF-8 -t UTF-16LE; } >"$E2E_APP/wiszka.xml"
 }
 
+# ustawienie ELEMENT: the text of the first ELEMENT in the settings file.
+ustawienie() {
+  iconv -f UTF-16 -t UTF-8 "$E2E_APP/wiszka.xml" | tr -d '\r' | sed -n "s:.*<$1>\([^<]*\)</$1>.*:\1:p" | head -n1
+}
+
 # notatka_wartosc NUMBER ELEMENT: the text of the first ELEMENT in the note file.
 notatka_wartosc() {
   iconv -f UTF-16 -t UTF-8 "$E2E_WISZKI/$1.wk" | tr -d '\r' |
@@ -134,6 +139,21 @@ stan_okien() {
     echo "$(okno_pozycja "$w") $(okno_na_wierzchu "$w" && echo above || echo normal)"
   done | sort
 }
+
+# okna_o_nazwie NAME: the shown windows of wiszka with this caption.
+okna_o_nazwie() { xdotool search --all --onlyvisible --pid "$E2E_PID" --name "^$1\$" 2>/dev/null || true; }
+jest_okno() { [ "$(okna_o_nazwie "$1" | wc -l)" -eq 1 ]; }
+nie_ma_okna() { [ -z "$(okna_o_nazwie "$1")" ]; }
+# klik_w_oknie WINDOW X Y: a click at a point of the window's client area.
+klik_w_oknie() {
+  local x y
+  read -r x y <<<"$(okno_pozycja "$1")"
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+}
+# ma_kolor WINDOW HEX: the window shows some pixels of the colour.
+ma_kolor() { import -window "$1" png:- | convert - -format %c histogram:info:- | grep -qi "#$2"; }
+# piksel WINDOW X Y: the colour of one pixel of the window as RRGGBB.
+piksel() { import -window "$1" png:- | convert - -format "%[hex:p{$2,$3}]" info:- | cut -c1-6; }
 
 # --- dragging notes -------------------------------------------------------------------
 

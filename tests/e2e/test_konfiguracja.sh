@@ -9,12 +9,6 @@ notatka_zapisz 0000 100 300 "Pierwsza" "notatka"
 notatka_zapisz 0001 400 300 "Druga" "notatka"
 ustawienia_zapisz
 
-# okna_o_nazwie NAME: the shown windows of wiszka with this caption.
-okna_o_nazwie() { xdotool search --all --onlyvisible --pid "$E2E_PID" --name "^$1\$" 2>/dev/null || true; }
-_jest_okno() { [ "$(okna_o_nazwie "$1" | wc -l)" -eq 1 ]; }
-_nie_ma_okna() { [ -z "$(okna_o_nazwie "$1")" ]; }
-# ma_kolor WINDOW HEX: the window shows some pixels of the colour.
-ma_kolor() { import -window "$1" png:- | convert - -format %c histogram:info:- | grep -qi "#$2"; }
 dialog=
 notatki_maja_kolor() {
   local w
@@ -22,12 +16,7 @@ notatki_maja_kolor() {
     [ "$w" = "$dialog" ] || ma_kolor "$w" "$1" || return 1
   done
 }
-# klik_w_dialogu X Y: a click at a point of the dialog's client area.
-klik_w_dialogu() {
-  local x y
-  read -r x y <<<"$(okno_pozycja "$dialog")"
-  xdotool mousemove $((x + $1)) $((y + $2)) click 1
-}
+klik_w_dialogu() { klik_w_oknie "$dialog" "$@"; }
 
 wiszka_start
 czekaj_na_okna 2
@@ -35,7 +24,7 @@ notatki_maja_kolor FFFF00 && fail "the notes are yellow before any change"
 
 # "Ustawienia" is the third item of the tray menu.
 tray_menu Down Down Down Return
-czekaj 30 "the settings dialog" _jest_okno Konfiguracja || fail "no Konfiguracja window"
+czekaj 30 "the settings dialog" jest_okno Konfiguracja || fail "no Konfiguracja window"
 dialog=$(okna_o_nazwie Konfiguracja)
 zrzut strona-wyglad
 # The tabs, left to right, at the dialog's top.
@@ -56,11 +45,10 @@ czekaj 30 "yellow notes" notatki_maja_kolor FFFF00 || fail "the notes did not tu
 zrzut podglad
 # Enter is OK from any control.
 xdotool key Return
-czekaj 30 "the dialog to close" _nie_ma_okna Konfiguracja || fail "Enter did not close the dialog"
+czekaj 30 "the dialog to close" nie_ma_okna Konfiguracja || fail "Enter did not close the dialog"
 notatki_maja_kolor FFFF00 || fail "the notes lost the confirmed colour"
 zrzut po-ok
 
-ustawienie() { iconv -f UTF-16 -t UTF-8 "$E2E_APP/wiszka.xml" | tr -d '\r' | sed -n "s:.*<$1>\([^<]*\)</$1>.*:\1:p" | head -n1; }
 [ "$(ustawienie TrescKolorTla)" = 65535 ] || fail "the settings file holds TrescKolorTla '$(ustawienie TrescKolorTla)'"
 iconv -f UTF-16 -t UTF-8 "$E2E_APP/wiszka.xml" | grep -q '<KonfigForm>' || fail "the dialog's section is missing"
 [ ! -e "$XDG_CONFIG_HOME/autostart" ] || fail "an unticked box added an autostart entry"

@@ -5,10 +5,6 @@ source "$(dirname "$0")/harness.sh"
 notatka_zapisz 0000 100 300 "Notatka" "treść"
 ustawienia_zapisz
 
-okna_o_nazwie() { xdotool search --all --onlyvisible --pid "$E2E_PID" --name "^$1\$" 2>/dev/null || true; }
-_jest_okno() { [ "$(okna_o_nazwie "$1" | wc -l)" -eq 1 ]; }
-_nie_ma_okna() { [ -z "$(okna_o_nazwie "$1")" ]; }
-
 # The build's version, as the program file carries it in its version section.
 wersja=$(sed -n 's/^project(Wiszka VERSION \([0-9.]*\).*/\1/p' "$E2E_ZRODLA/CMakeLists.txt")
 objcopy -O binary --only-section=.wiszka_wersja "$E2E_APP/wiszka" "$E2E_DIR/wersja.bin"
@@ -20,12 +16,12 @@ wiszka_start
 czekaj_na_okna 1
 # "O programie" is the second item from the end.
 tray_menu Up Up Return
-czekaj 30 "the About box" _jest_okno "O programie" || fail "no About box"
+czekaj 30 "the About box" jest_okno "O programie" || fail "no About box"
 okno=$(okna_o_nazwie "O programie")
 xwininfo -id "$okno" | grep -q 'Width: 221' || fail "the About box is not 221 pixels wide"
 zrzut o-programie
 xdotool windowactivate --sync "$okno" key Escape
-czekaj 30 "the About box to close" _nie_ma_okna "O programie" || fail "Escape did not close the About box"
+czekaj 30 "the About box to close" nie_ma_okna "O programie" || fail "Escape did not close the About box"
 
 tray_menu Up Return
 wait "$E2E_PID" || fail "wiszka ended with an error"
