@@ -69,9 +69,13 @@ notatka_zapisz() {
   { printf '\xef\xbb\xbf'; printf '%s\r\n' "$5"; } >"$plik.wkt"
 }
 
-# A settings file beside the program, so the start adds no help note.
+# ustawienia_zapisz [SETTINGS]: a settings file beside the program, so the start adds no help
+# note; SETTINGS, when given, is more XML inside its <Konfig> element.
 ustawienia_zapisz() {
-  { printf '\xff\xfe'; printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n</Konfig>\r\n' | iconv -f UTF-8 -t UTF-16LE; } >"$E2E_APP/wiszka.xml"
+  {
+    printf '\xff\xfe'
+    printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>%s\r\n</Konfig>\r\n' "${1:-}" | iconv -f UTF-8 -t UTF-16LE
+  } >"$E2E_APP/wiszka.xml"
 }
 
 # notatka_wartosc NUMBER ELEMENT: the text of the first ELEMENT in the note file.

@@ -7,11 +7,7 @@ source "$(dirname "$0")/harness.sh"
 notatka_zapisz 0000 200 150 "Termin" "oddać książki" \
   '<Alarm_Dziala>T</Alarm_Dziala><Alarm_DateTime>40569.8625</Alarm_DateTime>'
 # The alarm's title colours default to the normal ones: red and yellow make the blink visible.
-{
-  printf '\xff\xfe'
-  printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n\t<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1>\r\n\t<AlarmTytulKolorTla_2>65535</AlarmTytulKolorTla_2>\r\n</Konfig>\r\n' |
-    iconv -f UTF-8 -t UTF-16LE
-} >"$E2E_APP/wiszka.xml"
+ustawienia_zapisz '<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1><AlarmTytulKolorTla_2>65535</AlarmTytulKolorTla_2>'
 
 # The colour of one screen pixel, as ImageMagick names it.
 piksel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*  *\(#[0-9A-F]*\) .*/\1/p'; }

@@ -4,11 +4,8 @@
 source "$(dirname "$0")/harness.sh"
 
 notatka_zapisz 0000 200 150 "Zanikanie" "treść"
-{
-  printf '\xff\xfe'
-  printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n\t<AlphaBlend>\r\n\t\t<OpoznMinus>300</OpoznMinus>\r\n\t</AlphaBlend>\r\n</Konfig>\r\n' |
-    iconv -f UTF-8 -t UTF-16LE
-} >"$E2E_APP/wiszka.xml"
+# A short delay before the fade, so the test waits less.
+ustawienia_zapisz '<AlphaBlend><OpoznMinus>300</OpoznMinus></AlphaBlend>'
 
 # The note's opacity as the window manager is told it, 0..255; 255 when the property is
 # absent (no property means opaque).
