@@ -15,12 +15,14 @@ namespace {
 void wyslijDoX()
 {
     const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
+    // The offscreen platform answers as X11 too, without a connection.
+    xcb_connection_t *polaczenie = x11 ? x11->connection() : nullptr;
+    if (!polaczenie)
         return;
     using Flush = int (*)(xcb_connection_t *);
     static const auto flush = reinterpret_cast<Flush>(QLibrary::resolve(QStringLiteral("xcb"), 1, "xcb_flush"));
     if (flush)
-        flush(x11->connection());
+        flush(polaczenie);
 }
 
 } // namespace
