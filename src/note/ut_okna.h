@@ -28,6 +28,9 @@ TShiftState StanKlawiszy(bool Dwuklik = false);
 // native window, so a shown window is neither hidden nor moved. Nothing without a native window.
 void UstawNaWierzchu(QWidget *okno, bool on);
 
+// Sets a window's opacity (0..1) and has the window system take it now, not with its next event.
+void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc);
+
 // The clipboard's text, empty when it holds none.
 QString TekstZeSchowka();
 // Puts text on the clipboard, replacing what was there.

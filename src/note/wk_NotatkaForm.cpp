@@ -364,5 +364,5 @@ void TNotatkaForm::UstawAlpha(bool on, int value)
 {
     FAlphaBlend = on;
     FAlphaBlendValue = qBound(0, value, 255);
-    setWindowOpacity(FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0);
+    UstawNieprzezroczystosc(this, FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0);
 }

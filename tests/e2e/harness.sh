@@ -52,23 +52,30 @@ zrzut() {
 
 # --- note files -----------------------------------------------------------------------
 
-# notatka_zapisz NUMBER LEFT TOP TITLE BODY: a note file and its body file, as the program
-# writes them (UTF-16 XML with tabs and CR LF; UTF-8 body with a byte-order mark).
+# notatka_zapisz NUMBER LEFT TOP TITLE BODY [USERDATA]: a note file and its body file, as the
+# program writes them (UTF-16 XML with tabs and CR LF; UTF-8 body with a byte-order mark);
+# USERDATA, when given, is the XML inside the note's <UserData> element.
 notatka_zapisz() {
   local plik=$E2E_WISZKI/$1
   {
     printf '\xff\xfe'
     printf '<Wiszka>\r\n\t<Comp>\r\n\t\t<lTytul>\r\n\t\t\t<Caption>%s</Caption>\r\n\t\t</lTytul>\r\n\t</Comp>\r\n' "$4" |
       iconv -f UTF-8 -t UTF-16LE
-    printf '\t<FormPos>\r\n\t\t<Top>%s</Top>\r\n\t\t<Left>%s</Left>\r\n\t\t<State>0</State>\r\n\t</FormPos>\r\n</Wiszka>\r\n' "$3" "$2" |
+    printf '\t<FormPos>\r\n\t\t<Top>%s</Top>\r\n\t\t<Left>%s</Left>\r\n\t\t<State>0</State>\r\n\t</FormPos>\r\n' "$3" "$2" |
       iconv -f UTF-8 -t UTF-16LE
+    if [ -n "${6:-}" ]; then printf '\t<UserData>%s</UserData>\r\n' "$6" | iconv -f UTF-8 -t UTF-16LE; fi
+    printf '</Wiszka>\r\n' | iconv -f UTF-8 -t UTF-16LE
   } >"$plik.wk"
   { printf '\xef\xbb\xbf'; printf '%s\r\n' "$5"; } >"$plik.wkt"
 }
 
-# A settings file beside the program, so the start adds no help note.
+# ustawienia_zapisz [SETTINGS]: a settings file beside the program, so the start adds no help
+# note; SETTINGS, when given, is more XML inside its <Konfig> element.
 ustawienia_zapisz() {
-  { printf '\xff\xfe'; printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n</Konfig>\r\n' | iconv -f UTF-8 -t UTF-16LE; } >"$E2E_APP/wiszka.xml"
+  {
+    printf '\xff\xfe'
+    printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>%s\r\n</Konfig>\r\n' "${1:-}" | iconv -f UTF-8 -t UTF-16LE
+  } >"$E2E_APP/wiszka.xml"
 }
 
 # ustawienie ELEMENT: the text of the first ELEMENT in the settings file.

@@ -1,0 +1,94 @@
+# The alarm on a real X server: a note whose alarm has passed blinks its title as soon as it
+# is shown; the "Alarm" dialog from the note's menu stores a new moment in the note file and
+# opens again where the user left it, also after a restart.
+source "$(dirname "$0")/harness.sh"
+
+# 26 January 2011 20:42:00, long past.
+notatka_zapisz 0000 200 150 "Termin" "oddać książki" \
+  '<Alarm_Dziala>T</Alarm_Dziala><Alarm_DateTime>40569.8625</Alarm_DateTime>'
+# The alarm's title colours default to the normal ones: red and yellow make the blink visible.
+ustawienia_zapisz '<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1><AlarmTytulKolorTla_2>65535</AlarmTytulKolorTla_2>'
+
+# The colour of one screen pixel, as ImageMagick names it.
+piksel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*  *\(#[0-9A-F]*\) .*/\1/p'; }
+# The blink can turn between two looks: the colour that differed is kept, not read again.
+inny_kolor() {
+  local k
+  k=$(piksel "$1" "$2")
+  [ "$k" != "$3" ] && echo "$k" >"$E2E_DIR/kolor"
+}
+ten_kolor() { [ "$(piksel "$1" "$2")" = "$3" ]; }
+
+wiszka_start
+czekaj_na_okna 1
+okno=$(okna)
+read -r x y <<<"$(okno_pozycja "$okno")"
+zrzut alarm
+# A spot of the title's background, left of its text.
+px=$((x + 2))
+py=$((y + 3))
+kolor1=$(piksel $px $py)
+czekaj 30 "the title to change colour" inny_kolor $px $py "$kolor1" ||
+  fail "the title stayed $kolor1"
+kolor2=$(cat "$E2E_DIR/kolor")
+zrzut alarm-mignięcie
+czekaj 30 "the title to change colour back" ten_kolor $px $py "$kolor1" ||
+  fail "the title went $kolor1, $kolor2 and not back to $kolor1"
+# The lit phase starts from the alarm's red, barely mixed with its yellow so near the left.
+czerwony() { [[ $1 == "#FF"[0-3]?"00" ]]; }
+czerwony "$kolor1" || czerwony "$kolor2" || fail "neither $kolor1 nor $kolor2 is the alarm's red"
+
+# The dialog: the program's managed window called "Alarm".
+dialog() {
+  local w
+  for w in $(okna); do
+    xprop -id "$w" WM_NAME | grep '= "Alarm"$' >/dev/null && echo "$w" && return 0
+  done
+  return 1
+}
+bez_dialogu() { ! dialog; }
+# alarm_otworz: "Alarm" from the note's menu; sets DLG to the dialog's window.
+alarm_otworz() {
+  xdotool mousemove --sync $((x + 20)) $((y + 25)) click 3
+  czekaj 30 "the note's menu" _e2e_menu_widoczne || fail "the note's menu did not open"
+  xdotool key Down Down Down Down Down Return
+  czekaj 30 "the alarm dialog" dialog || fail "the alarm dialog did not open"
+  DLG=$(dialog)
+}
+# The moment in the note file, rounded to a second: "DAYS SECONDS".
+moment() { notatka_wartosc 0000 Alarm_DateTime | awk '{d = int($1); printf "%d %d\n", d, ($1 - d) * 86400 + 0.5}'; }
+moment_jest() { [ "$(moment)" = "$1" ]; }
+
+# An hour later in the time picker (Up on its hours), then Enter: the new moment, 21:42 of
+# the same day, is in the note file.
+alarm_otworz
+zrzut dialog
+read -r dx dy <<<"$(okno_pozycja "$DLG")"
+xdotool mousemove --sync $((dx + 26)) $((dy + 212)) click 1
+xdotool key Up
+zrzut dialog-godzina
+xdotool key Return
+czekaj 30 "the dialog to close" bez_dialogu || fail "Enter did not close the alarm dialog"
+czekaj 30 "the new moment in the note file" moment_jest "40569 78120" ||
+  fail "the note file holds the moment $(notatka_wartosc 0000 Alarm_DateTime)"
+
+# Moved, closed and opened again, also after a restart: where the user left it.
+alarm_otworz
+xdotool windowmove "$DLG" 400 300
+czekaj 30 "the dialog to move" okno_ruszone "$DLG" "$dx" "$dy" || fail "the dialog did not move"
+tam=$(okno_pozycja "$DLG")
+xdotool key Escape
+czekaj 30 "the dialog to close" bez_dialogu || fail "Escape did not close the alarm dialog"
+alarm_otworz
+[ "$(okno_pozycja "$DLG")" = "$tam" ] || fail "the dialog reopened at $(okno_pozycja "$DLG"), not $tam"
+xdotool key Escape
+czekaj 30 "the dialog to close" bez_dialogu || fail "Escape did not close the alarm dialog"
+wiszka_stop
+wiszka_start
+czekaj_na_okna 1
+alarm_otworz
+[ "$(okno_pozycja "$DLG")" = "$tam" ] || fail "after a restart the dialog opened at $(okno_pozycja "$DLG"), not $tam"
+zrzut dialog-po-restarcie
+xdotool key Escape
+czekaj 30 "the dialog to close" bez_dialogu || fail "Escape did not close the alarm dialog"
+wiszka_stop
