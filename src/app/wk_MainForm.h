@@ -106,4 +106,6 @@ private:
 
     QString FKatalogProgramu;
     bool FWiszkiWidoczne = true;
+    // Wiszki_Czytaj is opening the notes found in the folder.
+    bool FCzytanie = false;
 };

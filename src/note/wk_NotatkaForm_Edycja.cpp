@@ -41,11 +41,13 @@ void TNotatkaForm::SetEdycjaTresci(bool Value)
 
 void TNotatkaForm::WejdzWEdycjeTytulu()
 {
+    UtworzEdytory();
     eTytul->setText(lTytul->Caption());
 }
 
 void TNotatkaForm::WejdzWEdycjeTresci()
 {
+    UtworzEdytory();
     mTresc->setPlainText(zLiniami(lTresc->Caption()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "VxLabel.h"
 #include "VxPanel.h"
+#include "ut_ikony.h"
 #include "ut_okna.h"
 
 #include <QCursor>
@@ -93,8 +94,10 @@ void TNotatkaForm::PanelMainMyResize(int &ATop, int &ALeft)
 
 void TNotatkaForm::UtworzMenu()
 {
-    ImageList1 = {QIcon(QStringLiteral(":/note/menu-usun.svg")),
-                  QIcon(QStringLiteral(":/note/menu-nowa.svg"))};
+    if (PopupMenu1)
+        return;
+    ImageList1 = {IkonaWspolna(QStringLiteral(":/note/menu-usun.svg")),
+                  IkonaWspolna(QStringLiteral(":/note/menu-nowa.svg"))};
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const auto pozycja = [this](const char *nazwa, const QString &tekst, auto akcja,
@@ -155,7 +158,9 @@ void TNotatkaForm::Dodajzeschowka1Click()
     if (!MainForm)
         return;
     TNotatkaForm *nf = MainForm->Wiszka_Nowa();
-    nf->mTresc->setPlainText(zLiniami(TekstZeSchowka()));
+    // What the body editor would mirror into the label, without making the new note an editor.
+    nf->lTresc->SetCaption(zLiniami(TekstZeSchowka()).replace(u'\n', QStringLiteral("\r\n")));
+    nf->Odswiez();
 }
 
 // Line breaks go to the clipboard as this desktop writes them.
