@@ -31,9 +31,9 @@ int TPomiarTresci::Szerokosc(const QFont &czcionka, const QString &tekst)
         Zmierz(l);
         FLinie.insert(i, std::move(l));
     }
-    int szer = 0;
-    for (const Linia &l : std::as_const(FLinie))
-        szer = qMax(szer, l.szerokosc);
+    int szer = FLinie.constLast().szerokosc;
+    for (qsizetype i = 0; i + 1 < FLinie.size(); ++i)
+        szer = qMax(szer, SzerokoscPrzedPodzialem(FLinie[i]));
     return szer;
 }
 
@@ -58,6 +58,15 @@ int TPomiarTresci::Wysokosc(int szerokoscZawijania)
     }
     // Lines after the first stand the font's leading apart, as in the whole text's layout.
     return wys + FLeading * int(qMax<qsizetype>(0, FLinie.size() - 1));
+}
+
+int TPomiarTresci::SzerokoscPrzedPodzialem(Linia &l) const
+{
+    if (l.szerokoscPrzedPodzialem < 0)
+        l.szerokoscPrzedPodzialem = l.tekst.isEmpty() || !l.tekst.back().isSpace()
+                                        ? l.szerokosc
+                                        : QFontMetrics(FCzcionka).boundingRect(QRect(), flagi, l.tekst + u'\n').width();
+    return l.szerokoscPrzedPodzialem;
 }
 
 void TPomiarTresci::Zmierz(Linia &l) const

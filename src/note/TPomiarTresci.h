@@ -20,11 +20,14 @@ private:
     struct Linia
     {
         QString tekst;
-        int szerokosc = 0;
+        int szerokosc = 0; // as the text's last line
+        // Followed by a line break, trailing blanks do not count; -1 not measured yet.
+        int szerokoscPrzedPodzialem = -1;
         int wysokosc = 0; // unwrapped: one line, or the font's height when empty
         int wysokoscZawinieta = -1; // at FZawijanie; -1 not measured yet
     };
     void Zmierz(Linia &l) const;
+    int SzerokoscPrzedPodzialem(Linia &l) const;
 
     QFont FCzcionka;
     int FLeading = 0;
