@@ -5,6 +5,7 @@
 #include "VxStorageXML.h"
 #include "Zegar.h"
 #include "ZegarTimerow.h"
+#include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
 #include "ut_pliki.h"
@@ -462,24 +463,15 @@ private slots:
         QTest::addColumn<bool>("zlozona");
         QTest::addColumn<QSize>("rozmiar");
         QTest::addColumn<bool>("edytoryPrzed");
-        QTest::newRow("empty") << "" << "" << 50 << 200 << false << false << QSize(70, 38) << false;
-        QTest::newRow("empty, editors made before") << "" << "" << 50 << 200 << false << false << QSize(70, 38) << true;
-        QTest::newRow("narrow") << "i" << "." << 50 << 200 << false << false << QSize(70, 38) << false;
-        QTest::newRow("narrow, editors made before") << "i" << "." << 50 << 200 << false << false << QSize(70, 38) << true;
-        QTest::newRow("long-body") << "" << dluga << 50 << 200 << false << false << QSize(210, 38) << false;
-        QTest::newRow("long-body, editors made before") << "" << dluga << 50 << 200 << false << false << QSize(210, 38) << true;
-        QTest::newRow("long-title") << dluga << "" << 50 << 200 << false << false << QSize(210, 38) << false;
-        QTest::newRow("long-title, editors made before") << dluga << "" << 50 << 200 << false << false << QSize(210, 38) << true;
-        QTest::newRow("min-wins") << "" << "" << 120 << 200 << false << false << QSize(130, 38) << false;
-        QTest::newRow("min-wins, editors made before") << "" << "" << 120 << 200 << false << false << QSize(130, 38) << true;
-        QTest::newRow("max-below-min") << "" << "" << 100 << 40 << false << false << QSize(50, 38) << false;
-        QTest::newRow("max-below-min, editors made before") << "" << "" << 100 << 40 << false << false << QSize(50, 38) << true;
-        QTest::newRow("max-below-floor") << "" << "" << 100 << 5 << false << false << QSize(30, 38) << false;
-        QTest::newRow("max-below-floor, editors made before") << "" << "" << 100 << 5 << false << false << QSize(30, 38) << true;
-        QTest::newRow("collapsed-minimal") << "" << dluga << 50 << 200 << true << true << QSize(70, 22) << false;
-        QTest::newRow("collapsed-minimal, editors made before") << "" << dluga << 50 << 200 << true << true << QSize(70, 22) << true;
-        QTest::newRow("collapsed-full") << "" << dluga << 50 << 200 << false << true << QSize(210, 22) << false;
-        QTest::newRow("collapsed-full, editors made before") << "" << dluga << 50 << 200 << false << true << QSize(210, 22) << true;
+        dwaWiersze("empty", ", editors made before", "", "", 50, 200, false, false, QSize(70, 38));
+        dwaWiersze("narrow", ", editors made before", "i", ".", 50, 200, false, false, QSize(70, 38));
+        dwaWiersze("long-body", ", editors made before", "", dluga, 50, 200, false, false, QSize(210, 38));
+        dwaWiersze("long-title", ", editors made before", dluga, "", 50, 200, false, false, QSize(210, 38));
+        dwaWiersze("min-wins", ", editors made before", "", "", 120, 200, false, false, QSize(130, 38));
+        dwaWiersze("max-below-min", ", editors made before", "", "", 100, 40, false, false, QSize(50, 38));
+        dwaWiersze("max-below-floor", ", editors made before", "", "", 100, 5, false, false, QSize(30, 38));
+        dwaWiersze("collapsed-minimal", ", editors made before", "", dluga, 50, 200, true, true, QSize(70, 22));
+        dwaWiersze("collapsed-full", ", editors made before", "", dluga, 50, 200, false, true, QSize(210, 22));
     }
     void rozmiar()
     {
@@ -609,30 +601,18 @@ private slots:
         QTest::addColumn<bool>("tytul");
         QTest::addColumn<QString>("jak");
         QTest::addColumn<bool>("edytoryPrzed");
-        QTest::newRow("title-enter") << true << "enter" << false;
-        QTest::newRow("title-enter, editors made before") << true << "enter" << true;
-        QTest::newRow("title-escape") << true << "escape" << false;
-        QTest::newRow("title-escape, editors made before") << true << "escape" << true;
-        QTest::newRow("title-focus") << true << "focus" << false;
-        QTest::newRow("title-focus, editors made before") << true << "focus" << true;
-        QTest::newRow("title-body-click") << true << "click-body" << false;
-        QTest::newRow("title-body-click, editors made before") << true << "click-body" << true;
-        QTest::newRow("title-body-menu") << true << "menu-body" << false;
-        QTest::newRow("title-body-menu, editors made before") << true << "menu-body" << true;
-        QTest::newRow("title-form") << true << "form" << false;
-        QTest::newRow("title-form, editors made before") << true << "form" << true;
-        QTest::newRow("title-program") << true << "program" << false;
-        QTest::newRow("title-program, editors made before") << true << "program" << true;
-        QTest::newRow("body-escape") << false << "escape" << false;
-        QTest::newRow("body-escape, editors made before") << false << "escape" << true;
-        QTest::newRow("body-focus") << false << "focus" << false;
-        QTest::newRow("body-focus, editors made before") << false << "focus" << true;
-        QTest::newRow("body-title-click") << false << "click-title" << false;
-        QTest::newRow("body-title-click, editors made before") << false << "click-title" << true;
-        QTest::newRow("body-form") << false << "form" << false;
-        QTest::newRow("body-form, editors made before") << false << "form" << true;
-        QTest::newRow("body-program") << false << "program" << false;
-        QTest::newRow("body-program, editors made before") << false << "program" << true;
+        dwaWiersze("title-enter", ", editors made before", true, "enter");
+        dwaWiersze("title-escape", ", editors made before", true, "escape");
+        dwaWiersze("title-focus", ", editors made before", true, "focus");
+        dwaWiersze("title-body-click", ", editors made before", true, "click-body");
+        dwaWiersze("title-body-menu", ", editors made before", true, "menu-body");
+        dwaWiersze("title-form", ", editors made before", true, "form");
+        dwaWiersze("title-program", ", editors made before", true, "program");
+        dwaWiersze("body-escape", ", editors made before", false, "escape");
+        dwaWiersze("body-focus", ", editors made before", false, "focus");
+        dwaWiersze("body-title-click", ", editors made before", false, "click-title");
+        dwaWiersze("body-form", ", editors made before", false, "form");
+        dwaWiersze("body-program", ", editors made before", false, "program");
     }
     void koniecEdycji()
     {

@@ -4,6 +4,7 @@
 #include "VxPanel.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
+#include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
 
@@ -352,24 +353,14 @@ private slots:
         QTest::addColumn<QString>("ukryte");
         QTest::addColumn<QString>("wylaczone");
         QTest::addColumn<bool>("menuPrzed");
-        QTest::newRow("defaults") << "" << "Automatycznyrozmiar1" << "" << "" << true;
-        QTest::newRow("defaults, first opening") << "" << "Automatycznyrozmiar1" << "" << "" << false;
-        QTest::newRow("collapsed") << "collapsed" << "Automatycznyrozmiar1 Zwinita1" << "Edytujtre1" << "" << true;
-        QTest::newRow("collapsed, first opening") << "collapsed" << "Automatycznyrozmiar1 Zwinita1" << "Edytujtre1" << "" << false;
-        QTest::newRow("fixed size") << "fixed" << "" << "" << "Zwinita1" << true;
-        QTest::newRow("fixed size, first opening") << "fixed" << "" << "" << "Zwinita1" << false;
-        QTest::newRow("on top, locked, alarm") << "ontop locked alarm"
-                                               << "Alarm1 Zawszenawierzchu1 Zablokowana1 Automatycznyrozmiar1"
-                                               << "" << "" << true;
-        QTest::newRow("on top, locked, alarm, first opening") << "ontop locked alarm"
-                                               << "Alarm1 Zawszenawierzchu1 Zablokowana1 Automatycznyrozmiar1"
-                                               << "" << "" << false;
-        QTest::newRow("title edited") << "title" << "Automatycznyrozmiar1" << "Edytujtytu1" << "" << true;
-        QTest::newRow("title edited, first opening") << "title" << "Automatycznyrozmiar1" << "Edytujtytu1" << "" << false;
-        QTest::newRow("body edited") << "body" << "Automatycznyrozmiar1" << "Edytujtre1" << "" << true;
-        QTest::newRow("body edited, first opening") << "body" << "Automatycznyrozmiar1" << "Edytujtre1" << "" << false;
-        QTest::newRow("fixed, body edited") << "fixed body" << "" << "Edytujtre1" << "Zwinita1" << true;
-        QTest::newRow("fixed, body edited, first opening") << "fixed body" << "" << "Edytujtre1" << "Zwinita1" << false;
+        dwaWiersze("defaults", ", menu built before", "", "Automatycznyrozmiar1", "", "");
+        dwaWiersze("collapsed", ", menu built before", "collapsed", "Automatycznyrozmiar1 Zwinita1", "Edytujtre1", "");
+        dwaWiersze("fixed size", ", menu built before", "fixed", "", "", "Zwinita1");
+        dwaWiersze("on top, locked, alarm", ", menu built before", "ontop locked alarm",
+                   "Alarm1 Zawszenawierzchu1 Zablokowana1 Automatycznyrozmiar1", "", "");
+        dwaWiersze("title edited", ", menu built before", "title", "Automatycznyrozmiar1", "Edytujtytu1", "");
+        dwaWiersze("body edited", ", menu built before", "body", "Automatycznyrozmiar1", "Edytujtre1", "");
+        dwaWiersze("fixed, body edited", ", menu built before", "fixed body", "", "Edytujtre1", "Zwinita1");
     }
     void menuStany()
     {
@@ -515,16 +506,11 @@ private slots:
         QTest::addColumn<QString>("jak");
         QTest::addColumn<QString>("oczekiwany");
         QTest::addColumn<bool>("edytoryPrzed");
-        QTest::newRow("title item") << "title-item" << "Zakupy" << false;
-        QTest::newRow("title item, editors made before") << "title-item" << "Zakupy" << true;
-        QTest::newRow("body item") << "body-item" << "mleko\nchleb" << false;
-        QTest::newRow("body item, editors made before") << "body-item" << "mleko\nchleb" << true;
-        QTest::newRow("title editor middle") << "title-editor" << "Zakupy i ser" << false;
-        QTest::newRow("title editor middle, editors made before") << "title-editor" << "Zakupy i ser" << true;
-        QTest::newRow("body editor middle") << "body-editor" << "mleko\nchleb\nser" << false;
-        QTest::newRow("body editor middle, editors made before") << "body-editor" << "mleko\nchleb\nser" << true;
-        QTest::newRow("title item while edited") << "title-edited-item" << "Zakupy i ser" << false;
-        QTest::newRow("title item while edited, editors made before") << "title-edited-item" << "Zakupy i ser" << true;
+        dwaWiersze("title item", ", editors made before", "title-item", "Zakupy");
+        dwaWiersze("body item", ", editors made before", "body-item", "mleko\nchleb");
+        dwaWiersze("title editor middle", ", editors made before", "title-editor", "Zakupy i ser");
+        dwaWiersze("body editor middle", ", editors made before", "body-editor", "mleko\nchleb\nser");
+        dwaWiersze("title item while edited", ", editors made before", "title-edited-item", "Zakupy i ser");
     }
     void doSchowka()
     {
