@@ -44,6 +44,7 @@ void BM_Notatka(benchmark::State &state)
     auto nf = std::make_unique<TNotatkaForm>();
     nf->lTresc->SetCaption(dlugaTresc());
     nf->show();
+    nf->UtworzMenu();
     nf->Edytujtre1->trigger();
     nf->mTresc->moveCursor(QTextCursor::End);
     for (auto _ : state)

@@ -3,7 +3,10 @@
 # mapped, and the resident memory per note, for wiszka beside two references measured in
 # the same run on the same private X session (Xvfb + openbox): the floor (a bare Qt
 # program opening N frameless tool windows with two labels each) and xpad (notes in its
-# own format under a private HOME). Each figure is the median of REPEATS runs.
+# own format under a private HOME). Each figure is the median of REPEATS runs. The floor's
+# windows take the size wiszka gives these notes (ROZMIAR), so its memory is not flattered
+# by smaller windows. After the totals come the slopes between consecutive N: the time and
+# memory each extra note costs, free of what the program costs once.
 #   bench/startup/startup.sh [BUILD_DIR] [REPEATS] [N...]
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/../.." && pwd)
@@ -13,6 +16,8 @@ shift $(($# > 2 ? 2 : $#))
 liczby=("$@")
 ((${#liczby[@]})) || liczby=(10 100 500)
 
+# The size of these notes' windows in wiszka ("Notatka N" over "Treść notatki N", DejaVu Sans).
+ROZMIAR=${ROZMIAR:-130x48}
 watch=$build/bench/startup/startup_watch
 floor=$build/bench/startup/startup_floor
 wiszka=$build/src/app/wiszka
@@ -66,7 +71,7 @@ mediana() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 pomiar() {
   local n=$1 r nazwa
   local -A polecenie=(
-    [floor]="$floor $n"
+    [floor]="$floor $n $ROZMIAR"
     [wiszka]="$(przygotuj_wiszke "$n")"
     [xpad]="env HOME=$(przygotuj_xpad "$n") xpad"
   )
@@ -87,10 +92,25 @@ pomiar() {
 printf '%5s | %9s %9s %9s | %12s %10s | %12s %12s %12s | %12s %10s\n' \
   N "floor ms" "wiszka ms" "xpad ms" "wiszka/floor" "xpad/floor" \
   "floor KiB/n" "wiszka KiB/n" "xpad KiB/n" "wiszka/floor" "xpad/floor"
+declare -A wyniki=()
 for n in "${liczby[@]}"; do
   pomiar "$n"
+  wyniki[$n]="$MS_floor $MS_wiszka $MS_xpad $KIB_floor $KIB_wiszka $KIB_xpad"
   awk -v n="$n" -v fm="$MS_floor" -v wm="$MS_wiszka" -v xm="$MS_xpad" \
     -v fk="$KIB_floor" -v wk="$KIB_wiszka" -v xk="$KIB_xpad" 'BEGIN {
     printf "%5d | %9d %9d %9d | %12.2f %10.2f | %12.1f %12.1f %12.1f | %12.2f %10.2f\n",
       n, fm, wm, xm, wm / fm, xm / fm, fk / n, wk / n, xk / n, wk / fk, xk / fk }'
+done
+
+echo
+printf '%11s | %9s %9s %9s | %12s %10s | %12s %12s %12s | %12s %10s\n' \
+  "per note" "floor ms" "wiszka ms" "xpad ms" "wiszka/floor" "xpad/floor" \
+  "floor KiB" "wiszka KiB" "xpad KiB" "wiszka/floor" "xpad/floor"
+for ((i = 1; i < ${#liczby[@]}; i++)); do
+  a=${liczby[i - 1]} b=${liczby[i]}
+  awk -v a="$a" -v b="$b" -v A="${wyniki[$a]}" -v B="${wyniki[$b]}" 'BEGIN {
+    split(A, x, " "); split(B, y, " "); d = b - a
+    for (k = 1; k <= 6; k++) s[k] = (y[k] - x[k]) / d
+    printf "%5d-%-5d | %9.2f %9.2f %9.2f | %12.2f %10.2f | %12.1f %12.1f %12.1f | %12.2f %10.2f\n",
+      a, b, s[1], s[2], s[3], s[2] / s[1], s[3] / s[1], s[4], s[5], s[6], s[5] / s[4], s[6] / s[4] }'
 done

@@ -211,7 +211,11 @@ TNotatkaForm *TMainForm::Wiszka_Otworz(const QString &APlik)
     nf->Czytaj();
     if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
         nf->Zapisz();
-    nf->show();
+    // At start-up the notes appear without taking the focus one after another: every
+    // activation makes Qt, the X server and the window manager walk all their windows.
+    // Wiszki_PokazWszystkie then activates the last one, as the focus would have ended.
+    nf->setAttribute(Qt::WA_ShowWithoutActivating, FCzytanie);
+    nf->PokazPrzeczytana();
     return nf;
 }
 
@@ -224,8 +228,10 @@ void TMainForm::Wiszki_Czytaj()
 {
     QStringList pliki;
     ListaPlikow(KatalogWiszek(FKatalogProgramu), QStringLiteral("*.wk"), pliki, false, false);
+    FCzytanie = true;
     for (const QString &plik : pliki)
         Wiszka_Otworz(plik);
+    FCzytanie = false;
 }
 
 // --- snapping ----------------------------------------------------------------------------

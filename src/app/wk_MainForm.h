@@ -109,4 +109,6 @@ private:
     bool FWiszkiWidoczne = true;
     // Set by a note that stayed open while all were closing: the walk stops there.
     bool FZamykaniePrzerwane = false;
+    // Wiszki_Czytaj is opening the notes found in the folder.
+    bool FCzytanie = false;
 };

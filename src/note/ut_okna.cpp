@@ -29,11 +29,13 @@ void wyslijDoX()
 
 void UstawNaWierzchu(QWidget *okno, bool on)
 {
-    if (!okno || !okno->windowHandle())
+    if (!okno)
         return;
-    // The widget keeps the same flags, so a later re-creation of the native window agrees.
+    // The widget keeps the same flags, so a later (re-)creation of the native window agrees:
+    // before the window exists the wish waits there, and no window is made just to take it.
     okno->overrideWindowFlags(okno->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
-    okno->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
+    if (QWindow *w = okno->windowHandle())
+        w->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
 void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc)

@@ -25,7 +25,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 TShiftState StanKlawiszy(bool Dwuklik = false);
 
 // Moves a window into the topmost group (on) or out of it, in place: the flag goes to the
-// native window, so a shown window is neither hidden nor moved. Nothing without a native window.
+// native window, so a shown window is neither hidden nor moved. Without a native window yet,
+// the window is created in that group.
 void UstawNaWierzchu(QWidget *okno, bool on);
 
 // Sets a window's opacity (0..1) and has the window system take it now, not with its next event.

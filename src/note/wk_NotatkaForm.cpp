@@ -8,6 +8,7 @@
 #include "VxStorageXML.h"
 #include "TKoniecSesji.h"
 #include "Zegar.h"
+#include "ut_ikony.h"
 #include "ut_okna.h"
 #include "ut_pliki.h"
 #include "wk_def.h"
@@ -38,6 +39,14 @@ QChar separatorCzasu()
     return u':';
 }
 
+// The designed title font, bold Tahoma 8 pt, until the settings give theirs.
+TFont czcionkaTytulu()
+{
+    TFont f;
+    f.ustaw(TFont::fsBold, true);
+    return f;
+}
+
 QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &podpowiedz,
                       const QString &ikona)
 {
@@ -46,7 +55,7 @@ QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &podpowi
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolTip(podpowiedz);
-    b->setIcon(QIcon(ikona));
+    b->setIcon(IkonaWspolna(ikona));
     b->setGeometry(0, 0, projektPrzycisk, projektPrzycisk);
     return b;
 }
@@ -91,8 +100,6 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     PanelTop->setObjectName(QStringLiteral("PanelTop"));
     PanelTop->resize(PanelTop->width(), projektPrzycisk);
 
-    TFont tytulowy;
-    tytulowy.ustaw(TFont::fsBold, true);
     lTytul = new TVxLabel(PanelTop);
     lTytul->setObjectName(QStringLiteral("lTytul"));
     lTytul->SetAutoSize(false);
@@ -108,13 +115,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTytul->SetPrzesTekstuY(0);
     lTytul->SetObrot(ut_graf::ob0);
     lTytul->SetLayout(TVxLabel::tlCenter);
-    lTytul->SetFont(tytulowy);
-
-    eTytul = new QLineEdit(PanelTop);
-    eTytul->setObjectName(QStringLiteral("eTytul"));
-    eTytul->setMaxLength(INT_MAX);
-    eTytul->setFont(tytulowy.doQFont());
-    eTytul->hide();
+    lTytul->SetFont(czcionkaTytulu());
 
     sbStayOnTop_Wlacz = przycisk(PanelTop, "sbStayOnTop_Wlacz", QStringLiteral("Zawsze na wierzchu"),
                                  QStringLiteral(":/note/na-wierzchu-wlacz.svg"));
@@ -147,26 +148,15 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTresc->SetTransparent(false);
     lTresc->SetWordWrap(true);
 
-    mTresc = new QPlainTextEdit(PanelMain);
-    mTresc->setObjectName(QStringLiteral("mTresc"));
-    mTresc->setFont(TFont().doQFont());
-    mTresc->hide();
-    UstawEdytory();
-
-    UtworzMenu();
+    // The menu is built when it first opens: most notes are never asked for it.
     for (TVxLabel *l : {lTytul, lTresc}) {
         l->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(l, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint &) { PopupMenu1->popup(QCursor::pos()); });
+        connect(l, &QWidget::customContextMenuRequested, this, [this](const QPoint &) {
+            UtworzMenu();
+            PopupMenu1->popup(QCursor::pos());
+        });
+        l->installEventFilter(this);
     }
-
-    // The body editor's mouse events arrive at its viewport.
-    for (QObject *o : {static_cast<QObject *>(lTytul), static_cast<QObject *>(lTresc),
-                       static_cast<QObject *>(eTytul), static_cast<QObject *>(mTresc),
-                       static_cast<QObject *>(mTresc->viewport())})
-        o->installEventFilter(this);
-    connect(eTytul, &QLineEdit::textChanged, this, [this] { eTytulChange(); });
-    connect(mTresc, &QPlainTextEdit::textChanged, this, [this] { mTrescChange(); });
 
     TimerAlphaPlus.SetInterval(50);
     TimerAlphaMinus.SetInterval(50);
@@ -209,6 +199,13 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     VxStorageXml1->OnZapiszZmienne = [this](QObject *, TvxXML &, TvxXMLNode &node) {
         VxStorageXml1ZapiszZmienne(node);
     };
+    // The storage reads the files at every showing; right after Czytaj it would find the same.
+    OnShow = [this, czytajIPokaz = OnShow](QObject *Sender) {
+        if (FPrzeczytana)
+            FormShow();
+        else
+            czytajIPokaz(Sender);
+    };
 
     Rozmiesc();
     UstawPrzyciski();
@@ -217,6 +214,45 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 }
 
 TNotatkaForm::~TNotatkaForm() = default;
+
+// The one place the editors come to life: when editing first starts, not with every note.
+void TNotatkaForm::UtworzEdytory()
+{
+    if (eTytul)
+        return;
+    eTytul = new QLineEdit(PanelTop);
+    eTytul->setObjectName(QStringLiteral("eTytul"));
+    eTytul->setMaxLength(INT_MAX);
+    eTytul->hide();
+
+    mTresc = new QPlainTextEdit(PanelMain);
+    mTresc->setObjectName(QStringLiteral("mTresc"));
+    mTresc->hide();
+    UstawEdytory();
+    UstawCzcionkiEdytorow();
+
+    // The body editor's mouse events arrive at its viewport.
+    for (QObject *o : {static_cast<QObject *>(eTytul), static_cast<QObject *>(mTresc),
+                       static_cast<QObject *>(mTresc->viewport())})
+        o->installEventFilter(this);
+    connect(eTytul, &QLineEdit::textChanged, this, [this] { eTytulChange(); });
+    connect(mTresc, &QPlainTextEdit::textChanged, this, [this] { mTrescChange(); });
+    mTresc->setGeometry(lTresc->geometry());
+    UstawPrzyciski();
+}
+
+void TNotatkaForm::UstawCzcionkiEdytorow()
+{
+    if (!eTytul)
+        return;
+    eTytul->setFont(FKonfigZastosowany ? Konfig->TytulFont().doQFont() : czcionkaTytulu().doQFont());
+    mTresc->setFont(FKonfigZastosowany ? Konfig->TrescFont().doQFont() : TFont().doQFont());
+    for (QWidget *w : {static_cast<QWidget *>(eTytul), static_cast<QWidget *>(mTresc)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        w->setPalette(p);
+    }
+}
 
 void TNotatkaForm::FormCreate()
 {
@@ -243,6 +279,13 @@ void TNotatkaForm::FormCreate()
     lTytul->SetCaption(Zegar::DoDateTime(FAlarm_DateTime)
                            .toString(QStringLiteral("yyyy.MM.dd hh'%1'mm").arg(separatorCzasu())));
     lTresc->SetCaption(QStringLiteral("Treść"));
+}
+
+void TNotatkaForm::PokazPrzeczytana()
+{
+    FPrzeczytana = true;
+    show();
+    FPrzeczytana = false;
 }
 
 void TNotatkaForm::FormShow()
@@ -300,11 +343,12 @@ void TNotatkaForm::Odswiez()
 
 void TNotatkaForm::OdswiezJesliTrzeba()
 {
+    // Window lists and the window manager name a note by its title. Set while the note is
+    // read, before its window exists, it costs the display nothing.
+    setWindowTitle(lTytul->Caption());
     if (FCreating || ByloOdswiezone)
         return;
     ByloOdswiezone = true;
-    // Window lists and the window manager name a note by its title.
-    setWindowTitle(lTytul->Caption());
     UstawRozmiar();
     UstawPrzyciski();
     SprawdzAlarm();
@@ -328,7 +372,6 @@ void TNotatkaForm::SetZlozona(bool Value)
 void TNotatkaForm::SetStayOnTop(bool Value)
 {
     FStayOnTop = Value;
-    winId(); // the native window must exist to take the flag
     UstawNaWierzchu(this, FStayOnTop);
     Odswiez();
     if (FStayOnTop) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TForm.h"
+#include "TPomiarTresci.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
 #include "ut_okna.h"
@@ -57,6 +58,10 @@ public:
     void MyOnDeactivate();
     // Deletes both files and closes without saving.
     void Usun();
+    // Shows a note that Czytaj has just read, without reading its files once more.
+    void PokazPrzeczytana();
+    // Builds the pop-up menu, once; it is built when it first opens.
+    void UtworzMenu();
 
     // The window's layered alpha: on or off, and its value 0 (invisible) to 255.
     bool AlphaBlend() const { return FAlphaBlend; }
@@ -66,6 +71,7 @@ public:
     TVxPanel *PanelMain = nullptr;
     QWidget *PanelTop = nullptr;
     TVxLabel *lTytul = nullptr;
+    // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
     QToolButton *sbStayOnTop_Wlacz = nullptr;
     QToolButton *sbStayOnTop_Wylacz = nullptr;
@@ -73,6 +79,7 @@ public:
     QToolButton *sbZablokuj_Wlacz = nullptr;
     TVxLabel *lTresc = nullptr;
     QPlainTextEdit *mTresc = nullptr;
+    // The menu and its items exist from UtworzMenu on; null until then.
     QMenu *PopupMenu1 = nullptr;
     QAction *Dodaj1 = nullptr;
     QAction *Dodajzeschowka1 = nullptr;
@@ -119,6 +126,8 @@ private:
     // Lays the panel's children out in its client area and fits the window to the panel.
     void Rozmiesc();
 
+    void UtworzEdytory();
+    void UstawCzcionkiEdytorow();
     void SetEdycjaTytulu(bool Value);
     void SetEdycjaTresci(bool Value);
     void UstawEdycje(bool &Flaga, bool Value, void (TNotatkaForm::*Wejscie)());
@@ -150,7 +159,6 @@ private:
     void PanelMainMyResizeBefore(int &ATop, int &ALeft);
     void PanelMainMyResize(int &ATop, int &ALeft);
 
-    void UtworzMenu();
     void PopupMenu1Popup();
     void Dodajzeschowka1Click();
     void TytulDoSchowka();
@@ -206,6 +214,11 @@ private:
     bool FEdycjaTytulu = false;
     bool FJestMyszka = false;
     bool FCreating = true;
+    // MyOnKonfigZmiana has run: editors made later take the settings' fonts.
+    bool FKonfigZastosowany = false;
+    // Set only while PokazPrzeczytana shows the note.
+    bool FPrzeczytana = false;
+    TPomiarTresci FPomiarTresci;
 
     bool FAlphaBlend = true;
     int FAlphaBlendValue = 255;

@@ -48,12 +48,14 @@ void TNotatkaForm::SetEdycjaTresci(bool Value)
 // Loading an editor is no change: the label keeps its text as it is, and nothing is saved for it.
 void TNotatkaForm::WejdzWEdycjeTytulu()
 {
+    UtworzEdytory();
     const QSignalBlocker cicho(eTytul);
     eTytul->setText(lTytul->Caption());
 }
 
 void TNotatkaForm::WejdzWEdycjeTresci()
 {
+    UtworzEdytory();
     const QSignalBlocker cicho(mTresc);
     mTresc->setPlainText(zLiniami(lTresc->Caption()));
 }

@@ -4,6 +4,7 @@
 
 #include "VxLabel.h"
 #include "VxPanel.h"
+#include "ut_ikony.h"
 #include "ut_okna.h"
 
 #include <QCursor>
@@ -95,8 +96,10 @@ void TNotatkaForm::PanelMainMyResize(int &ATop, int &ALeft)
 
 void TNotatkaForm::UtworzMenu()
 {
-    ImageList1 = {QIcon(QStringLiteral(":/note/menu-usun.svg")),
-                  QIcon(QStringLiteral(":/note/menu-nowa.svg"))};
+    if (PopupMenu1)
+        return;
+    ImageList1 = {IkonaWspolna(QStringLiteral(":/note/menu-usun.svg")),
+                  IkonaWspolna(QStringLiteral(":/note/menu-nowa.svg"))};
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const auto pozycja = [this](const char *nazwa, const QString &tekst, auto akcja,

@@ -17,14 +17,10 @@ using wk_notatka::zLiniami;
 
 namespace {
 
-// Text extent as the label lays it out, each side at least 16; a wrap width of 0 measures
-// the text's own lines alone.
-QSize rozmiarTekstu(const TVxLabel *l, int szerokoscZawijania = 0)
+// The title's extent as its label lays it out, each side at least 16.
+QSize rozmiarTytulu(const TVxLabel *l)
 {
-    int flagi = Qt::TextShowMnemonic | Qt::TextExpandTabs;
-    if (szerokoscZawijania > 0)
-        flagi |= Qt::TextWordWrap;
-    const QRect r = QFontMetrics(l->font()).boundingRect(QRect(0, 0, szerokoscZawijania, 0), flagi,
+    const QRect r = QFontMetrics(l->font()).boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextExpandTabs,
                                                          zLiniami(l->Caption()));
     return {qMax(r.width(), 16), qMax(r.height(), 16)};
 }
@@ -42,14 +38,9 @@ void TNotatkaForm::MyOnKonfigZmiana()
 {
     const bool zlozona = FZlozona;
     UstawWygladTytulu();
-    eTytul->setFont(Konfig->TytulFont().doQFont());
+    FKonfigZastosowany = true;
+    UstawCzcionkiEdytorow();
     lTresc->SetFont(Konfig->TrescFont());
-    mTresc->setFont(Konfig->TrescFont().doQFont());
-    for (QWidget *w : {static_cast<QWidget *>(eTytul), static_cast<QWidget *>(mTresc)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Text, Qt::black);
-        w->setPalette(p);
-    }
     lTresc->SetKolorTla1(Konfig->TrescKolorTla());
     UstawAlpha(Konfig->AlphaBlend.Aktywne, Konfig->AlphaBlend.MaxWart);
     TimerAlphaPokaz.SetInterval(doCzasu(Konfig->AlphaBlend.OpoznPlus));
@@ -87,10 +78,12 @@ void TNotatkaForm::OdswiezPrzyciski()
 
 void TNotatkaForm::UstawRozmiar()
 {
-    eTytul->setVisible(FEdycjaTytulu);
-    mTresc->setVisible(!FZlozona && FEdycjaTresci);
-    // A note sized to its text shows all of it; one the user sized scrolls when it must.
-    mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (eTytul) {
+        eTytul->setVisible(FEdycjaTytulu);
+        mTresc->setVisible(!FZlozona && FEdycjaTresci);
+        // A note sized to its text shows all of it; one the user sized scrolls when it must.
+        mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    }
     lTresc->setVisible(!FZlozona && !FEdycjaTresci);
     sbStayOnTop_Wlacz->setVisible(!FStayOnTop);
     sbStayOnTop_Wylacz->setVisible(FStayOnTop);
@@ -99,7 +92,7 @@ void TNotatkaForm::UstawRozmiar()
     if (!FAutoRozmiar)
         return; // the user sized the panel; the title bar keeps its last height
 
-    const QSize t = rozmiarTekstu(lTytul);
+    const QSize t = rozmiarTytulu(lTytul);
     PanelTop->resize(PanelTop->width(), t.height() + 2);
     lTytul->resize(lTytul->width(), PanelTop->height());
     const int bok = lTytul->height();
@@ -110,9 +103,9 @@ void TNotatkaForm::UstawRozmiar()
     int w = t.width() + lTytul->PrzesTekstuX() + 3 + sbStayOnTop_Wlacz->width()
             + sbZablokuj_Wlacz->width() + 4;
     int h = PanelTop->height() + 4;
-    const QSize b = rozmiarTekstu(lTresc);
+    const int bw = qMax(FPomiarTresci.Szerokosc(lTresc->font(), zLiniami(lTresc->Caption())), 16);
     if (!FZlozona || !Konfig->MinimSzerZlozonego())
-        w = qMax(w, b.width() + lTresc->PrzesTekstuX() + 4);
+        w = qMax(w, bw + lTresc->PrzesTekstuX() + 4);
     w = qMax(w, Konfig->MinSzerokosc());
     w = qMin(w, Konfig->MaxSzerokosc());
     w = qMax(w, 20);
@@ -120,7 +113,7 @@ void TNotatkaForm::UstawRozmiar()
     // A line longer than the width limit wraps on screen; count its wrapped lines too, or
     // the end of the body would be cut off at the bottom.
     if (!FZlozona)
-        h += rozmiarTekstu(lTresc, w - 4 - lTresc->PrzesTekstuX()).height();
+        h += qMax(FPomiarTresci.Wysokosc(w - 4 - lTresc->PrzesTekstuX()), 16);
     h = qMax(h, 16);
     PanelMain->resize(w, h);
     Rozmiesc();
@@ -134,7 +127,8 @@ void TNotatkaForm::Rozmiesc()
     const QRect tresc(k.left(), k.top() + PanelTop->height(), k.width(),
                       qMax(0, k.height() - PanelTop->height()));
     lTresc->setGeometry(tresc);
-    mTresc->setGeometry(tresc);
+    if (mTresc)
+        mTresc->setGeometry(tresc);
     resize(PanelMain->size());
 }
 
@@ -146,5 +140,6 @@ void TNotatkaForm::UstawPrzyciski()
     const int naWierzchu = sbZablokuj_Wlacz->x() - sbStayOnTop_Wlacz->width() - 1;
     sbStayOnTop_Wlacz->move(naWierzchu, sbStayOnTop_Wlacz->y());
     sbStayOnTop_Wylacz->move(naWierzchu, sbStayOnTop_Wylacz->y());
-    eTytul->setGeometry(0, 0, sbStayOnTop_Wlacz->x() - 1, lTytul->height());
+    if (eTytul)
+        eTytul->setGeometry(0, 0, sbStayOnTop_Wlacz->x() - 1, lTytul->height());
 }

@@ -4,8 +4,6 @@
 
 TTimer::TTimer()
 {
-    FTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&FTimer, &QTimer::timeout, [this] { tik(); });
     ZegarTimerow::Zarejestruj(this);
 }
 
@@ -32,15 +30,21 @@ void TTimer::SetInterval(int value)
 
 void TTimer::uruchom()
 {
-    FTimer.stop();
+    if (FTimer)
+        FTimer->stop();
     if (!czeka())
         return;
     if (ZegarTimerow::Reczny()) {
         FTermin = ZegarTimerow::Teraz() + FInterval;
         FKolejnosc = ZegarTimerow::NastepnyNumer();
-    } else {
-        FTimer.start(FInterval);
+        return;
     }
+    if (!FTimer) {
+        FTimer = std::make_unique<QTimer>();
+        FTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(FTimer.get(), &QTimer::timeout, [this] { tik(); });
+    }
+    FTimer->start(FInterval);
 }
 
 void TTimer::tik()

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // A timer with Enabled and Interval: enabling a running timer does not restart its
 // countdown, changing the interval of a running one does, and interval 0 never fires
@@ -30,7 +31,8 @@ private:
 
     bool FEnabled = false;
     int FInterval = 1000;
-    QTimer FTimer;
+    // Made at the first real start: most notes never run most of their timers.
+    std::unique_ptr<QTimer> FTimer;
     // Manual clock: when it fires next and, for equal deadlines, which was armed first.
     qint64 FTermin = 0;
     quint64 FKolejnosc = 0;

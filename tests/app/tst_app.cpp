@@ -427,6 +427,8 @@ void TestApp::utrataAktywnosciKonczyEdycje()
     TMainForm &mf = p.Start();
     TNotatkaForm *a = mf.Wiszka_Nowa();
     TNotatkaForm *b = mf.Wiszka_Nowa();
+    a->UtworzMenu();
+    b->UtworzMenu();
     a->Edytujtytu1->trigger();
     b->Edytujtre1->trigger();
     QVERIFY(a->EdycjaTytulu() && b->EdycjaTresci());

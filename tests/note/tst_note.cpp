@@ -5,6 +5,7 @@
 #include "VxStorageXML.h"
 #include "Zegar.h"
 #include "ZegarTimerow.h"
+#include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
 #include "ut_pliki.h"
@@ -92,6 +93,17 @@ class TstNote : public QObject
             nf->Zapisz();
         nf->show();
         return nf;
+    }
+
+    // Makes the editors exist, as a first editing of title and body does, and ends it.
+    static void utworzEdytory(TNotatkaForm *nf)
+    {
+        nf->UtworzMenu();
+        nf->Edytujtytu1->trigger();
+        nf->Edytujtre1->trigger();
+        nf->MyOnDeactivate();
+        QVERIFY(nf->eTytul && nf->mTresc);
+        QVERIFY(!nf->EdycjaTytulu() && !nf->EdycjaTresci());
     }
 
     // Answers the next modal message box, keeping its text.
@@ -223,6 +235,64 @@ private slots:
         QVERIFY(nf->isVisible());
         QCOMPARE(pokazania, 0);
         QCOMPARE(nf->pos(), QPoint(210, 220));
+    }
+
+    void naWierzchuPrzedPokazaniem_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("zPliku");
+        QTest::newRow("on") << true << false;
+        QTest::newRow("off") << false << false;
+        QTest::newRow("on, from the file") << true << true;
+        QTest::newRow("off, from the file") << false << true;
+    }
+    void naWierzchuPrzedPokazaniem()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, zPliku);
+        auto *nf = new TNotatkaForm;
+        FNotatki << nf;
+        if (zPliku) {
+            nf->Plik = nowyPlik();
+            zapiszNotatke(nf->Plik, userData(on ? QStringLiteral("<StayOnTop>T</StayOnTop>")
+                                                : QStringLiteral("<StayOnTop>F</StayOnTop>")));
+            nf->Czytaj();
+        } else {
+            nf->SetStayOnTop(!on);
+            nf->SetStayOnTop(on);
+        }
+        QCOMPARE(nf->StayOnTop(), on);
+        // The wish waits for the window: none is made just to take it.
+        QVERIFY(!nf->testAttribute(Qt::WA_WState_Created));
+        nf->PokazPrzeczytana();
+        QVERIFY(nf->testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+        QCOMPARE(nf->sbStayOnTop_Wylacz->isHidden(), !on);
+        // Later changes reach the window in place.
+        nf->SetStayOnTop(!on);
+        QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), !on);
+    }
+    void pokazaniePoCzytaniuNieCzytaPonownie()
+    {
+        const QString plik = nowyPlik();
+        zapiszNotatke(plik, userData(QString()));
+        auto *nf = new TNotatkaForm;
+        FNotatki << nf;
+        int odczyty = 0;
+        const auto poOdczycie = nf->VxStorageXml1->AfterCzytajWsz;
+        nf->VxStorageXml1->AfterCzytajWsz = [&](QObject *s) { ++odczyty; poOdczycie(s); };
+        nf->Plik = plik;
+        nf->Czytaj();
+        nf->PokazPrzeczytana();
+        QCOMPARE(odczyty, 1);
+        QCOMPARE(nf->pos(), QPoint(140, 120));
+        QCOMPARE(nf->windowTitle(), nf->lTytul->Caption());
+        // Showing it again reads the files again: unsaved moves are undone.
+        nf->move(300, 310);
+        nf->hide();
+        nf->show();
+        QCOMPARE(odczyty, 2);
+        QCOMPARE(nf->pos(), QPoint(140, 120));
     }
 
     void trescPlik_data()
@@ -501,15 +571,16 @@ private slots:
         QTest::addColumn<bool>("minimZlozonego");
         QTest::addColumn<bool>("zlozona");
         QTest::addColumn<QSize>("rozmiar");
-        QTest::newRow("empty") << "" << "" << 50 << 200 << false << false << QSize(70, 38);
-        QTest::newRow("narrow") << "i" << "." << 50 << 200 << false << false << QSize(70, 38);
-        QTest::newRow("long-body") << "" << dluga << 50 << 200 << false << false << QSize(210, 38);
-        QTest::newRow("long-title") << dluga << "" << 50 << 200 << false << false << QSize(210, 38);
-        QTest::newRow("min-wins") << "" << "" << 120 << 200 << false << false << QSize(130, 38);
-        QTest::newRow("max-below-min") << "" << "" << 100 << 40 << false << false << QSize(50, 38);
-        QTest::newRow("max-below-floor") << "" << "" << 100 << 5 << false << false << QSize(30, 38);
-        QTest::newRow("collapsed-minimal") << "" << dluga << 50 << 200 << true << true << QSize(70, 22);
-        QTest::newRow("collapsed-full") << "" << dluga << 50 << 200 << false << true << QSize(210, 22);
+        QTest::addColumn<bool>("edytoryPrzed");
+        dwaWiersze("empty", ", editors made before", "", "", 50, 200, false, false, QSize(70, 38));
+        dwaWiersze("narrow", ", editors made before", "i", ".", 50, 200, false, false, QSize(70, 38));
+        dwaWiersze("long-body", ", editors made before", "", dluga, 50, 200, false, false, QSize(210, 38));
+        dwaWiersze("long-title", ", editors made before", dluga, "", 50, 200, false, false, QSize(210, 38));
+        dwaWiersze("min-wins", ", editors made before", "", "", 120, 200, false, false, QSize(130, 38));
+        dwaWiersze("max-below-min", ", editors made before", "", "", 100, 40, false, false, QSize(50, 38));
+        dwaWiersze("max-below-floor", ", editors made before", "", "", 100, 5, false, false, QSize(30, 38));
+        dwaWiersze("collapsed-minimal", ", editors made before", "", dluga, 50, 200, true, true, QSize(70, 22));
+        dwaWiersze("collapsed-full", ", editors made before", "", dluga, 50, 200, false, true, QSize(210, 22));
     }
     void rozmiar()
     {
@@ -520,10 +591,13 @@ private slots:
         QFETCH(bool, minimZlozonego);
         QFETCH(bool, zlozona);
         QFETCH(QSize, rozmiar);
+        QFETCH(bool, edytoryPrzed);
         Konfig->SetMinSzerokosc(minSzer);
         Konfig->SetMaxSzerokosc(maxSzer);
         Konfig->SetMinimSzerZlozonego(minimZlozonego);
         TNotatkaForm *nf = otworz(nowyPlik());
+        if (edytoryPrzed)
+            utworzEdytory(nf);
         nf->lTytul->SetCaption(tytul);
         nf->lTresc->SetCaption(tresc);
         nf->SetZlozona(zlozona);
@@ -538,7 +612,12 @@ private slots:
         QCOMPARE(nf->sbZablokuj_Wylacz->geometry(), QRect(zablokuj, 0, 18, 18));
         QCOMPARE(nf->sbStayOnTop_Wlacz->geometry(), QRect(zablokuj - 19, 0, 18, 18));
         QCOMPARE(nf->sbStayOnTop_Wylacz->geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
+        if (!edytoryPrzed)
+            utworzEdytory(nf);
+        QCOMPARE(nf->size(), rozmiar);
         QCOMPARE(nf->eTytul->geometry(), QRect(0, 0, qMax(0, zablokuj - 20), 18));
+        QCOMPARE(nf->mTresc->geometry(), nf->lTresc->geometry());
     }
     void zawinietaTrescMiesciSieWNotatce()
     {
@@ -630,33 +709,39 @@ private slots:
     {
         QTest::addColumn<bool>("tytul");
         QTest::addColumn<QString>("jak");
-        QTest::newRow("title-enter") << true << "enter";
-        QTest::newRow("title-escape") << true << "escape";
-        QTest::newRow("title-focus") << true << "focus";
-        QTest::newRow("title-body-click") << true << "click-body";
-        QTest::newRow("title-body-menu") << true << "menu-body";
-        QTest::newRow("title-form") << true << "form";
-        QTest::newRow("title-program") << true << "program";
-        QTest::newRow("body-escape") << false << "escape";
-        QTest::newRow("body-focus") << false << "focus";
-        QTest::newRow("body-title-click") << false << "click-title";
-        QTest::newRow("body-form") << false << "form";
-        QTest::newRow("body-program") << false << "program";
+        QTest::addColumn<bool>("edytoryPrzed");
+        dwaWiersze("title-enter", ", editors made before", true, "enter");
+        dwaWiersze("title-escape", ", editors made before", true, "escape");
+        dwaWiersze("title-focus", ", editors made before", true, "focus");
+        dwaWiersze("title-body-click", ", editors made before", true, "click-body");
+        dwaWiersze("title-body-menu", ", editors made before", true, "menu-body");
+        dwaWiersze("title-form", ", editors made before", true, "form");
+        dwaWiersze("title-program", ", editors made before", true, "program");
+        dwaWiersze("body-escape", ", editors made before", false, "escape");
+        dwaWiersze("body-focus", ", editors made before", false, "focus");
+        dwaWiersze("body-title-click", ", editors made before", false, "click-title");
+        dwaWiersze("body-form", ", editors made before", false, "form");
+        dwaWiersze("body-program", ", editors made before", false, "program");
     }
     void koniecEdycji()
     {
         QFETCH(bool, tytul);
         QFETCH(QString, jak);
+        QFETCH(bool, edytoryPrzed);
         const QString nazwa = nowyPlik();
         TNotatkaForm *nf = otworz(nazwa);
+        nf->UtworzMenu();
+        if (edytoryPrzed)
+            utworzEdytory(nf);
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
         int zapisy = 0;
         const auto poZapisie = nf->VxStorageXml1->AfterZapiszWsz;
         nf->VxStorageXml1->AfterZapiszWsz = [&](QObject *s) { ++zapisy; poZapisie(s); };
 
-        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
         QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
+        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         QVERIFY(tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci());
         QVERIFY(edytor->isVisible());
         QVERIFY(edytor->hasFocus());
@@ -713,6 +798,7 @@ private slots:
         nf->MyOnKonfigZmiana();
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
+        nf->UtworzMenu();
         nf->Edytujtytu1->trigger();
         QCOMPARE(nf->width(), 70);
         int poprzednia = nf->width();
@@ -977,7 +1063,9 @@ private slots:
         QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
         QCOMPARE(nf->Zlozona(), !klikniecieRozwija);
         QCOMPARE(nf->EdycjaTytulu(), !klikniecieRozwija);
-        QCOMPARE(nf->eTytul->isHidden(), klikniecieRozwija);
+        // Expanding makes no editor.
+        QCOMPARE(nf->eTytul == nullptr, klikniecieRozwija);
+        QVERIFY(!nf->eTytul || !nf->eTytul->isHidden());
         QVERIFY(nf->lTresc->isHidden() == !klikniecieRozwija);
     }
     void przyciskiPaskaTytulu()

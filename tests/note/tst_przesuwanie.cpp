@@ -4,6 +4,7 @@
 #include "VxPanel.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
+#include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
 
@@ -91,12 +92,19 @@ class TstPrzesuwanie : public QObject
         Pusc(nf->lTytul, klawisze);
     }
 
+    // The note with its menu built, as its first opening builds it.
+    static TNotatkaForm *zMenu(TNotatkaForm *nf)
+    {
+        nf->UtworzMenu();
+        return nf;
+    }
+
     // The menu as the right button opens it on the label.
     void OtworzMenu(TNotatkaForm *nf)
     {
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), nf->lTytul->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(nf->lTytul, &e);
-        QVERIFY(nf->PopupMenu1->isVisible());
+        QVERIFY(nf->PopupMenu1 && nf->PopupMenu1->isVisible());
     }
 
     int LiczbaNotatek() const
@@ -310,6 +318,9 @@ private slots:
     void menuPozycje()
     {
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
+        QVERIFY(!nf->PopupMenu1); // built when it first opens
+        OtworzMenu(nf);
+        nf->PopupMenu1->close();
         QStringList nazwy;
         QStringList teksty;
         for (const QAction *a : nf->PopupMenu1->actions()) {
@@ -329,6 +340,10 @@ private slots:
         QCOMPARE(nf->Dodaj1->icon().cacheKey(), nf->ImageList1[1].cacheKey());
         for (const QIcon &i : nf->ImageList1)
             QVERIFY(!i.pixmap(16, 16).isNull());
+        // One picture for all notes: another note's menu shows the same icons.
+        TNotatkaForm *inna = zMenu(FMainForm->Wiszka_Nowa());
+        QCOMPARE(inna->ImageList1[0].cacheKey(), nf->ImageList1[0].cacheKey());
+        QCOMPARE(inna->ImageList1[1].cacheKey(), nf->ImageList1[1].cacheKey());
     }
 
     void menuStany_data()
@@ -337,15 +352,15 @@ private slots:
         QTest::addColumn<QString>("zaznaczone"); // the checked items, by name, in the menu's order
         QTest::addColumn<QString>("ukryte");
         QTest::addColumn<QString>("wylaczone");
-        QTest::newRow("defaults") << "" << "Automatycznyrozmiar1" << "" << "";
-        QTest::newRow("collapsed") << "collapsed" << "Automatycznyrozmiar1 Zwinita1" << "Edytujtre1" << "";
-        QTest::newRow("fixed size") << "fixed" << "" << "" << "Zwinita1";
-        QTest::newRow("on top, locked, alarm") << "ontop locked alarm"
-                                               << "Alarm1 Zawszenawierzchu1 Zablokowana1 Automatycznyrozmiar1"
-                                               << "" << "";
-        QTest::newRow("title edited") << "title" << "Automatycznyrozmiar1" << "Edytujtytu1" << "";
-        QTest::newRow("body edited") << "body" << "Automatycznyrozmiar1" << "Edytujtre1" << "";
-        QTest::newRow("fixed, body edited") << "fixed body" << "" << "Edytujtre1" << "Zwinita1";
+        QTest::addColumn<bool>("menuPrzed");
+        dwaWiersze("defaults", ", menu built before", "", "Automatycznyrozmiar1", "", "");
+        dwaWiersze("collapsed", ", menu built before", "collapsed", "Automatycznyrozmiar1 Zwinita1", "Edytujtre1", "");
+        dwaWiersze("fixed size", ", menu built before", "fixed", "", "", "Zwinita1");
+        dwaWiersze("on top, locked, alarm", ", menu built before", "ontop locked alarm",
+                   "Alarm1 Zawszenawierzchu1 Zablokowana1 Automatycznyrozmiar1", "", "");
+        dwaWiersze("title edited", ", menu built before", "title", "Automatycznyrozmiar1", "Edytujtytu1", "");
+        dwaWiersze("body edited", ", menu built before", "body", "Automatycznyrozmiar1", "Edytujtre1", "");
+        dwaWiersze("fixed, body edited", ", menu built before", "fixed body", "", "Edytujtre1", "Zwinita1");
     }
     void menuStany()
     {
@@ -353,8 +368,13 @@ private slots:
         QFETCH(QString, zaznaczone);
         QFETCH(QString, ukryte);
         QFETCH(QString, wylaczone);
+        QFETCH(bool, menuPrzed);
         const QStringList s = stan.split(u' ', Qt::SkipEmptyParts);
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
+        if (menuPrzed) {
+            OtworzMenu(nf);
+            nf->PopupMenu1->close();
+        }
         if (s.contains("alarm")) {
             // The alarm's flag comes from the note file.
             const QString plik = nf->Plik;
@@ -371,15 +391,18 @@ private slots:
         nf->SetAutoRozmiar(!s.contains("fixed"));
         nf->SetStayOnTop(s.contains("ontop"));
         nf->SetZablokowana(s.contains("locked"));
+        // Double-clicks start editing without the menu.
         if (s.contains("title"))
-            nf->Edytujtytu1->trigger();
+            QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
         if (s.contains("body"))
-            nf->Edytujtre1->trigger();
+            QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
+        QVERIFY(nf->EdycjaTytulu() == s.contains("title") && nf->EdycjaTresci() == s.contains("body"));
+        QCOMPARE(nf->PopupMenu1 != nullptr, menuPrzed);
         const QStringList z = zaznaczone.split(u' ', Qt::SkipEmptyParts);
         const QStringList u = ukryte.split(u' ', Qt::SkipEmptyParts);
         const QStringList w = wylaczone.split(u' ', Qt::SkipEmptyParts);
         // The states the menu sets are set at each opening, whatever the last one left.
-        for (QAction *a : nf->PopupMenu1->actions()) {
+        for (QAction *a : menuPrzed ? nf->PopupMenu1->actions() : QList<QAction *>()) {
             const QString n = a->objectName();
             if (a->isCheckable())
                 a->setChecked(!z.contains(n));
@@ -408,10 +431,10 @@ private slots:
     {
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
         const QList<std::pair<QAction *, bool (TNotatkaForm::*)() const>> pozycje{
-            {nf->Zawszenawierzchu1, &TNotatkaForm::StayOnTop},
-            {nf->Zablokowana1, &TNotatkaForm::Zablokowana},
-            {nf->Zwinita1, &TNotatkaForm::Zlozona},
-            {nf->Automatycznyrozmiar1, &TNotatkaForm::AutoRozmiar},
+            {zMenu(nf)->Zawszenawierzchu1, &TNotatkaForm::StayOnTop},
+            {zMenu(nf)->Zablokowana1, &TNotatkaForm::Zablokowana},
+            {zMenu(nf)->Zwinita1, &TNotatkaForm::Zlozona},
+            {zMenu(nf)->Automatycznyrozmiar1, &TNotatkaForm::AutoRozmiar},
         };
         for (const auto &[akcja, flaga] : pozycje) {
             const bool przed = (nf->*flaga)();
@@ -421,7 +444,7 @@ private slots:
             QVERIFY2((nf->*flaga)() == przed, qPrintable(akcja->objectName()));
         }
         // Without automatic size the collapse is greyed out and does nothing.
-        nf->Automatycznyrozmiar1->trigger();
+        zMenu(nf)->Automatycznyrozmiar1->trigger();
         OtworzMenu(nf);
         nf->Zwinita1->trigger();
         QVERIFY(!nf->Zlozona());
@@ -431,13 +454,13 @@ private slots:
     void nowaIUsun()
     {
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
-        nf->Dodaj1->trigger();
+        zMenu(nf)->Dodaj1->trigger();
         QCOMPARE(LiczbaNotatek(), 2);
         const QString plik = nf->Plik;
         QVERIFY(QFileInfo::exists(plik));
         QVERIFY(QFileInfo::exists(PlikTresci(plik)));
         QPointer<TNotatkaForm> usuwana = nf;
-        nf->Usu1->trigger(); // no question asked
+        zMenu(nf)->Usu1->trigger(); // no question asked
         QVERIFY(!QFileInfo::exists(plik));
         QVERIFY(!QFileInfo::exists(PlikTresci(plik)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -468,12 +491,15 @@ private slots:
             QGuiApplication::clipboard()->clear();
         else
             QGuiApplication::clipboard()->setText(schowek);
-        nf->Dodajzeschowka1->trigger();
+        zMenu(nf)->Dodajzeschowka1->trigger();
         QCOMPARE(LiczbaNotatek(), 2);
         auto *nowa = qobject_cast<TNotatkaForm *>(TEkran::Forms().constLast());
         QVERIFY(nowa && nowa != nf);
         QCOMPARE(nowa->lTresc->Caption(), tresc);
         QVERIFY(nowa->isVisible());
+        QVERIFY(!nowa->mTresc); // the new note is no editor until it is edited
+        QTest::mouseDClick(nowa->lTresc, Qt::LeftButton);
+        QCOMPARE(nowa->mTresc->toPlainText(), QString(tresc).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // Not saved by this: the body file still holds the new note's first save.
         QCOMPARE(czytajPlik(PlikTresci(nowa->Plik)), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Treść\r\n").toUtf8());
     }
@@ -482,26 +508,34 @@ private slots:
     {
         QTest::addColumn<QString>("jak");
         QTest::addColumn<QString>("oczekiwany");
-        QTest::newRow("title item") << "title-item" << "Zakupy";
-        QTest::newRow("body item") << "body-item" << "mleko\nchleb\u00a0razowy";
-        QTest::newRow("title editor middle") << "title-editor" << "Zakupy i ser";
-        QTest::newRow("body editor middle") << "body-editor" << "mleko\nchleb\u00a0razowy\nser";
-        QTest::newRow("title item while edited") << "title-edited-item" << "Zakupy i ser";
+        QTest::addColumn<bool>("edytoryPrzed");
+        dwaWiersze("title item", ", editors made before", "title-item", "Zakupy");
+        dwaWiersze("body item", ", editors made before", "body-item", "mleko\nchleb\u00a0razowy");
+        dwaWiersze("title editor middle", ", editors made before", "title-editor", "Zakupy i ser");
+        dwaWiersze("body editor middle", ", editors made before", "body-editor", "mleko\nchleb\u00a0razowy\nser");
+        dwaWiersze("title item while edited", ", editors made before", "title-edited-item", "Zakupy i ser");
     }
     void doSchowka()
     {
         QFETCH(QString, jak);
         QFETCH(QString, oczekiwany);
+        QFETCH(bool, edytoryPrzed);
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
+        if (edytoryPrzed) {
+            QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
+            QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
+            nf->MyOnDeactivate();
+        }
+        QCOMPARE(nf->mTresc != nullptr, edytoryPrzed);
         nf->lTytul->SetCaption(QStringLiteral("Zakupy"));
         nf->lTresc->SetCaption(QStringLiteral("mleko\r\nchleb\u00a0razowy"));
         QGuiApplication::clipboard()->setText(QStringLiteral("stare"));
         if (jak == "title-item") {
-            nf->ytudoschowka1->trigger();
+            zMenu(nf)->ytudoschowka1->trigger();
         } else if (jak == "body-item") {
-            nf->redoschowka1->trigger();
+            zMenu(nf)->redoschowka1->trigger();
         } else if (jak == "body-editor") {
-            nf->Edytujtre1->trigger();
+            zMenu(nf)->Edytujtre1->trigger();
             nf->mTresc->moveCursor(QTextCursor::End);
             nf->mTresc->insertPlainText(QStringLiteral("\nser"));
             QTest::mousePress(nf->mTresc->viewport(), Qt::MiddleButton);
@@ -510,7 +544,7 @@ private slots:
             QCOMPARE(nf->mTresc->document()->toRawText(),
                      QString(oczekiwany).replace(u'\n', QChar::ParagraphSeparator));
         } else {
-            nf->Edytujtytu1->trigger();
+            zMenu(nf)->Edytujtytu1->trigger();
             nf->eTytul->setText(QStringLiteral("Zakupy i ser"));
             if (jak == "title-editor") {
                 QTest::mousePress(nf->eTytul, Qt::MiddleButton);
@@ -518,7 +552,7 @@ private slots:
                 QCOMPARE(nf->eTytul->text(), oczekiwany);
                 QVERIFY(!nf->Zlozona()); // the editor copies; only the label collapses
             } else {
-                nf->ytudoschowka1->trigger();
+                zMenu(nf)->ytudoschowka1->trigger();
             }
         }
         QCOMPARE(QGuiApplication::clipboard()->text(), oczekiwany);
