@@ -106,6 +106,13 @@ class TstNote : public QObject
         QVERIFY(!nf->EdycjaTytulu() && !nf->EdycjaTresci());
     }
 
+    // A menu item; the menu is built when it is first asked for.
+    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::*p)
+    {
+        nf->UtworzMenu();
+        return nf->*p;
+    }
+
     // Answers the next modal message box, keeping its text.
     void odpowiedzKomunikatowi(QString &tekst)
     {
@@ -763,7 +770,7 @@ private slots:
         else if (jak == "click-title")
             QTest::mouseClick(nf->lTytul, Qt::LeftButton);
         else if (jak == "menu-body")
-            nf->Edytujtre1->trigger();
+            pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
         else if (jak == "form") {
             QEvent e(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(nf, &e);
@@ -799,7 +806,7 @@ private slots:
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
         nf->UtworzMenu();
-        nf->Edytujtytu1->trigger();
+        pozycja(nf, &TNotatkaForm::Edytujtytu1)->trigger();
         QCOMPARE(nf->width(), 70);
         int poprzednia = nf->width();
         for (int i = 0; i < 40; ++i) {
@@ -811,7 +818,7 @@ private slots:
         QCOMPARE(nf->width(), 210);
         QVERIFY(nf->EdycjaTytulu());
 
-        nf->Edytujtre1->trigger(); // the focus moves into the body: the title's editing ends
+        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger(); // the focus moves into the body: the title's editing ends
         QVERIFY(!nf->EdycjaTytulu());
         const int wysokosc = nf->height();
         QTest::keyClick(nf->mTresc, Qt::Key_Return);
@@ -850,7 +857,7 @@ private slots:
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
         // Typing keeps every character but the one typed in as it was.
-        nf->Edytujtre1->trigger();
+        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
         QTest::keyClick(nf->mTresc, Qt::Key_Home, Qt::ControlModifier);
         pisz(nf->mTresc, QStringLiteral("!"));
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
@@ -882,12 +889,12 @@ private slots:
         Konfig->SetTrescKolorTla(Kolor::clWhite);
         TNotatkaForm *nf = otworz(nowyPlik());
         TVxLabel *etykieta = tytul ? nf->lTytul : nf->lTresc;
-        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         etykieta->SetCaption(pisany ? QString() : tekst);
         nf->SetZlozona(false); // lays the note out for its text
         QImage przed = obraz(etykieta);
 
-        (tytul ? nf->Edytujtytu1 : nf->Edytujtre1)->trigger();
+        pozycja(nf, tytul ? &TNotatkaForm::Edytujtytu1 : &TNotatkaForm::Edytujtre1)->trigger();
+        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         if (pisany)
             pisz(edytor, tekst);
         QVERIFY(edytor->isVisible());
@@ -935,7 +942,7 @@ private slots:
         for (int i = 0; i < linie; ++i)
             l << QStringLiteral("linia %1").arg(i + 1);
         nf->lTresc->SetCaption(l.join(QStringLiteral("\r\n")));
-        nf->Edytujtre1->trigger();
+        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(nf->mTresc->verticalScrollBar()->isVisible(), pasek);
         QCOMPARE(nf->mTresc->horizontalScrollBar()->isVisible(), false);
@@ -975,8 +982,8 @@ private slots:
                                                  ->NodeValueDf(QStringLiteral("Caption"), QString())
                                            : QString();
         };
-        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
+        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         ZegarTimerow::Uplyw(10000);
         QCOMPARE(zapisy, 0); // entering editing is no typing
 
@@ -1022,7 +1029,7 @@ private slots:
     {
         const QString nazwa = nowyPlik();
         QPointer<TNotatkaForm> nf = otworz(nazwa);
-        nf->Edytujtre1->trigger();
+        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
         // A folder where the body file should be: the file cannot be replaced.
         QVERIFY(QFile::remove(PlikTresci(nazwa)));
         QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
@@ -1042,7 +1049,7 @@ private slots:
 
         // Once the file can be written, typing is saved again.
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
-        nf->Edytujtre1->trigger();
+        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
         pisz(nf->mTresc, QStringLiteral("!"));
         ZegarTimerow::Uplyw(2000);
         QVERIFY(czytajPlik(PlikTresci(nazwa)).contains(QStringLiteral("ważne").toUtf8()));

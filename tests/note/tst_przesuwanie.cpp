@@ -499,7 +499,9 @@ private slots:
         QVERIFY(nowa->isVisible());
         QVERIFY(!nowa->mTresc); // the new note is no editor until it is edited
         QTest::mouseDClick(nowa->lTresc, Qt::LeftButton);
-        QCOMPARE(nowa->mTresc->toPlainText(), QString(tresc).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // The editor's raw text: its plain-text export would turn no-break spaces into spaces.
+        QCOMPARE(nowa->mTresc->document()->toRawText(),
+                 QString(tresc).replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator)));
         // Not saved by this: the body file still holds the new note's first save.
         QCOMPARE(czytajPlik(PlikTresci(nowa->Plik)), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Treść\r\n").toUtf8());
     }

@@ -84,6 +84,13 @@ void wyslij(QWidget *w, QEvent::Type typ)
 class TstZanikanie : public QObject
 {
     Q_OBJECT
+
+    // A menu item; the menu is built when it is first asked for.
+    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::*p)
+    {
+        nf->UtworzMenu();
+        return nf->*p;
+    }
     QTemporaryDir FDir;
     QPointer<TNotatkaForm> nf;
     qint64 FStart = 0;
@@ -114,7 +121,7 @@ class TstZanikanie : public QObject
             f->dtpGodzina->setTime(chwila.time());
             f->bbOK->click();
         });
-        nf->Alarm1->trigger();
+        pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
     }
 
     bool wygladAlarmu() const { return nf->lTytul->KolorTla1() == tloAlarmu; }
@@ -151,7 +158,7 @@ class TstZanikanie : public QObject
             wyslij(nf->lTytul, QEvent::Leave);
             wyslij(nf->PanelMain, QEvent::Leave);
             break;
-        case 'e': nf->Edytujtytu1->trigger(); break;
+        case 'e': pozycja(nf, &TNotatkaForm::Edytujtytu1)->trigger(); break;
         case 'E': QCOMPARE(nf->EdycjaTytulu(), n != 0); break;
         case 'd': nf->MyOnDeactivate(); break;
         case 'l': nf->SetZablokowana(n != 0); break;
@@ -164,10 +171,10 @@ class TstZanikanie : public QObject
         case 'A':
             if (r == u"=") { // confirmed unchanged
                 wDialogu([](TAlarmSetForm *f) { f->bbOK->click(); });
-                nf->Alarm1->trigger();
+                pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
             } else if (r == u"c") {
                 wDialogu([](TAlarmSetForm *f) { f->bbAnuluj->click(); });
-                nf->Alarm1->trigger();
+                pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
             } else if (r == u"x") {
                 alarm(false, 0);
             } else {
@@ -314,7 +321,7 @@ private slots:
             f->dtpGodzina->setTime(QTime(20, 42));
             f->bbOK->click();
         });
-        nf->Alarm1->trigger();
+        pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
         QCOMPARE(nf->Alarm_DateTime(), 40569.8625);
         TvxXML xml;
         QVERIFY(xml.LoadFromFile(nf->Plik));
@@ -345,7 +352,7 @@ private slots:
             QCOMPARE(f->mcData->selectedDate(), QDate(2011, 1, 26));
             f->bbAnuluj->click();
         });
-        nf->Alarm1->trigger();
+        pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
         QVERIFY(!nf->Alarm_Dziala());
         QCOMPARE(nf->Alarm_DateTime(), poczatek);
     }
@@ -371,7 +378,7 @@ private slots:
             else // to the time picker: the form sees the key first
                 QTest::keyClick(f->dtpGodzina, Qt::Key(klawisz));
         });
-        nf->Alarm1->trigger();
+        pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
         QCOMPARE(nf->Alarm_Dziala(), potwierdzony);
     }
 
@@ -388,7 +395,7 @@ private slots:
         };
         for (int i = 0; i < 3; ++i) {
             wDialogu(przesun);
-            nf->Alarm1->trigger();
+            pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
         }
         QCOMPARE(miejsca, QList<QPoint>({QPoint(0, 0), QPoint(150, 100), QPoint(300, 200)}));
         const TvxXMLNode *sekcja = GlobalnyWspolnyXML.FXml->NodeByName(QStringLiteral("AlarmSetForm"));
