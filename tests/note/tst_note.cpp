@@ -320,7 +320,7 @@ private slots:
     void uszkodzonyPlikDajeDomyslne()
     {
         const QString nazwa = nowyPlik();
-        zapiszPlik(nazwa, QByteArray("\xFF\xFE<\0W\0i\0s\0z\0k\0a\0>\0<\0U\0s\0", 26));
+        zapiszPlik(nazwa, QByteArray("\xFF\xFE<\0W\0i\0s\0z\0k\0a\0>\0<\0U\0s\0", 24));
         TNotatkaForm *nf = otworz(nazwa);
         QVERIFY(nf->AutoRozmiar());
         QVERIFY(!nf->Zlozona());
