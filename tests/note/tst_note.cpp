@@ -414,7 +414,7 @@ private slots:
     void uszkodzonyPlikDajeDomyslne()
     {
         const QString nazwa = nowyPlik();
-        zapiszPlik(nazwa, QByteArray("\xFF\xFE<\0W\0i\0s\0z\0k\0a\0>\0<\0U\0s\0", 26));
+        zapiszPlik(nazwa, QByteArray("\xFF\xFE<\0W\0i\0s\0z\0k\0a\0>\0<\0U\0s\0", 24));
         TNotatkaForm *nf = otworz(nazwa);
         QVERIFY(nf->AutoRozmiar());
         QVERIFY(!nf->Zlozona());
@@ -519,7 +519,7 @@ private slots:
         QTest::newRow("body-ansi") << ".wkt" << QByteArray("za\xBF\xF3\xB3\xE6\r\n") << false;
         QTest::newRow("body-nul-bytes") << ".wkt" << bom + QByteArray("a\0b\r\n", 5) << false;
         QTest::newRow("body-utf8-without-mark") << ".wkt" << QByteArray("za\xC5\xBC\xC3\xB3\r\n") << true;
-        QTest::newRow("body-invalid-utf8") << ".wkt" << bom + "a\xFF\xFE\xC5b\r\n" << true;
+        QTest::newRow("body-invalid-utf8") << ".wkt" << bom + "a\xFF\xFE\xC5" "b\r\n" << true;
         QTest::newRow("note-cut-short") << ".wk" << QByteArray("\xFF\xFE<\0W\0i\0s\0z\0k\0a\0>\0<\0C\0", 22) << true;
         QTest::newRow("note-random-bytes") << ".wk" << QByteArray("\x01\x02<<>>\x7F&&;") << true;
     }
