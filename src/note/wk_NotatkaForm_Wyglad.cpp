@@ -103,7 +103,13 @@ void TNotatkaForm::UstawRozmiar()
     int w = t.width() + lTytul->PrzesTekstuX() + 3 + sbStayOnTop_Wlacz->width()
             + sbZablokuj_Wlacz->width() + 4;
     int h = PanelTop->height() + 4;
-    const int bw = qMax(FPomiarTresci.Szerokosc(lTresc->font(), zLiniami(lTresc->Caption())), 16);
+    // A body read back from its file ends with a line break that starts no line of its own, or
+    // every note would grow an empty line at its first restart; only the editor shows that
+    // line, where the cursor can go.
+    QString tresc = zLiniami(lTresc->Caption());
+    if (!FEdycjaTresci && tresc.endsWith(u'\n'))
+        tresc.chop(1);
+    const int bw = qMax(FPomiarTresci.Szerokosc(lTresc->font(), tresc), 16);
     if (!FZlozona || !Konfig->MinimSzerZlozonego())
         w = qMax(w, bw + lTresc->PrzesTekstuX() + 4);
     w = qMax(w, Konfig->MinSzerokosc());

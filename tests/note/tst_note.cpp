@@ -866,6 +866,24 @@ private slots:
     }
 
     // The editors lie over the labels: entering editing must not move, resize or reflow the text.
+    // The body file ends every line with a line break, the last one too: read back, the note
+    // must not grow an empty line.
+    void trescPoOdczycieTejSamejWysokosci()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        nf->lTresc->SetCaption(QStringLiteral("pierwsza\r\ndruga"));
+        nf->SetZlozona(false); // lays the note out for its text
+        const int wysokosc = nf->height();
+        QVERIFY(nf->Zapisz());
+        nf->Czytaj();
+        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("pierwsza\r\ndruga\r\n"));
+        QCOMPARE(nf->height(), wysokosc);
+        // The editor shows the empty line after the last break, where the cursor can go.
+        QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
+        QVERIFY(nf->EdycjaTresci());
+        QVERIFY(nf->height() > wysokosc);
+    }
+
     void edytorNaMiejscuEtykiety_data()
     {
         QTest::addColumn<bool>("tytul");
