@@ -325,13 +325,7 @@ void TKonfigForm::FormClose(QObject *, TCloseAction &Action)
 
 void TKonfigForm::FormKeyDown(QObject *, int &Key, Qt::KeyboardModifiers)
 {
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        Key = 0;
-        bbOK->click();
-    } else if (Key == Qt::Key_Escape) {
-        Key = 0;
-        bbAnuluj->click();
-    }
+    EnterEscape(Key, bbOK, bbAnuluj);
 }
 
 void TKonfigForm::bbOKClick()

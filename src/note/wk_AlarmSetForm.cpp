@@ -120,13 +120,7 @@ void TAlarmSetForm::bbAnulujClick()
 
 void TAlarmSetForm::FormKeyDown(int &Key)
 {
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        Key = 0;
-        bbOK->click();
-    } else if (Key == Qt::Key_Escape) {
-        Key = 0;
-        bbAnuluj->click();
-    }
+    EnterEscape(Key, bbOK, bbAnuluj);
 }
 
 QDate TAlarmSetForm::DataMomentu(double moment)

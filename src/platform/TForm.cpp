@@ -2,6 +2,7 @@
 
 #include "TEkran.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -137,4 +138,15 @@ bool TForm::KlawiszDoFormy(QKeyEvent *event)
     int Key = event->key();
     OnKeyDown(this, Key, event->modifiers());
     return Key == 0;
+}
+
+void TForm::EnterEscape(int &Key, QAbstractButton *OK, QAbstractButton *Anuluj)
+{
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        Key = 0;
+        OK->click();
+    } else if (Key == Qt::Key_Escape) {
+        Key = 0;
+        Anuluj->click();
+    }
 }

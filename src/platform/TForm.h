@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QKeyEvent;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
@@ -56,6 +57,8 @@ public:
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool on);
     bool Zwalniany() const { return FZwalniany; }
+    // A dialog's keys: Enter clicks OK and Escape clicks Cancel, whichever control has the focus.
+    static void EnterEscape(int &Key, QAbstractButton *OK, QAbstractButton *Anuluj);
 
 protected:
     void showEvent(QShowEvent *event) override;

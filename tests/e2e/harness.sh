@@ -264,3 +264,19 @@ _e2e_menu_widoczne() {
   done
   return 1
 }
+
+# ctrl_przyciagnij WINDOW GRAB_X GRAB_Y X FAR_Y NEAR_Y SNAP_X SNAP_Y: Ctrl-drags WINDOW, grabbed at
+# GRAB_X GRAB_Y, to X FAR_Y, where nothing is near enough to snap to, and then to X NEAR_Y, where
+# it must snap to SNAP_X SNAP_Y.
+ctrl_przyciagnij() {
+  local w=$1 gx=$2 gy=$3 x=$4 y1=$5 y2=$6 sx=$7 sy=$8
+  xdotool keydown ctrl
+  chwyc "$w" "$gx" "$gy"
+  prowadz "$w" "$x" "$y1"
+  czekaj 30 "the note at $x $y1, not yet snapped" okno_jest "$w" "$x" "$y1" ||
+    fail "the note is at $(okno_pozycja "$w"), not $x $y1"
+  prowadz "$w" "$x" "$y2"
+  czekaj 30 "the note to snap" okno_jest "$w" "$sx" "$sy" || fail "the note is at $(okno_pozycja "$w"), not $sx $sy"
+  xdotool mouseup 1
+  xdotool keyup ctrl
+}

@@ -39,15 +39,7 @@ menu_zrzut menu-skala-2
 
 # Ctrl-drag B under A, in device pixels: it snaps flush in logical ones.
 dol_a=$((100 + 2 * ah))
-xdotool keydown ctrl
-chwyc "$b" 620 132
-prowadz "$b" 88 $((dol_a + 60))
-czekaj 30 "B below A, not yet snapped" okno_jest "$b" 88 $((dol_a + 60)) ||
-  fail "B is at $(okno_pozycja "$b"), not 88 $((dol_a + 60))"
-prowadz "$b" 88 $((dol_a + 8))
-czekaj 30 "B to snap under A" okno_jest "$b" 80 "$dol_a" || fail "B is at $(okno_pozycja "$b"), not 80 $dol_a"
-xdotool mouseup 1
-xdotool keyup ctrl
+ctrl_przyciagnij "$b" 620 132 88 $((dol_a + 60)) $((dol_a + 8)) 80 "$dol_a"
 zrzut przyciagnieta-skala-2
 wiszka_stop
 

@@ -106,15 +106,7 @@ zrzut zwinieta
 # --- the help note Ctrl-dragged under it snaps flush ---------------------------------------
 dol=$((200 + $(okno_wysokosc "$lista")))
 read -r x y <<<"$(okno_pozycja "$pomoc")"
-xdotool keydown ctrl
-chwyc "$pomoc" $((x + 12)) $((y + 9))
-prowadz "$pomoc" 304 $((dol + 60))
-czekaj 30 "the help note below, not yet snapped" okno_jest "$pomoc" 304 $((dol + 60)) ||
-  fail "the help note is at $(okno_pozycja "$pomoc"), not 304 $((dol + 60))"
-prowadz "$pomoc" 304 $((dol + 6))
-czekaj 30 "the help note to snap" okno_jest "$pomoc" 300 "$dol" || fail "the help note is at $(okno_pozycja "$pomoc"), not 300 $dol"
-xdotool mouseup 1
-xdotool keyup ctrl
+ctrl_przyciagnij "$pomoc" $((x + 12)) $((y + 9)) 304 $((dol + 60)) $((dol + 6)) 300 "$dol"
 zrzut przyciagnieta
 
 # --- an alarm a minute ahead ----------------------------------------------------------------

@@ -27,15 +27,7 @@ zrzut przeciagnieta
 # Ctrl-drag B under A: first level with A's left edge well below it, then up to within a few
 # pixels of A's bottom, where it snaps flush.
 dol_a=$((180 + $(okno_wysokosc "$a")))
-xdotool keydown ctrl
-chwyc "$b" 612 429
-prowadz "$b" 254 $((dol_a + 60))
-czekaj 30 "the note below A, not yet snapped" okno_jest "$b" 254 $((dol_a + 60)) ||
-  fail "B is at $(okno_pozycja "$b"), not 254 $((dol_a + 60))"
-prowadz "$b" 254 $((dol_a + 6))
-czekaj 30 "B to snap under A" okno_jest "$b" 250 "$dol_a" || fail "B is at $(okno_pozycja "$b"), not 250 $dol_a"
-xdotool mouseup 1
-xdotool keyup ctrl
+ctrl_przyciagnij "$b" 612 429 254 $((dol_a + 60)) $((dol_a + 6)) 250 "$dol_a"
 zrzut przyciagnieta
 
 # Alt-drag A: B, stacked under it, comes along; C, far away, stays.
