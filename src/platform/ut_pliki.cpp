@@ -39,11 +39,14 @@ void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool 
         folder = doPrzejrzenia.takeFirst();
         DodajBackslash(folder);
         const QDir dir(folder);
-        // No QDir::System: a fifo or device named like a note must never be opened.
-        const QStringList pliki =
-            dir.entryList({maska}, QDir::Files | QDir::Hidden, QDir::Name);
-        for (const QString &nazwa : pliki) {
-            lista.append(folder + nazwa);
+        // No QDir::System: a fifo or device named like a note must never be opened. Qt still
+        // lists a link to one, so only what is (or links to) a regular file is taken.
+        const QFileInfoList pliki =
+            dir.entryInfoList({maska}, QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QFileInfo &plik : pliki) {
+            if (!plik.isFile())
+                continue;
+            lista.append(folder + plik.fileName());
             if (komunikaty)
                 QCoreApplication::processEvents();
         }

@@ -2,6 +2,7 @@
 #include "TEkran.h"
 #include "TKoniecSesji.h"
 #include "VxLabel.h"
+#include "WpisyTrudne.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
 #include "wk_NotatkaForm.h"
@@ -127,6 +128,7 @@ private slots:
     void nowaZapisanaOdRazu();
     void pozostalyPlikTresci();
     void czytajOtwieraKazdyPlikWk();
+    void wrogieWpisyNicNieTraca();
     void usunietaTylkoDoOdczytuZwalniaNumer();
 
     void pomocPrzyStarcie_data();
@@ -259,6 +261,52 @@ void TestApp::czytajOtwieraKazdyPlikWk()
     }
     otwarte.sort();
     QCOMPARE(otwarte, (QStringList{"0000.wk", "0003.wk", "0004.wk"}));
+}
+
+// Whatever stands in the notes folder under a note's name, the start neither hangs nor
+// reads it whole, only regular notes open, no link is written through, and closing keeps
+// every byte the user had.
+void TestApp::wrogieWpisyNicNieTraca()
+{
+    Program p;
+    const Folder &folder = p.folder;
+    const QString obok = folder.Sciezka() + QStringLiteral("/obok");
+    folder.Utworz("0000.wk");
+    const QList<std::pair<const char *, const char *>> wpisy{
+        {"0001.wk", "fifo"},          {"0002.wk", "gniazdo"},          {"0003.wk", "folder"},
+        {"0004.wk", "link-zero"},     {"0005.wk", "link-null"},        {"0006.wk", "link-na-zewnatrz"},
+        {"0007.wk", "za-duzy"},       {"0008.wkt", "link-zero"},       {"0009.wkt", "fifo"}};
+    for (const auto &[nazwa, rodzaj] : wpisy)
+        utworzWpis(folder.Plik(nazwa), QString::fromLatin1(rodzaj), obok);
+    folder.Utworz("0008.wk");
+    folder.Utworz("0009.wk");
+    // A body with NUL bytes and bytes that are no UTF-8.
+    const QByteArray zlaTresc("\xEF\xBB\xBF" "a\0b\xFF\xFE\xC0z\r\n", 13);
+    folder.Utworz("0010.wk");
+    folder.Utworz("0010.wkt", zlaTresc);
+
+    TMainForm &mf = p.Start();
+    QStringList otwarte;
+    for (TNotatkaForm *nf : Notatki())
+        otwarte << QFileInfo(nf->Plik).fileName();
+    otwarte.sort();
+    QCOMPARE(otwarte, (QStringList{"0000.wk", "0006.wk", "0007.wk", "0008.wk", "0009.wk", "0010.wk"}));
+
+    mf.ZamknijProgram();
+    QVERIFY(Notatki().isEmpty());
+    QCOMPARE(zawartosc(obok), QByteArray("poza folderem"));
+    for (const char *nazwa : {"0006.wk", "0008.wkt", "0009.wkt"}) {
+        const QFileInfo zapisany(folder.Plik(nazwa));
+        QVERIFY2(zapisany.isFile() && !zapisany.isSymLink(), nazwa);
+    }
+    for (const char *nazwa : {"0001.wk", "0002.wk", "0003.wk", "0004.wk", "0005.wk"})
+        QVERIFY2(!QFileInfo(folder.Plik(nazwa)).isFile() || QFileInfo(folder.Plik(nazwa)).isSymLink(), nazwa);
+    // What could not be read whole is kept beside the note under a name the listing skips.
+    QCOMPARE(QFileInfo(folder.Plik("0007.wk.uszkodzony")).size(), 100 * 1024 * 1024);
+    QCOMPARE(zawartosc(folder.Plik("0010.wkt.uszkodzony")), zlaTresc);
+    // The next start opens the same notes from the files written at the close.
+    p.Start();
+    QCOMPARE(Notatki().size(), otwarte.size());
 }
 
 void TestApp::usunietaTylkoDoOdczytuZwalniaNumer()

@@ -1,81 +1,16 @@
 // Reading and writing files whatever stands in the notes folder: fifos, sockets, devices,
 // folders, links out of the folder, huge files; and what a kill or a damaged file leaves.
-#include "ut_pliki.h"
+#include "WpisyTrudne.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace {
-
-void zapiszBajty(const QString &sciezka, const QByteArray &bajty)
-{
-    QFile f(sciezka);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bajty), bajty.size());
-}
-
-QByteArray zawartosc(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-// A bound socket at the path: no process need listen for it to stay in the folder.
-int gniazdo(const QString &sciezka)
-{
-    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un adres = {};
-    adres.sun_family = AF_UNIX;
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    std::memcpy(adres.sun_path, nazwa.constData(), size_t(qMin<qsizetype>(nazwa.size(), sizeof adres.sun_path - 1)));
-    ::bind(s, reinterpret_cast<sockaddr *>(&adres), sizeof adres);
-    return s;
-}
-
-// The entry called "cel" in d, made as the row's kind says; a second folder "obok" beside
-// d stands for everything outside the notes folder.
+// The entry called "cel" in d; a file "obok" beside d stands for everything outside it.
 void utworz(const QString &d, const QString &rodzaj)
 {
-    const QString cel = d + QStringLiteral("/cel");
-    const QString obok = d + QStringLiteral("/../obok");
-    if (rodzaj == u"plik") {
-        zapiszBajty(cel, "<Wiszka/>");
-    } else if (rodzaj == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(cel).constData(), 0600), 0);
-    } else if (rodzaj == u"gniazdo") {
-        QVERIFY(gniazdo(cel) >= 0);
-    } else if (rodzaj == u"folder") {
-        QVERIFY(QDir().mkdir(cel));
-    } else if (rodzaj == u"link-zero") {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cel));
-    } else if (rodzaj == u"link-null") {
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), cel));
-    } else if (rodzaj == u"link-na-zewnatrz") {
-        zapiszBajty(obok, "poza folderem");
-        QVERIFY(QFile::link(obok, cel));
-    } else if (rodzaj == u"link-wiszacy") {
-        QVERIFY(QFile::link(d + QStringLiteral("/nie-ma"), cel));
-    } else if (rodzaj == u"limit") {
-        QFile f(cel);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(NajwiekszyPlik));
-    } else if (rodzaj == u"za-duzy") {
-        QFile f(cel);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(100 * 1024 * 1024)); // sparse: no disk space taken
-    } else if (rodzaj != u"brak") {
-        QFAIL(qPrintable(rodzaj));
-    }
+    utworzWpis(d + QStringLiteral("/cel"), rodzaj, d + QStringLiteral("/../obok"));
 }
-
 } // namespace
 
 class TstPlikiTrudne : public QObject
