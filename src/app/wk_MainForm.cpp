@@ -1,5 +1,6 @@
 #include "wk_MainForm.h"
 
+#include "EBladPliku.h"
 #include "TApplicationEvents.h"
 #include "TCoolTrayIcon.h"
 #include "TEkran.h"
@@ -10,6 +11,7 @@
 #include "wk_KonfigForm.h"
 #include "wk_NotatkaForm.h"
 #include "wk_Przyciaganie.h"
+#include "wk_def.h"
 #include "wk_sciezki.h"
 
 #include <QCoreApplication>
@@ -170,8 +172,15 @@ void TMainForm::FormCreate(QObject *)
     UsunPozostalosciZapisu(ustawienia.path(), {ustawienia.fileName()});
     Wiszki_Czytaj();
     // No taskbar button to hide: this form is never shown and notes are tool windows.
-    if (!QFileInfo::exists(VxStorageXml1->NazwaPliku()))
+    if (!QFileInfo::exists(VxStorageXml1->NazwaPliku())) {
         Wiszka_Pomoc();
+        // The settings written now make the help note come once, not at every start until
+        // "Ustawienia" is first confirmed. Where they cannot be written it simply comes again.
+        try {
+            Konfig->Zapisz(VxStorageXml1->NazwaPliku());
+        } catch (const EBladPliku &) {
+        }
+    }
     Wiszki_PokazWszystkie();
 }
 

@@ -363,6 +363,10 @@ void TestApp::pomocPrzyStarcie()
     QVERIFY(!Utf16(pomoc->Plik).contains(QStringLiteral("Informacje o programie")));
     mf.Wiszki_Zamknij();
     QVERIFY(Utf16(folder.Plik("0001.wk")).contains(QStringLiteral("Informacje o programie")));
+    // The first start wrote the settings, so the next start adds no second help note.
+    TMainForm drugi(folder.Sciezka());
+    QCOMPARE(Notatki().size(), 2);
+    QVERIFY(!QFileInfo::exists(folder.Plik("0002.wk")));
 }
 
 void TestApp::tekstPomocy()
