@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -97,13 +98,23 @@ struct Notatka {
     void Zapisz() { s->ZapiszWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne); }
 };
 
-bool TakieSame(const Notatka &a, const Notatka &b)
+// What the second reading lost or changed, empty when nothing; named so a crash report says
+// which value did not survive the round trip.
+QString Roznica(const Notatka &a, const Notatka &b)
 {
-    for (const QString &w : Porownywane)
-        if (a.k->property(w.toLatin1().constData()) != b.k->property(w.toLatin1().constData()))
-            return false;
-    return a.zmienne == b.zmienne && a.tekstUzytkownika == b.tekstUzytkownika
-        && std::memcmp(a.surowe, b.surowe, sizeof a.surowe) == 0;
+    for (const QString &w : Porownywane) {
+        const QVariant przed = a.k->property(w.toLatin1().constData());
+        const QVariant po = b.k->property(w.toLatin1().constData());
+        if (przed != po)
+            return QStringLiteral("%1: %2 -> %3").arg(w, przed.toString() + QString::fromLatin1(przed.toByteArray().toHex()), po.toString() + QString::fromLatin1(po.toByteArray().toHex()));
+    }
+    if (!(a.zmienne == b.zmienne))
+        return QStringLiteral("the note's variables");
+    if (a.tekstUzytkownika != b.tekstUzytkownika)
+        return QStringLiteral("Napis: %1 -> %2").arg(a.tekstUzytkownika, b.tekstUzytkownika);
+    if (std::memcmp(a.surowe, b.surowe, sizeof a.surowe) != 0)
+        return QStringLiteral("Surowe");
+    return {};
 }
 
 } // namespace
@@ -137,7 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Notatka druga(wyjscie);
     // A floating-point text that is no number stops a read early; such a read is not compared.
-    if (druga.Czytaj() && calosc && !TakieSame(pierwsza, druga))
-        std::abort();
+    if (druga.Czytaj() && calosc) {
+        if (const QString r = Roznica(pierwsza, druga); !r.isEmpty()) {
+            std::fprintf(stderr, "not read back the same: %s\n", qUtf8Printable(r));
+            std::abort();
+        }
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <charconv>
@@ -84,6 +85,14 @@ std::pair<qint64, qint64> zakres(int typ)
     default:
         return zakresTypu<qint32>();
     }
+}
+
+// The bytes as UTF-8, a leading byte-order mark included: QString::fromUtf8 drops it, and
+// the value would not read back the same.
+QString tekstZBajtow(const QByteArray &bajty)
+{
+    QStringDecoder dekoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return dekoder(bajty);
 }
 
 // Drops characters up to and including the space at both ends.
@@ -227,7 +236,7 @@ std::optional<QString> WlasciwoscJakoTekst(const QObject *komponent, const QMeta
     case Rodzaj::Zmiennoprzecinkowa:
         return liczbaJakoTekst(v, typ == QMetaType::Float);
     case Rodzaj::Tekst:
-        return typ == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+        return typ == QMetaType::QByteArray ? tekstZBajtow(v.toByteArray()) : v.toString();
     case Rodzaj::Zbior: {
         const auto bity = quint32(v.toInt());
         QStringList czlonkowie;

@@ -84,6 +84,9 @@ private slots:
                                         << QStringLiteral("1.7976931348623157E308");
         QTest::newRow("string") << QByteArray("Caption") << QVariant(QStringLiteral("  Zakupy  ")) << QStringLiteral("  Zakupy  ");
         QTest::newRow("bytes") << QByteArray("Bajty") << QVariant(QByteArray("abc")) << QStringLiteral("abc");
+        // A leading byte-order mark is part of the value, not a mark to drop.
+        QTest::newRow("bytes starting with a BOM") << QByteArray("Bajty") << QVariant(QByteArray("\xEF\xBB\xBF" "a"))
+                                                   << QStringLiteral("\uFEFFa");
         QTest::newRow("set of two") << QByteArray("Styl")
                                     << QVariant::fromValue(Komponent::TStyle(Komponent::stPogrubiony | Komponent::stKursywa))
                                     << QStringLiteral("[stPogrubiony,stKursywa]");
