@@ -98,6 +98,12 @@ struct Notatka {
     void Zapisz() { s->ZapiszWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne); }
 };
 
+// A value as a report shows it: bytes in hex, as they may not be text.
+QString Pokaz(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex(' ')) : v.toString();
+}
+
 // What the second reading lost or changed, empty when nothing; named so a crash report says
 // which value did not survive the round trip.
 QString Roznica(const Notatka &a, const Notatka &b)
@@ -106,7 +112,7 @@ QString Roznica(const Notatka &a, const Notatka &b)
         const QVariant przed = a.k->property(w.toLatin1().constData());
         const QVariant po = b.k->property(w.toLatin1().constData());
         if (przed != po)
-            return QStringLiteral("%1: %2 -> %3").arg(w, przed.toString() + QString::fromLatin1(przed.toByteArray().toHex()), po.toString() + QString::fromLatin1(po.toByteArray().toHex()));
+            return QStringLiteral("%1: %2 -> %3").arg(w, Pokaz(przed), Pokaz(po));
     }
     if (!(a.zmienne == b.zmienne))
         return QStringLiteral("the note's variables");

@@ -11,9 +11,10 @@ QString PlikTresci(const QString &plik);
 // Appends "/" unless the path is empty or already ends with one.
 void DodajBackslash(QString &sciezka);
 
-// Fills lista (emptied first) with the full paths of the regular files (or links to them) in
-// folder matching maska (case-insensitive wildcards), sorted by name. komunikaty processes pending events after
-// each entry; rekurencja descends into sub-folders (hidden ones and links excluded).
+// Fills lista (emptied first) with the full paths of the regular files (or links to them)
+// in folder matching maska (case-insensitive wildcards), sorted by name. komunikaty
+// processes pending events after each entry; rekurencja descends into sub-folders (hidden
+// ones and links excluded).
 void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool komunikaty,
                  bool rekurencja);
 

@@ -105,6 +105,13 @@ private:
     QTimer FTimer;
 };
 
+// A folder where the note's body file should be: the note cannot save.
+void BezZapisu(const TNotatkaForm *nf)
+{
+    QVERIFY(QFile::remove(PlikTresci(nf->Plik)));
+    QVERIFY(QDir().mkdir(PlikTresci(nf->Plik)));
+}
+
 QString Utf16(const QString &plik)
 {
     QFile f(plik);
@@ -584,9 +591,7 @@ void TestApp::zamknijStajePrzyNiezapisanej()
     QPointer<TNotatkaForm> b = mf.Wiszka_Nowa();
     QPointer<TNotatkaForm> c = mf.Wiszka_Nowa();
     c->SetStayOnTop(true);
-    // A folder where b's body file should be: b cannot save.
-    QVERIFY(QFile::remove(PlikTresci(b->Plik)));
-    QVERIFY(QDir().mkdir(PlikTresci(b->Plik)));
+    BezZapisu(b);
     {
         OdpowiedziKomunikatom odpowiedzi;
         mf.ZamknijProgram();
@@ -611,8 +616,7 @@ void TestApp::koniecSesjiZamykaKazdaBezOkien()
     QPointer<TNotatkaForm> a = mf.Wiszka_Nowa();
     QPointer<TNotatkaForm> b = mf.Wiszka_Nowa();
     b->SetStayOnTop(true);
-    QVERIFY(QFile::remove(PlikTresci(a->Plik)));
-    QVERIFY(QDir().mkdir(PlikTresci(a->Plik)));
+    BezZapisu(a);
 
     TKoniecSesji koniec;
     koniec.OnKoniec = [&mf](QObject *) { mf.ZamknijProgram(); };
