@@ -250,6 +250,23 @@ syncthing_start() {
   ST_PID[$s]=$!
 }
 
+# zsynchronizowane: both instances have scanned their folder and each holds all that the other
+# has, so that the next step starts from one version on both sides (no conflict of timing).
+zsynchronizowane() {
+  local s
+  for s in a b; do
+    curl -fsS --max-time 120 -X POST -H "X-API-Key: ${ST_KLUCZ[$s]}" \
+      "http://127.0.0.1:${ST_GUI[$s]}/rest/db/scan?folder=wiszki" >/dev/null || fail "Syncthing $s did not scan"
+  done
+  czekaj 120 "A and B in sync" _st_zgodne || fail "not in sync: A $(rest a '/rest/db/status?folder=wiszki' | jq -c '{state, needTotalItems}'), B $(rest b '/rest/db/status?folder=wiszki' | jq -c '{state, needTotalItems}')"
+}
+_st_zgodne() {
+  _st_zgodny a b && _st_zgodny b a
+}
+_st_zgodny() {
+  rest_jq "$1" "/rest/db/status?folder=wiszki" '.state == "idle" and .needTotalItems == 0' &&
+    rest_jq "$1" "/rest/db/completion?folder=wiszki&device=${ST_ID[$2]}" '.completion == 100 and .needItems == 0'
+}
 _st_polaczone() { rest_jq "$1" /rest/system/connections ".connections[\"${ST_ID[$2]}\"].connected"; }
 _st_bezczynny() { rest_jq "$1" "/rest/db/status?folder=wiszki" '.state == "idle"'; }
 
@@ -351,6 +368,7 @@ xdotool key Escape
 czekaj 30 "the same note on both sides" ten_sam_widok ||
   fail "A shows $(strona a && widok), B shows $(strona b && widok)"
 [ "$(strona b && okna)" = "$nota_b" ] || fail "B opened the note more than once: $(strona b && widok)"
+zsynchronizowane
 
 # --- 2. a title edited on B reaches A's open note; A's closing save keeps it ---------------
 strona b
@@ -373,6 +391,7 @@ start a
 czekaj_na_okna 1
 nota_a=$(okna)
 okno_tytul_jest "$nota_a" "Od B" || fail "after a restart A's note is titled '$(okno_tytul "$nota_a")'"
+zsynchronizowane
 
 # --- 3. an edit on A crossing B's change of the same note: both versions kept ---------------
 # A types on, a key every 0.3 s, as a user would while B's change arrives, so that its save
@@ -415,6 +434,7 @@ czekaj 60 "both notes on both sides alike" ten_sam_widok ||
   fail "A shows $(strona a && widok), B shows $(strona b && widok)"
 bez_konfliktow || fail "Syncthing had to keep a conflict copy"
 zrzut b-obie-wersje
+zsynchronizowane
 
 # --- 4. a note deleted on A closes on B and sits in A's trash -------------------------------
 strona a
@@ -441,6 +461,7 @@ czas "note deleted on A -> closed on B" "$t0"
 jest_okno_w $((nx + 20)) $((ny + 20)) || fail "B closed the wrong note: $(widok)"
 nie_ma_pliku b 0000.wk && nie_ma_pliku b 0000.wkt || fail "B's folder still has note 0000"
 zrzut b-po-usunieciu
+zsynchronizowane
 
 # --- 5. restored from the trash it comes back on both sides --------------------------------
 # As a file manager restores: each file moved back, its trash info removed.
@@ -459,6 +480,7 @@ tresc_jest b 0000 "Wersja B" || fail "B's restored 0000 holds '$(tresc b 0000)'"
 czekaj 60 "the restored note alike on both sides" ten_sam_widok ||
   fail "A shows $(strona a && widok), B shows $(strona b && widok)"
 zrzut b-przywrocona
+zsynchronizowane
 
 # --- 6. 200 notes arriving at once: all open, none twice -----------------------------------
 okna_przed=2
@@ -487,9 +509,10 @@ done
 
 # --- the end: each side quits in turn, the folders stay alike, nothing went outward ----------
 stop a
-czekaj 120 "the folders alike after A quit" takie_same_notatki || fail "the folders differ: $(diff <(notatki a) <(notatki b))"
+zsynchronizowane
 stop b
-czekaj 120 "the folders alike after B quit" takie_same_notatki || fail "the folders differ: $(diff <(notatki a) <(notatki b))"
+zsynchronizowane
+takie_same_notatki || fail "the folders differ: $(diff <(notatki a) <(notatki b))"
 bez_konfliktow || fail "Syncthing had to keep a conflict copy"
 [ -z "$(find "$E2E_DIR"/[ab]/Wiszki -name '*.uszkodzony')" ] || fail "a note was taken for damaged: $(find "$E2E_DIR"/[ab]/Wiszki -name '*.uszkodzony')"
 [ "$(ls "$E2E_DIR/a/Wiszki" | grep -c '\.wk$')" -eq 202 ] || fail "A's folder: $(ls "$E2E_DIR/a/Wiszki" | grep -v '^1[01]')"
