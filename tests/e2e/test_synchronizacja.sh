@@ -344,7 +344,14 @@ nota_b=$(okna)
 okno_jest "$nota_b" "$nx" "$ny" || fail "B shows the new note at $(okno_pozycja "$nota_b"), A at $nx $ny"
 wysokosc_b=$(okno_wysokosc "$nota_b")
 
+# The user puts it in a free place by its title; the move reaches B with A's next save.
 strona a
+chwyc "$nota_a" $((nx + 12)) $((ny + 9))
+prowadz "$nota_a" 300 200
+xdotool mouseup 1
+czekaj 30 "A's note at 300 200" okno_jest "$nota_a" 300 200 || fail "A's note is at $(okno_pozycja "$nota_a")"
+nx=300
+ny=200
 wysokosc_a=$(okno_wysokosc "$nota_a")
 tekst=$'Z komputera A\ndrugi wiersz'
 dwuklik "$nx" "$ny" 28
