@@ -112,6 +112,8 @@ notatki() {
 takie_same_notatki() { [ "$(notatki a)" = "$(notatki b)" ]; }
 bez_konfliktow() { ! ls -a "$E2E_DIR/a/Wiszki" "$E2E_DIR/b/Wiszki" | grep -i conflict; }
 
+# krok WHAT: marks in the log where each step starts, in seconds from the test's start.
+krok() { echo "STEP at ${SECONDS}s: $1"; }
 # sekundy START: seconds since START ($EPOCHREALTIME), to a tenth.
 sekundy() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }'; }
 # czas WHAT START: prints a measured time for the log and the closing note.
@@ -294,12 +296,14 @@ ten_sam_widok() {
 # ile_klientow: how many windows the window manager of the current side manages (cheap).
 ile_klientow() { xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr ',' '\n' | grep -c . || true; }
 ile_klientow_jest() { [ "$(ile_klientow)" -eq "$1" ]; }
-# tytuly: the captions of the current side's note windows, one a line.
+# tytuly: the captions of the current side's note windows, one a line. Two processes for any
+# number of windows (the harness's okna takes a few per window): the managed clients, and
+# the window tree with names and classes; on each side's screen only one wiszka runs.
 tytuly() {
-  local w
-  for w in $(xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr -d ','); do
-    xprop -id "$w" _NET_WM_PID 2>/dev/null | grep "= $E2E_PID\$" >/dev/null && okno_tytul "$w"
-  done
+  local klienci
+  klienci=" $(xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr -d ',') "
+  xwininfo -root -tree | awk -v klienci="$klienci" -F'"' \
+    '{ split($1, p, " ") } p[1] ~ /^0x/ && index(klienci, " " p[1] " ") && $3 ~ /^: \($/ && $4 == "wiszka" { print $2 }'
 }
 
 # 200 notes prepared outside the notes folders, to be copied in at once.
@@ -311,6 +315,7 @@ for i in $(seq 0 199); do
 done
 
 # --- Syncthing up, plain files travel both ways ---------------------------------------------
+krok "Syncthing up, plain files travel both ways"
 syncthing_przygotuj
 syncthing_start a
 syncthing_start b
@@ -330,6 +335,7 @@ czekaj 60 "a file deleted on B gone from A" nie_ma_pliku a proba.txt || fail "a 
 
 
 # --- 1. a note typed on A opens on B with its text -------------------------------------------
+krok "1. a note typed on A opens on B with its text"
 start a
 start b
 strona a
@@ -378,6 +384,7 @@ czekaj 30 "the same note on both sides" ten_sam_widok ||
 zsynchronizowane
 
 # --- 2. a title edited on B reaches A's open note; A's closing save keeps it ---------------
+krok "2. a title edited on B reaches A's open note; A's closing save keeps it"
 strona b
 dwuklik "$nx" "$ny" 9
 xdotool key ctrl+a
@@ -401,6 +408,7 @@ okno_tytul_jest "$nota_a" "Od B" || fail "after a restart A's note is titled '$(
 zsynchronizowane
 
 # --- 3. an edit on A crossing B's change of the same note: both versions kept ---------------
+krok "3. an edit on A crossing B's change of the same note: both versions kept"
 # A types on, a key every 0.3 s, as a user would while B's change arrives, so that its save
 # comes only after A's files already hold B's version.
 dwuklik "$nx" "$ny" 28
@@ -444,6 +452,7 @@ zrzut b-obie-wersje
 zsynchronizowane
 
 # --- 4. a note deleted on A closes on B and sits in A's trash -------------------------------
+krok "4. a note deleted on A closes on B and sits in A's trash"
 strona a
 kosz=$XDG_DATA_HOME/Trash
 zapisana=$(cat "$(plik a 0000.wkt)")
@@ -471,6 +480,7 @@ zrzut b-po-usunieciu
 zsynchronizowane
 
 # --- 5. restored from the trash it comes back on both sides --------------------------------
+krok "5. restored from the trash it comes back on both sides"
 # As a file manager restores: each file moved back, its trash info removed.
 for f in 0000.wk 0000.wkt; do
   mv "$kosz/files/$f" "$(plik a "$f")"
@@ -490,6 +500,7 @@ zrzut b-przywrocona
 zsynchronizowane
 
 # --- 6. 200 notes arriving at once: all open, none twice -----------------------------------
+krok "6. 200 notes arriving at once: all open, none twice"
 okna_przed=2
 strona a
 klienci_a=$(ile_klientow)
@@ -508,13 +519,14 @@ czas "200 notes copied into A's folder -> open on B" "$t0"
 for s in a b; do
   strona "$s"
   zrzut "$s-200"
-  [ "$(okna | wc -l)" -eq $((okna_przed + 200)) ] || fail "$s shows $(okna | wc -l) notes, not $((okna_przed + 200))"
+  [ "$(tytuly | wc -l)" -eq $((okna_przed + 200)) ] || fail "$s shows $(tytuly | wc -l) notes, not $((okna_przed + 200))"
   nazwy=$(tytuly | grep '^Notatka ' | sort || true)
   [ "$(wc -l <<<"$nazwy")" -eq 200 ] && [ -z "$(uniq -d <<<"$nazwy")" ] ||
     fail "$s shows the 200 notes as: $(uniq -c <<<"$nazwy" | awk '$1 != 1' | head)"
 done
 
 # --- the end: each side quits in turn, the folders stay alike, nothing went outward ----------
+krok "the end: each side quits in turn, the folders stay alike, nothing went outward"
 stop a
 zsynchronizowane
 stop b
