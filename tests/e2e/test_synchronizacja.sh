@@ -6,7 +6,8 @@
 # A's closing save keeps it; an edit on A crossing B's change of the same note keeps both
 # versions as two notes on both sides; a note deleted on A closes on B and sits in A's trash,
 # and restoring it from there brings it back on both; 200 notes copied in at once all open,
-# none twice. Prints how long each change took to travel; no time is asserted.
+# none twice, and deleted at once all close. Prints how long each change took to travel; no
+# time is asserted.
 source "$(dirname "$0")/harness.sh"
 
 command -v syncthing >/dev/null || fail "syncthing is not installed (scripts/setup test)"
@@ -499,8 +500,8 @@ czekaj 60 "the restored note alike on both sides" ten_sam_widok ||
 zrzut b-przywrocona
 zsynchronizowane
 
-# --- 6. 200 notes arriving at once: all open, none twice -----------------------------------
-krok "6. 200 notes arriving at once: all open, none twice"
+# --- 6. 200 notes arriving at once: all open, none twice; deleted at once: all close ------
+krok "6. 200 notes arriving at once: all open, none twice; deleted at once: all close"
 okna_przed=2
 strona a
 klienci_a=$(ile_klientow)
@@ -525,6 +526,18 @@ for s in a b; do
     fail "$s shows the 200 notes as: $(uniq -c <<<"$nazwy" | awk '$1 != 1' | head)"
 done
 
+# The 200 deleted at once from A's folder, as another program would: they close on both sides.
+t0=$EPOCHREALTIME
+rm "$E2E_DIR"/a/Wiszki/1???.wk "$E2E_DIR"/a/Wiszki/1???.wkt
+for s in a b; do
+  strona "$s"
+  czekaj 180 "the 200 notes to close on $s" ile_klientow_jest "$((klienci_$s))" ||
+    fail "$s still shows $(($(ile_klientow) - klienci_$s)) of the 200 notes"
+  czas "200 notes deleted from A's folder -> closed on $s" "$t0"
+  [ "$(tytuly | wc -l)" -eq "$okna_przed" ] || fail "$s shows $(tytuly | tr '\n' ' ')"
+done
+zsynchronizowane
+
 # --- the end: each side quits in turn, the folders stay alike, nothing went outward ----------
 krok "the end: each side quits in turn, the folders stay alike, nothing went outward"
 stop a
@@ -534,7 +547,7 @@ zsynchronizowane
 takie_same_notatki || fail "the folders differ: $(diff <(notatki a) <(notatki b))"
 bez_konfliktow || fail "Syncthing had to keep a conflict copy"
 [ -z "$(find "$E2E_DIR"/[ab]/Wiszki -name '*.uszkodzony')" ] || fail "a note was taken for damaged: $(find "$E2E_DIR"/[ab]/Wiszki -name '*.uszkodzony')"
-[ "$(ls "$E2E_DIR/a/Wiszki" | grep -c '\.wk$')" -eq 202 ] || fail "A's folder: $(ls "$E2E_DIR/a/Wiszki" | grep -v '^1[01]')"
+[ "$(ls "$E2E_DIR/a/Wiszki")" = "$(printf '%s\n' 0000.wk 0000.wkt 0001.wk 0001.wkt)" ] || fail "A's folder: $(ls "$E2E_DIR/a/Wiszki")"
 for s in a b; do
   tylko_petla "${ST_PID[$s]}" || fail "Syncthing $s has a socket off the loopback interface"
   kill -TERM "${ST_PID[$s]}"
