@@ -15,14 +15,12 @@ command -v syncthing >/dev/null || fail "syncthing is not installed (scripts/set
 declare -A EKRAN RUNTIME PID ST_PID ST_ID ST_GUI ST_PORT ST_KLUCZ
 EKRAN[a]=$DISPLAY
 RUNTIME[a]=$XDG_RUNTIME_DIR
-STRONA=
 PISARZ=
 
 # --- the two sides ------------------------------------------------------------------------
 
 # strona SIDE: the harness's functions act on SIDE's wiszka, screen, folders and home from now.
 strona() {
-  STRONA=$1
   export DISPLAY=${EKRAN[$1]:-} XDG_RUNTIME_DIR=${RUNTIME[$1]:-}
   export HOME=$E2E_DIR/dom-$1
   export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
@@ -111,7 +109,7 @@ notatki() {
     -printf '%f\n' | sort | while IFS= read -r f; do echo "$f $(md5sum <"$f" | cut -c1-32)"; done)
 }
 takie_same_notatki() { [ "$(notatki a)" = "$(notatki b)" ]; }
-bez_konfliktow() { ! ls -a "$E2E_DIR/a/Wiszki" "$E2E_DIR/b/Wiszki" | grep -i conflict; }
+bez_konfliktow() { [ -z "$(find "$E2E_DIR"/[ab]/Wiszki -iname '*conflict*')" ]; }
 
 # krok WHAT: marks in the log where each step starts, in seconds from the test's start.
 krok() { echo "STEP at ${SECONDS}s: $1"; }
