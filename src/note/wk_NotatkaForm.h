@@ -188,7 +188,6 @@ private:
     enum TDysk { dkBezZmian, dkZmieniony, dkUsuniety };
     // The window's own state, which a save stores beside the title and the body.
     struct TStanOkna {
-        QPoint Poz;
         QSize Panel;
         bool Zlozona, StayOnTop, AutoRozmiar, Zablokowana, Alarm_Dziala;
         double Alarm_DateTime;
@@ -205,6 +204,8 @@ private:
     void CzytajZDysku();
     void ZakonczEdycjeBezZapisu();
     TStanOkna StanOkna() const;
+    // The window's place as a note file stores it.
+    static QPoint MiejsceWPliku(const TvxXML &xml);
     void ZapamietajStanDysku();
 
     void VxStorageXml1BeforeCzytajWsz();
@@ -283,4 +284,5 @@ private:
     QString FTytulNaDysku;
     QString FTrescNaDysku;
     TStanOkna FOknoNaDysku{};
+    QPoint FMiejsceWPliku;
 };
