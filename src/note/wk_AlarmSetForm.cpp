@@ -125,7 +125,7 @@ void TAlarmSetForm::FormKeyDown(int &Key)
 
 QDate TAlarmSetForm::DataMomentu(double moment)
 {
-    return Zegar::DoDateTime(std::trunc(moment)).date();
+    return QDate(1899, 12, 30).addDays(qint64(std::trunc(moment)));
 }
 
 QTime TAlarmSetForm::GodzinaMomentu(double moment)
@@ -135,5 +135,9 @@ QTime TAlarmSetForm::GodzinaMomentu(double moment)
 
 double TAlarmSetForm::Moment(QDate data, QTime godzina)
 {
-    return Zegar::ZDateTime(QDateTime(data, QTime(0, 0))) + godzina.msecsSinceStartOfDay() / msNaDzien;
+    // Days are counted between dates: a local midnight may not exist where the clocks change.
+    const double dni = double(QDate(1899, 12, 30).daysTo(data));
+    const double czas = godzina.msecsSinceStartOfDay() / msNaDzien;
+    // Before the first day the time of day still counts away from it: -1.25 is 29 December, 6:00.
+    return dni < 0 ? dni - czas : dni + czas;
 }

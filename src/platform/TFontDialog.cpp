@@ -1,0 +1,104 @@
+#include "TFontDialog.h"
+
+#include "TColorBox.h"
+
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+QFont doWyboru(const TFont &f)
+{
+    QFont q(f.Name);
+    q.setPointSize(qMax(1, f.Size));
+    q.setBold(f.ma(TFont::fsBold));
+    q.setItalic(f.ma(TFont::fsItalic));
+    q.setUnderline(f.ma(TFont::fsUnderline));
+    q.setStrikeOut(f.ma(TFont::fsStrikeOut));
+    return q;
+}
+
+QPushButton *przycisk(QWidget *rodzic, const QString &tekst, QStyle::StandardPixmap ikona)
+{
+    auto *b = new QPushButton(rodzic->style()->standardIcon(ikona), tekst, rodzic);
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+TFontDialog::TFontDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Czcionka"));
+    Czcionka = new QFontDialog(this);
+    Czcionka->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    Czcionka->setWindowFlags(Qt::Widget);
+    // Escape inside the font choice would close only the choice, not this dialog.
+    Czcionka->installEventFilter(this);
+
+    lKolor = new QLabel(QStringLiteral("Kolor:"), this);
+    cbKolor = new TColorBox(this);
+    lKolor->setBuddy(cbKolor);
+    bbOK = przycisk(this, QStringLiteral("OK"), QStyle::SP_DialogOkButton);
+    bbOK->setDefault(true);
+    bbAnuluj = przycisk(this, QStringLiteral("Anuluj"), QStyle::SP_DialogCancelButton);
+    connect(bbOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bbAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *dol = new QHBoxLayout;
+    dol->addWidget(lKolor);
+    dol->addWidget(cbKolor);
+    dol->addStretch();
+    dol->addWidget(bbOK);
+    dol->addWidget(bbAnuluj);
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addWidget(Czcionka);
+    uklad->addLayout(dol);
+}
+
+TFont TFontDialog::Font() const
+{
+    TFont f = FFont;
+    const QFont w = Czcionka->currentFont();
+    if (w.family() != FPokazana.family())
+        f.Name = w.family();
+    if (w.pointSize() != FPokazana.pointSize() && w.pointSize() > 0)
+        f.Size = w.pointSize();
+    const auto styl = [&f](TFont::Styl s, bool teraz, bool pokazany) {
+        if (teraz != pokazany)
+            f.ustaw(s, teraz);
+    };
+    styl(TFont::fsBold, w.bold(), FPokazana.bold());
+    styl(TFont::fsItalic, w.italic(), FPokazana.italic());
+    styl(TFont::fsUnderline, w.underline(), FPokazana.underline());
+    styl(TFont::fsStrikeOut, w.strikeOut(), FPokazana.strikeOut());
+    f.Color = cbKolor->Selected();
+    return f;
+}
+
+void TFontDialog::SetFont(const TFont &f)
+{
+    FFont = f;
+    Czcionka->setCurrentFont(doWyboru(f));
+    FPokazana = Czcionka->currentFont();
+    cbKolor->SetSelected(f.Color);
+}
+
+bool TFontDialog::Execute()
+{
+    return exec() == QDialog::Accepted;
+}
+
+bool TFontDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Czcionka && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
