@@ -155,6 +155,8 @@ TKonfigForm::TKonfigForm(TKonfigHost *host, const QString &plikKonfiguracji)
     UtworzWyglad();
     UtworzZachowanie();
     UtworzInne();
+    // As a form with no chosen focus: on the pages, so a stray Space confirms nothing.
+    pc->setFocus();
 
     FontDialog1 = new TFontDialog(this);
 

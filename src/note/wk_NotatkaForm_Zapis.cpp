@@ -7,6 +7,7 @@
 #include "VxLabel.h"
 #include "VxPanel.h"
 #include "VxStorageXML.h"
+#include "Zegar.h"
 #include "ut_bledy.h"
 #include "ut_pliki.h"
 

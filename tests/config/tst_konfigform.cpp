@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -177,6 +178,19 @@ private slots:
         QVERIFY(zawartosc(plikUstawien()) != plikPrzed);
         QCOMPARE(wartosc(plikUstawien(), QStringLiteral("Konfig"), QStringLiteral("Nieznany")), QStringLiteral("1"));
         QVERIFY(wartosc(plikUstawien(), QStringLiteral("KonfigForm"), QStringLiteral("FormPos")) != QStringLiteral("(brak elementu)"));
+    }
+
+    // Opened, the dialog has the focus on its pages, not on OK: Space confirms nothing.
+    void fokusNaStronach()
+    {
+        TKonfigForm *f = otworz();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(f->pc->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(KonfigForm, f);
+        QVERIFY(f->isVisible());
+        zamknij(f, QStringLiteral("Anuluj"));
     }
 
     void fontAnulowanyNicNieZmienia()

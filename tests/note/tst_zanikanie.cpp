@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -444,6 +446,36 @@ private slots:
         QCOMPARE(miejsca, QList<QPoint>({QPoint(0, 0), QPoint(150, 100), QPoint(300, 200)}));
         const TvxXMLNode *sekcja = GlobalnyWspolnyXML.FXml->NodeByName(QStringLiteral("AlarmSetForm"));
         QVERIFY(sekcja && sekcja->NodeByName(QStringLiteral("FormPos")));
+    }
+
+    // Every day name of the calendar's header is shown whole in its column.
+    void nazwyDniMieszczaSie_data()
+    {
+        QTest::addColumn<QLocale>("jezyk");
+        QTest::newRow("polish") << QLocale(QLocale::Polish, QLocale::Poland);
+        QTest::newRow("english") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void nazwyDniMieszczaSie()
+    {
+        QFETCH(QLocale, jezyk);
+        const auto przywroc = qScopeGuard([byl = QLocale()] { QLocale::setDefault(byl); });
+        QLocale::setDefault(jezyk);
+        TAlarmSetForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *widok = f.mcData->findChild<QTableView *>();
+        QVERIFY(widok);
+        const int margines = widok->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widok) + 1;
+        QFont gruba = widok->font();
+        gruba.setBold(true);
+        const QFontMetrics fm(gruba);
+        for (int k = 0; k < 7; ++k) {
+            const QString nazwa = widok->model()->index(0, k).data().toString();
+            QVERIFY(!nazwa.isEmpty());
+            QVERIFY2(fm.horizontalAdvance(nazwa) <= widok->columnWidth(k) - 2 * margines,
+                     qPrintable(QStringLiteral("%1 in %2 px").arg(nazwa).arg(widok->columnWidth(k))));
+        }
     }
 
     void chwilaZDatyIGodziny_data()
