@@ -34,8 +34,7 @@ QFrame *linia(QWidget *rodzic, const QRect &r)
 void link(QLabel *l, const QString &tekst)
 {
     l->setTextFormat(Qt::RichText);
-    l->setText(QStringLiteral("<a href=\"#\" style=\"color:#000080; text-decoration:underline\">%1</a>")
-                   .arg(tekst.toHtmlEscaped()));
+    l->setText(QStringLiteral("<a href=\"#\"><span style=\"color:#000080\">%1</span></a>").arg(tekst.toHtmlEscaped()));
     l->setVisible(!tekst.isEmpty());
 }
 

@@ -119,7 +119,8 @@ private slots:
                 const QColor c = obraz.pixelColor(x, y);
                 if (c == QColor(0, 0, 128))
                     ++wRzedzie;
-                if (c.blue() > 128 && c.red() < 64 && c.green() < 64)
+                // Blue blended into the grey keeps its blue near 255; navy keeps it below 160.
+                if (c.blue() > 200 && c.red() < 64 && c.green() < 64)
                     ++niebieskie;
             }
             najdluzszy = qMax(najdluzszy, wRzedzie);

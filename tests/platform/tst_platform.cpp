@@ -133,8 +133,8 @@ private slots:
             const QImage p = cb.itemIcon(i).pixmap(16, 12).toImage();
             QCOMPARE(p.size(), QSize(16, 12));
             for (const QPoint &rog : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 11), QPoint(15, 11)})
-                QCOMPARE(QColor(p.pixel(rog)), QColor(64, 64, 64));
-            QCOMPARE(QColor(p.pixel(8, 6)), Kolor::DoRGB(TColor(cb.itemData(i).toInt())));
+                QCOMPARE(QColor(p.pixel(rog)).rgb(), QColor(64, 64, 64).rgb());
+            QCOMPARE(QColor(p.pixel(8, 6)).rgb(), Kolor::DoRGB(TColor(cb.itemData(i).toInt())).rgb());
         }
     }
 
