@@ -37,7 +37,8 @@ TFontDialog::TFontDialog(QWidget *parent)
     Czcionka = new QFontDialog(this);
     Czcionka->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     Czcionka->setWindowFlags(Qt::Widget);
-    // Escape inside the font choice would close only the choice, not this dialog.
+    // The font choice is a dialog of its own: its Escape would close only itself, and its
+    // Enter, with no button of its own, would do nothing.
     Czcionka->installEventFilter(this);
 
     lKolor = new QLabel(QStringLiteral("Kolor:"), this);
@@ -64,12 +65,15 @@ TFont TFontDialog::Font() const
 {
     TFont f = FFont;
     const QFont w = Czcionka->currentFont();
-    if (w.family() != FPokazana.family())
+    const bool innaRodzina = w.family() != FPokazana.family();
+    if (innaRodzina)
         f.Name = w.family();
     if (w.pointSize() != FPokazana.pointSize() && w.pointSize() > 0)
         f.Size = w.pointSize();
-    const auto styl = [&f](TFont::Styl s, bool teraz, bool pokazany) {
-        if (teraz != pokazany)
+    // In the same family a style left as shown stays as set; a new family comes with the
+    // style it was shown in.
+    const auto styl = [&f, innaRodzina](TFont::Styl s, bool teraz, bool pokazany) {
+        if (innaRodzina || teraz != pokazany)
             f.ustaw(s, teraz);
     };
     styl(TFont::fsBold, w.bold(), FPokazana.bold());
@@ -95,10 +99,17 @@ bool TFontDialog::Execute()
 
 bool TFontDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Czcionka && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (watched != Czcionka || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Escape:
         reject();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        bbOK->click();
+        return true;
+    default:
+        return false;
     }
-    return QDialog::eventFilter(watched, event);
 }
