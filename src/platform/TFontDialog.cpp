@@ -37,8 +37,13 @@ TFontDialog::TFontDialog(QWidget *parent)
     Czcionka = new QFontDialog(this);
     Czcionka->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     Czcionka->setWindowFlags(Qt::Widget);
-    // The font choice is a dialog of its own: its Escape would close only itself, and its
-    // Enter, with no button of its own, would do nothing.
+    Czcionka->setVisible(true); // a new parent hides a widget
+    // The font choice is a dialog of its own: Escape, Enter or a double-click in its lists
+    // closes it. That closes this dialog the same way, and the choice stays in place.
+    connect(Czcionka, &QDialog::finished, this, [this](int wynik) {
+        Czcionka->setVisible(true);
+        done(wynik);
+    });
     Czcionka->installEventFilter(this);
 
     lKolor = new QLabel(QStringLiteral("Kolor:"), this);
@@ -99,17 +104,13 @@ bool TFontDialog::Execute()
 
 bool TFontDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != Czcionka || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    switch (static_cast<QKeyEvent *>(event)->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        bbOK->click();
-        return true;
-    default:
-        return false;
+    // Enter in the font's name reaches the choice, which has no button to press with it.
+    if (watched == Czcionka && event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
     }
+    return QDialog::eventFilter(watched, event);
 }

@@ -18,6 +18,8 @@
 #include <QFontDialog>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -232,7 +234,29 @@ private slots:
         (Konfig->*pola[przycisk])() = font;
         TKonfigForm *f = otworz();
         QPushButton *przyciski[] = {f->bbTytul_Font, f->bbAlarmTytul_Font, f->bbTresc_Font};
-        wModalnym([](QWidget *w) { QTest::keyClick(qobject_cast<TFontDialog *>(w)->Czcionka, Qt::Key_Return); });
+        wModalnym([](QWidget *w) {
+            auto *d = qobject_cast<TFontDialog *>(w);
+            QVERIFY(d->Czcionka->isVisible());
+            QVERIFY(d->cbKolor->isVisible());
+            // Enter in the font's name.
+            QLineEdit *nazwa = d->Czcionka->findChild<QLineEdit *>();
+            QVERIFY(nazwa);
+            QTest::keyClick(nazwa, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+            QVERIFY(d->Czcionka->isVisibleTo(d));
+        });
+        QTest::mouseClick(przyciski[przycisk], Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE((Konfig->*pola[przycisk])(), font);
+        // Again, confirmed by Enter in the list of names, as the dialog opens on this desktop.
+        wModalnym([](QWidget *w) {
+            auto *d = qobject_cast<TFontDialog *>(w);
+            QVERIFY(d->Czcionka->isVisible());
+            QListView *lista = d->Czcionka->findChild<QListView *>();
+            QVERIFY(lista);
+            QTest::keyClick(lista, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        });
         QTest::mouseClick(przyciski[przycisk], Qt::LeftButton);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE((Konfig->*pola[przycisk])(), font);

@@ -92,7 +92,8 @@ zrzut przygaszona-po-alarmie
 # Another program's window over the right half of the note: the pointer goes onto the note,
 # onto that window, then away.
 read -r w h <<<"$(xwininfo -id "$okno" | awk '/^  Width:/{w=$2} /^  Height:/{h=$2} END{print w, h}')"
-xlogo -geometry "$((w / 2))x$((h + 20))+$((x + w / 2))+$((y - 10))" &
+# Its frame's title bar sits above the place asked for.
+xlogo -geometry "$((w / 2))x$((h + 60))+$((x + w / 2))+$((y - 40))" &
 XLOGO_PID=$!
 logo_widoczne() { xdotool search --onlyvisible --class xlogo >/dev/null 2>&1; }
 czekaj 30 "the window over the note" logo_widoczne || fail "xlogo did not appear"
