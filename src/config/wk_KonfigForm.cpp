@@ -233,11 +233,12 @@ void TKonfigForm::UtworzZachowanie()
                       Qt::AlignHCenter, true);
     Label8 = etykieta(cgAB_Aktywne, 264, 16, 97, 40, QStringLiteral("Opóźnienie po zmianie stanu [ms]:"),
                       Qt::AlignLeft, true);
-    Label4 = etykieta(cgAB_Aktywne, 8, 56, 73, 21, QStringLiteral("Normalnie:"));
+    // Four pixels further left than designed: the wider fonts here would touch the spin boxes.
+    Label4 = etykieta(cgAB_Aktywne, 4, 56, 73, 21, QStringLiteral("Normalnie:"));
     seAB_WartMax = liczba(cgAB_Aktywne, 80, 56, 73, 255);
     seAB_PlusSpd = liczba(cgAB_Aktywne, 176, 56, 73, 255);
     seAB_OpPlus = liczba(cgAB_Aktywne, 272, 56, 73, 1000000);
-    Label9 = etykieta(cgAB_Aktywne, 8, 80, 73, 21, QStringLiteral("Przygaszony:"));
+    Label9 = etykieta(cgAB_Aktywne, 4, 80, 73, 21, QStringLiteral("Przygaszony:"));
     seAB_WartMin = liczba(cgAB_Aktywne, 80, 80, 73, 255);
     seAB_MinusSpd = liczba(cgAB_Aktywne, 176, 80, 73, 255);
     seAB_OpMinus = liczba(cgAB_Aktywne, 272, 80, 73, 1000000);

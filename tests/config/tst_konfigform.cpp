@@ -195,6 +195,21 @@ private slots:
         zamknij(f, QStringLiteral("Anuluj"));
     }
 
+    // A row's caption ends clear of the number box beside it.
+    void podpisyNieDotykajaPol()
+    {
+        TKonfigForm *f = otworz();
+        const QList<std::pair<QLabel *, QWidget *>> pary = {
+            {f->Label4, f->seAB_WartMax}, {f->Label9, f->seAB_WartMin}, {f->Label10, f->seZlozAutoCzas},
+            {f->Label15, f->seMinSzerOkna}, {f->Label13, f->seMaxSzerOkna}, {f->Label14, f->seAlarmMig}};
+        for (const auto &[podpis, pole] : pary) {
+            const int koniec = podpis->x() + podpis->fontMetrics().horizontalAdvance(podpis->text());
+            QVERIFY2(koniec + 2 <= pole->x(), qPrintable(QStringLiteral("%1 ends at %2, its box starts at %3")
+                                                            .arg(podpis->text()).arg(koniec).arg(pole->x())));
+        }
+        zamknij(f, QStringLiteral("Anuluj"));
+    }
+
     void fontAnulowanyNicNieZmienia()
     {
         TKonfigForm *f = otworz();
