@@ -228,6 +228,11 @@ private:
     void lTytulMouseEnter();
     // Leaving a part of the note for another part of it is no leave of the note.
     void lTytulMouseLeave();
+    // A pop-up menu or a modal dialog held the pointer, so no leave came: one is made up
+    // when the pointer has gone from the note meanwhile.
+    void SprawdzWyjscieMyszy();
+    // What lies under the pointer is this note or one of its parts, not a window over it.
+    bool MyszNadNotatka() const;
     void TimerAlphaPokazTimer();
     void TimerAlphaPlusTimer();
     void TimerAlphaUkryjTimer();
