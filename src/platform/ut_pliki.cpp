@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -204,7 +205,10 @@ bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
 
 bool DoKosza(const QString &sciezka)
 {
-    return QFile::moveToTrash(sciezka) || UsunPlik(sciezka);
+    // Qt 6.4 puts the trash's "files" and "info" in the working folder when the data folder
+    // is missing, so it is made first; where it cannot be, there is no trash.
+    const QString dane = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return (QDir().mkpath(dane) && QFile::moveToTrash(sciezka)) || UsunPlik(sciezka);
 }
 
 void UsunPozostalosciZapisu(const QString &folder, const QStringList &maski)

@@ -207,13 +207,17 @@ private slots:
         QVERIFY(nazwy.contains(QStringLiteral("0002.wk")));
     }
 
-    // A deleted note goes to the trash of the data folder, where a file manager restores it.
+    // A deleted note goes to the trash of the data folder, where a file manager restores it;
+    // a data folder not made yet is made, never a trash in the working folder.
     void doKosza()
     {
-        QTemporaryDir dane;
+        QTemporaryDir katalog;
+        const QDir dane(katalog.filePath(QStringLiteral("dane")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dane.path()));
-        const QString plik = dane.filePath(QStringLiteral("Wiszki/0003.wk"));
-        QVERIFY(QDir().mkpath(dane.filePath(QStringLiteral("Wiszki"))));
+        const QString plik = katalog.filePath(QStringLiteral("Wiszki/0003.wk"));
+        QVERIFY(QDir().mkpath(katalog.filePath(QStringLiteral("Wiszki"))));
+        const QString roboczy = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(katalog.path()));
         zapisz(plik, "notatka");
         QFile::setPermissions(plik, QFile::ReadOwner);
         QVERIFY(DoKosza(plik));
@@ -222,9 +226,11 @@ private slots:
         QVERIFY(wKoszu.open(QIODevice::ReadOnly));
         QCOMPARE(wKoszu.readAll(), QByteArray("notatka"));
         QVERIFY(QFileInfo::exists(dane.filePath(QStringLiteral("Trash/info/0003.wk.trashinfo"))));
+        QVERIFY(!QFileInfo::exists(katalog.filePath(QStringLiteral("files"))));
         // Nothing there: nothing to do, and that is no failure.
         QVERIFY(DoKosza(plik));
         qunsetenv("XDG_DATA_HOME");
+        QDir::setCurrent(roboczy);
     }
 };
 
