@@ -199,6 +199,11 @@ void TMainForm::ZamknijProgram()
         QCoreApplication::quit();
 }
 
+void TMainForm::ZapiszPoUtracieEkranu()
+{
+    Wiszki_Enum([](TNotatkaForm *nf, int) { nf->ZapiszWTle(); }, 0);
+}
+
 // --- notes folder ----------------------------------------------------------------------
 
 QString TMainForm::Wiszka_PodajNazwePliku() const

@@ -32,6 +32,7 @@ TVxStorage::TVxStorage(QObject *AOwner)
     FSaveFormCloseQuery = FForma->OnCloseQuery;
     FForma->OnShow = [this](QObject *Sender) { MyFormShow(Sender); };
     FForma->OnCloseQuery = [this](QObject *Sender, bool &CanClose) { MyFormCloseQuery(Sender, CanClose); };
+    TPulpit::PoZmianieMonitorow(this, [this] { MonitoryZmienione(); });
 }
 
 TVxStorage::~TVxStorage()
@@ -153,6 +154,37 @@ bool TVxStorage::CzytajWszystko(TSaveReadItemSet ARead)
     return true;
 }
 
+void TVxStorage::MonitoryZmienione()
+{
+    TForm *f = Forma();
+    if (!f || !FPrzesunOknoJesliZaEkranem || !f->isVisible())
+        return;
+    const QList<QRect> monitory = TPulpit::Monitory();
+    QRect g = f->geometry();
+    if (MiejsceDoZapisu(g.topLeft()) != g.topLeft()) {
+        const QRect dawne(*FMiejscePrzedPrzesunieciem, g.size());
+        if (!monitory.isEmpty() && TPulpit::NaPulpicie(dawne, monitory) == dawne.topLeft()) {
+            FMiejscePrzedPrzesunieciem.reset();
+            f->move(dawne.topLeft());
+            return;
+        }
+    }
+    const QPoint p = TPulpit::NaPulpicie(g, monitory);
+    if (p == g.topLeft())
+        return;
+    if (!FMiejscePrzedPrzesunieciem)
+        FMiejscePrzedPrzesunieciem = g.topLeft();
+    FMiejscePoPrzesunieciu = p;
+    f->move(p);
+}
+
+QPoint TVxStorage::MiejsceDoZapisu(const QPoint &obecne)
+{
+    if (FMiejscePrzedPrzesunieciem && obecne != FMiejscePoPrzesunieciu)
+        FMiejscePrzedPrzesunieciem.reset(); // moved since: the new place is the user's
+    return FMiejscePrzedPrzesunieciem.value_or(obecne);
+}
+
 void TVxStorage::ZapiszPozycje(TUchwyt &h)
 {
     TForm *f = Forma();
@@ -162,6 +194,7 @@ void TVxStorage::ZapiszPozycje(TUchwyt &h)
     QRect r = f->normalGeometry();
     if (r.isEmpty())
         r = f->geometry();
+    r.moveTopLeft(MiejsceDoZapisu(r.topLeft()));
     ZapiszWartosc(h, cWidth, QString::number(r.width()));
     ZapiszWartosc(h, cHeight, QString::number(r.height()));
     ZapiszWartosc(h, cTop, QString::number(r.top()));
@@ -188,6 +221,7 @@ void TVxStorage::CzytajPozycje(TUchwyt &h)
     }
     if (!FZachowajPozFormy)
         return;
+    FMiejscePrzedPrzesunieciem.reset();
     const QRect g = f->geometry();
     const int top = liczba(cTop, g.top());
     f->setGeometry(liczba(cLeft, g.left()), top, g.width(), g.height());

@@ -3,11 +3,13 @@
 #include <QFlags>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TForm;
 
@@ -125,6 +127,12 @@ private:
     void MyFormShow(QObject *Sender);
     void MyFormCloseQuery(QObject *Sender, bool &CanClose);
 
+    // A shown form that no monitor shows any more moves onto the nearest one, but keeps its
+    // place for its file until it is moved; back where it was when a monitor shows that again.
+    void MonitoryZmienione();
+    // The place to save: the one before the move onto a monitor while the form still sits
+    // where it was moved to.
+    QPoint MiejsceDoZapisu(const QPoint &obecne);
     void ZapiszPozycje(TUchwyt &h);
     void CzytajPozycje(TUchwyt &h);
     void ZapiszWlasciwosci(TUchwyt &h);
@@ -143,6 +151,9 @@ private:
     std::function<void(QObject *)> FSaveFormShow;
     std::function<void(QObject *, bool &)> FSaveFormCloseQuery;
     QPointer<TForm> FForma;
+    // Set while the form sits where a monitor's going moved it: where it was before.
+    std::optional<QPoint> FMiejscePrzedPrzesunieciem;
+    QPoint FMiejscePoPrzesunieciu;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TVxStorage::TSaveReadItemSet)
