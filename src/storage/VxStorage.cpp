@@ -4,6 +4,8 @@
 #include "TPulpit.h"
 #include "VxStorage_proc.h"
 
+#include <QEvent>
+
 namespace {
 const QString cWidth = QStringLiteral("Width");
 const QString cHeight = QStringLiteral("Height");
@@ -32,6 +34,7 @@ TVxStorage::TVxStorage(QObject *AOwner)
     FSaveFormCloseQuery = FForma->OnCloseQuery;
     FForma->OnShow = [this](QObject *Sender) { MyFormShow(Sender); };
     FForma->OnCloseQuery = [this](QObject *Sender, bool &CanClose) { MyFormCloseQuery(Sender, CanClose); };
+    FForma->installEventFilter(this);
     TPulpit::PoZmianieMonitorow(this, [this] { MonitoryZmienione(); });
 }
 
@@ -154,35 +157,40 @@ bool TVxStorage::CzytajWszystko(TSaveReadItemSet ARead)
     return true;
 }
 
+bool TVxStorage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The program places a window, itself or as the user drags it; what the window manager
+    // does (such as keeping windows on the monitors left) comes as a spontaneous move.
+    if (watched == FForma && event->type() == QEvent::Move && !event->spontaneous() && !FPrzesuwam) {
+        FMiejsceWlasne = FForma->pos();
+        FMiejscePrzedPrzesunieciem.reset();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void TVxStorage::MonitoryZmienione()
 {
     TForm *f = Forma();
-    if (!f || !FPrzesunOknoJesliZaEkranem || !f->isVisible())
-        return;
     const QList<QRect> monitory = TPulpit::Monitory();
-    QRect g = f->geometry();
-    if (MiejsceDoZapisu(g.topLeft()) != g.topLeft()) {
-        const QRect dawne(*FMiejscePrzedPrzesunieciem, g.size());
-        if (!monitory.isEmpty() && TPulpit::NaPulpicie(dawne, monitory) == dawne.topLeft()) {
-            FMiejscePrzedPrzesunieciem.reset();
-            f->move(dawne.topLeft());
-            return;
-        }
-    }
-    const QPoint p = TPulpit::NaPulpicie(g, monitory);
-    if (p == g.topLeft())
+    if (!f || !FPrzesunOknoJesliZaEkranem || !f->isVisible() || monitory.isEmpty())
         return;
-    if (!FMiejscePrzedPrzesunieciem)
-        FMiejscePrzedPrzesunieciem = g.topLeft();
-    FMiejscePoPrzesunieciu = p;
-    f->move(p);
-}
-
-QPoint TVxStorage::MiejsceDoZapisu(const QPoint &obecne)
-{
-    if (FMiejscePrzedPrzesunieciem && obecne != FMiejscePoPrzesunieciu)
-        FMiejscePrzedPrzesunieciem.reset(); // moved since: the new place is the user's
-    return FMiejscePrzedPrzesunieciem.value_or(obecne);
+    const QSize rozmiar = f->size();
+    const auto widac = [&](const QPoint &p) { return TPulpit::NaPulpicie(QRect(p, rozmiar), monitory) == p; };
+    const auto przesun = [&](const QPoint &p) {
+        FPrzesuwam = true;
+        f->move(p);
+        FPrzesuwam = false;
+    };
+    if (FMiejscePrzedPrzesunieciem && widac(*FMiejscePrzedPrzesunieciem)) {
+        przesun(*FMiejscePrzedPrzesunieciem);
+        FMiejscePrzedPrzesunieciem.reset();
+        return;
+    }
+    if (!FMiejscePrzedPrzesunieciem && !widac(FMiejsceWlasne))
+        FMiejscePrzedPrzesunieciem = FMiejsceWlasne;
+    // The window manager may have brought it back into view already.
+    if (!widac(f->pos()))
+        przesun(TPulpit::NaPulpicie(f->geometry(), monitory));
 }
 
 void TVxStorage::ZapiszPozycje(TUchwyt &h)
@@ -194,7 +202,7 @@ void TVxStorage::ZapiszPozycje(TUchwyt &h)
     QRect r = f->normalGeometry();
     if (r.isEmpty())
         r = f->geometry();
-    r.moveTopLeft(MiejsceDoZapisu(r.topLeft()));
+    r.moveTopLeft(FMiejscePrzedPrzesunieciem.value_or(r.topLeft()));
     ZapiszWartosc(h, cWidth, QString::number(r.width()));
     ZapiszWartosc(h, cHeight, QString::number(r.height()));
     ZapiszWartosc(h, cTop, QString::number(r.top()));

@@ -101,6 +101,8 @@ public:
     static void PrzesunNaEkran(TForm &form);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // The backend's place for one access, made by Otworz and ended by Zamknij.
     class TUchwyt
     {
@@ -128,11 +130,8 @@ private:
     void MyFormCloseQuery(QObject *Sender, bool &CanClose);
 
     // A shown form that no monitor shows any more moves onto the nearest one, but keeps its
-    // place for its file until it is moved; back where it was when a monitor shows that again.
+    // place for its file until it is moved; back there when a monitor shows that place again.
     void MonitoryZmienione();
-    // The place to save: the one before the move onto a monitor while the form still sits
-    // where it was moved to.
-    QPoint MiejsceDoZapisu(const QPoint &obecne);
     void ZapiszPozycje(TUchwyt &h);
     void CzytajPozycje(TUchwyt &h);
     void ZapiszWlasciwosci(TUchwyt &h);
@@ -151,9 +150,13 @@ private:
     std::function<void(QObject *)> FSaveFormShow;
     std::function<void(QObject *, bool &)> FSaveFormCloseQuery;
     QPointer<TForm> FForma;
-    // Set while the form sits where a monitor's going moved it: where it was before.
+    // Where the program last placed the form (the window manager may have moved it since).
+    QPoint FMiejsceWlasne;
+    // Set while a monitor's going keeps the form away from its place: that place, saved
+    // instead of where the form is until the program places it anew.
     std::optional<QPoint> FMiejscePrzedPrzesunieciem;
-    QPoint FMiejscePoPrzesunieciu;
+    // MonitoryZmienione is moving the form.
+    bool FPrzesuwam = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TVxStorage::TSaveReadItemSet)

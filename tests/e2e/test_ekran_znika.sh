@@ -6,8 +6,8 @@ source "$(dirname "$0")/harness.sh"
 notatka_zapisz 0000 200 150 "Zakupy" "mleko"
 ustawienia_zapisz
 
-okno_szerokosc() { xwininfo -id "$1" | awk '/^  Width:/{print $2}'; }
-szersze_niz() { [ "$(okno_szerokosc "$1")" -gt "$2" ]; }
+okno_wysokosc() { xwininfo -id "$1" | awk '/^  Height:/{print $2}'; }
+wyzsze_niz() { [ "$(okno_wysokosc "$1")" -gt "$2" ]; }
 tresc() { tail -c +4 "$E2E_WISZKI/0000.wkt" | tr -d '\r'; }
 wiszka_konczy() { ! kill -0 "$E2E_PID"; }
 
@@ -15,14 +15,14 @@ wiszka_start
 czekaj_na_okna 1
 okno=$(okna)
 read -r x y <<<"$(okno_pozycja "$okno")"
+wys=$(okno_wysokosc "$okno")
+# The editor opens with the caret before the body's first letter.
 xdotool mousemove $((x + 12)) $((y + 25)) click --repeat 2 --delay 80 1
-szer=$(okno_szerokosc "$okno")
-xdotool type --delay 100 " i chleb żytni"
-czekaj 30 "the note to widen while typing" szersze_niz "$okno" "$szer" || fail "the typing did not reach the note"
-# The last letter, and the display gone as soon as the note shows it.
-szer=$(okno_szerokosc "$okno")
-xdotool type "!"
-czekaj 30 "the last letter in the note" szersze_niz "$okno" "$szer" || fail "the last letter did not reach the note"
+xdotool type --delay 100 "chleb żytni"
+# Enter last: the note grows by a line once the program has taken every key before it,
+# and the display goes as soon as it has.
+xdotool key Return
+czekaj 30 "the note to grow by a line" wyzsze_niz "$okno" "$wys" || fail "the typing did not reach the note"
 przed=$(tresc)
 kill -KILL "$EKRAN_XVFB_PID"
 [ "$przed" = mleko ] || fail "the note saved itself before the display went ('$przed'): the test shows nothing"
@@ -32,5 +32,6 @@ kod=0
 wait "$E2E_PID" || kod=$?
 E2E_PID=
 grep -q "The X11 connection broke" "$E2E_DIR/wiszka.log" || fail "wiszka ended some other way (status $kod)"
-[ "$(tresc)" = "mleko i chleb żytni!" ] || fail "the note file holds '$(tresc)'"
+[ "$(tresc)" = "chleb żytni
+mleko" ] || fail "the note file holds '$(tresc)'"
 [ "$(notatka_wartosc 0000 Left)" = 200 ] || fail "the note file lost its place"

@@ -1,7 +1,8 @@
 # A monitor unplugged while notes are open, and plugged in again. The notes it showed move
-# onto the remaining monitor as at start, but their files keep the old place until the user
-# moves them: the ones not moved go back when the monitor returns, and a save in between
-# writes the old place. A monitor that comes changes nothing else.
+# onto the remaining monitor (as at start, or where the window manager keeps them), but
+# their files keep the old place until the user moves them: the ones not moved go back
+# when the monitor returns, and a save in between writes the old place. A monitor that
+# comes changes nothing else.
 source "$(dirname "$0")/harness.sh"
 
 xrandr --setmonitor lewy 640/169x1024/271+0+0 screen
@@ -13,6 +14,12 @@ notatka_zapisz 0002 900 500 "Ruszona" "przesunięta ręką"
 ustawienia_zapisz
 
 sa_pozycje() { [ "$(pozycje | tr '\n' ';')" = "$1" ]; }
+# na_lewym WINDOW TOP: the window is on the left monitor, at its own height.
+na_lewym() {
+  local x y
+  read -r x y <<<"$(okno_pozycja "$1")"
+  [ "$x" -ge 0 ] && [ "$x" -lt 640 ] && [ "$y" -eq "$2" ]
+}
 czekaj_na_pozycje() {
   czekaj 30 "$2" sa_pozycje "$1" || fail "$2: the notes are at $(pozycje | tr '\n' ';'), not $1"
 }
@@ -22,13 +29,24 @@ czekaj_na_okna 3
 prawa=$(okno_w 1000 200)
 reczna=$(okno_w 900 500)
 
+lewa=$(okno_w 100 200)
+
 xrandr --delmonitor prawy
-czekaj_na_pozycje "0 200;0 500;100 200;" "the right monitor's notes on the left one"
+czekaj 30 "the right monitor's notes on the left one" na_lewym "$prawa" 200 ||
+  fail "the note of the right monitor is at $(okno_pozycja "$prawa")"
+czekaj 30 "the right monitor's notes on the left one" na_lewym "$reczna" 500 ||
+  fail "the note of the right monitor is at $(okno_pozycja "$reczna")"
+okno_jest "$lewa" 100 200 || fail "the left monitor's note moved to $(okno_pozycja "$lewa")"
 zrzut po-odlaczeniu
 
-# The user moves one of them: its place is the user's from now on.
-chwyc "$reczna" 20 508
-prowadz "$reczna" 200 600
+# The user drags one of them by its title, leftwards (openbox keeps it from going further
+# off the monitor): its place is the user's from now on.
+read -r x y <<<"$(okno_pozycja "$reczna")"
+xdotool mousemove --sync $((x + 4)) $((y + 8))
+xdotool mousedown 1
+xdotool mousemove --sync $((x - 20)) $((y + 8))
+czekaj 30 "the note to follow the drag" okno_ruszone "$reczna" "$x" "$y" || fail "the note did not follow the drag"
+xdotool mousemove --sync 204 608
 czekaj 30 "the note to follow the drag" okno_jest "$reczna" 200 600 || fail "the drag left the note at $(okno_pozycja "$reczna")"
 xdotool mouseup 1
 
@@ -39,8 +57,9 @@ zrzut po-podlaczeniu
 # Gone once more, and the program ends before the monitor is back: the note file keeps the
 # place on the right monitor, the moved note's file its new place.
 xrandr --delmonitor prawy
-czekaj_na_pozycje "0 200;100 200;200 600;" "the right monitor's note on the left one again"
-okno_jest "$prawa" 0 200 || fail "another note than the right monitor's moved"
+czekaj 30 "the right monitor's note on the left one again" na_lewym "$prawa" 200 ||
+  fail "the note of the right monitor is at $(okno_pozycja "$prawa")"
+okno_jest "$lewa" 100 200 && okno_jest "$reczna" 200 600 || fail "another note than the right monitor's moved"
 wiszka_stop
 [ "$(notatka_wartosc 0001 Left) $(notatka_wartosc 0001 Top)" = "1000 200" ] ||
   fail "the moved-over note was saved at $(notatka_wartosc 0001 Left) $(notatka_wartosc 0001 Top)"

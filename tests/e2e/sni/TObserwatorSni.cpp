@@ -1,5 +1,6 @@
 #include "TObserwatorSni.h"
 
+#include <QDBusMessage>
 #include <QFile>
 
 TObserwatorSni::TObserwatorSni(const QString &plik)
