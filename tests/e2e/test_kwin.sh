@@ -51,7 +51,19 @@ nieprzezroczystosc() {
 przygaszona() { [ "$(nieprzezroczystosc "$1")" -eq 150 ]; }
 czekaj 60 "the plain note to fade" przygaszona "$zwykla" ||
   fail "opacity $(nieprzezroczystosc "$zwykla") with the pointer away"
-zrzut kwin
+# Xwayland without a root window to read: the screenshot is laid together from the notes'
+# own pictures at their places.
+zrzut_okien() {
+  local w x y obraz=("-size" "1280x1024" "xc:black")
+  E2E_KROK=$((E2E_KROK + 1))
+  for w in $(okna); do
+    read -r x y <<<"$(okno_pozycja "$w")"
+    import -window "$w" "$E2E_DIR/okno-$w.png"
+    obraz+=("$E2E_DIR/okno-$w.png" -geometry "+$x+$y" -composite)
+  done
+  convert "${obraz[@]}" "$(printf '%s/%02d-%s.png' "$E2E_ZRZUTY" "$E2E_KROK" "$1")"
+}
+zrzut_okien kwin
 
 kill -TERM "$E2E_PID"
 czekaj 60 "Wiszka to end" test ! -d "/proc/$E2E_PID" || fail "Wiszka did not end on SIGTERM"

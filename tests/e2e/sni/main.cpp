@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -75,14 +76,15 @@ int ikona(const QString &usluga, const QString &png)
     return najwiekszy.save(png) ? 0 : blad(QStringLiteral("cannot write ") + png);
 }
 
-// One menu item and those below it: "<indent>label [picture:hash] >" (> for a submenu).
+// One menu item and those below it: "<indent>label [picture:hash] >\tID" (> for a submenu);
+// the root, at level 0, is not printed.
 void wypiszMenu(const QDBusArgument &a, int poziom)
 {
     int id = 0;
     QVariantMap cechy;
     a.beginStructure();
     a >> id >> cechy;
-    QString linia = QString(poziom * 2, u' ');
+    QString linia = QString(std::max(poziom - 1, 0) * 2, u' ');
     if (cechy.value(QStringLiteral("type")).toString() == QLatin1String("separator"))
         linia += u'-';
     else
