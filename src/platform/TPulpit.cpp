@@ -66,6 +66,11 @@ QPoint TPulpit::NaPulpicie(const QRect &okno, const QList<QRect> &monitory)
             doWnetrza(g.top(), g.height(), najblizszy->top(), najblizszy->height())};
 }
 
+bool TPulpit::OknaNaMiejscach()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void TPulpit::PoZmianieMonitorow(QObject *kontekst, const std::function<void()> &zmiana)
 {
     // Queued: the toolkit reports one change in several steps (a monitor goes, another

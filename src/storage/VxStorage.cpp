@@ -163,6 +163,7 @@ bool TVxStorage::eventFilter(QObject *watched, QEvent *event)
     // does (such as keeping windows on the monitors left) comes as a spontaneous move.
     if (watched == FForma && event->type() == QEvent::Move && !event->spontaneous() && !FPrzesuwam) {
         FMiejsceWlasne = FForma->pos();
+        FMiejsceWlasneZnane = true;
         FMiejscePrzedPrzesunieciem.reset();
     }
     return QObject::eventFilter(watched, event);
@@ -193,6 +194,16 @@ void TVxStorage::MonitoryZmienione()
         przesun(TPulpit::NaPulpicie(f->geometry(), monitory));
 }
 
+QPoint TVxStorage::MiejsceDoZapisu(const QPoint &obecne) const
+{
+    if (FMiejscePrzedPrzesunieciem)
+        return *FMiejscePrzedPrzesunieciem;
+    // Where the compositor places windows, the file keeps the place the program gave.
+    if (FMiejsceWlasneZnane && !TPulpit::OknaNaMiejscach())
+        return FMiejsceWlasne;
+    return obecne;
+}
+
 void TVxStorage::ZapiszPozycje(TUchwyt &h)
 {
     TForm *f = Forma();
@@ -202,7 +213,7 @@ void TVxStorage::ZapiszPozycje(TUchwyt &h)
     QRect r = f->normalGeometry();
     if (r.isEmpty())
         r = f->geometry();
-    r.moveTopLeft(FMiejscePrzedPrzesunieciem.value_or(r.topLeft()));
+    r.moveTopLeft(MiejsceDoZapisu(r.topLeft()));
     ZapiszWartosc(h, cWidth, QString::number(r.width()));
     ZapiszWartosc(h, cHeight, QString::number(r.height()));
     ZapiszWartosc(h, cTop, QString::number(r.top()));

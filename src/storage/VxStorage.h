@@ -132,6 +132,8 @@ private:
     // A shown form that no monitor shows any more moves onto the nearest one, but keeps its
     // place for its file until it is moved; back there when a monitor shows that place again.
     void MonitoryZmienione();
+    // The place that goes into the file for a form now at obecne.
+    QPoint MiejsceDoZapisu(const QPoint &obecne) const;
     void ZapiszPozycje(TUchwyt &h);
     void CzytajPozycje(TUchwyt &h);
     void ZapiszWlasciwosci(TUchwyt &h);
@@ -152,6 +154,7 @@ private:
     QPointer<TForm> FForma;
     // Where the program last placed the form (the window manager may have moved it since).
     QPoint FMiejsceWlasne;
+    bool FMiejsceWlasneZnane = false;
     // Set while a monitor's going keeps the form away from its place: that place, saved
     // instead of where the form is until the program places it anew.
     std::optional<QPoint> FMiejscePrzedPrzesunieciem;

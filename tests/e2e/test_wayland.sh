@@ -36,7 +36,8 @@ read -r E2E_PID x_kwin wayland_kwin <"$E2E_DIR/sesja"
 
 # Two top-level surfaces, one per note, each given a buffer to show.
 okna_wayland() { grep -c 'xdg_surface@[0-9]*\.get_toplevel(' "$E2E_DIR/wiszka.log" || true; }
-czekaj 60 "two note windows on Wayland" test "$(okna_wayland)" -eq 2 ||
+dwa_okna() { [ "$(okna_wayland)" -eq 2 ]; }
+czekaj 60 "two note windows on Wayland" dwa_okna ||
   fail "$(okna_wayland) top-level windows; the log ends: $(grep -v ' -> \| <- ' "$E2E_DIR/wiszka.log" | tail -n 5)"
 grep -q '^wiszka: no X server could be reached; on Wayland the notes cannot keep their places$' "$E2E_DIR/wiszka.log" ||
   fail "no word on standard error that the notes cannot keep their places"
