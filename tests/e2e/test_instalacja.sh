@@ -9,7 +9,6 @@ BUILD=$(realpath "$3")
 export HOME=$E2E_DIR/dom
 unset XDG_DATA_HOME XDG_CONFIG_HOME
 mkdir -p "$HOME"
-# The install manifest goes beside the test's files, not into the build folder.
 cmake --install "$BUILD" --prefix "$HOME/.local" >"$E2E_DIR/install.log" ||
   fail "cmake --install failed: $(tail -n 5 "$E2E_DIR/install.log")"
 wiszka=$HOME/.local/bin/wiszka
