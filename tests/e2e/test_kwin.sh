@@ -1,7 +1,8 @@
 # KDE Plasma's Wayland session: KWin on a virtual output with Xwayland, Wiszka started by
 # KWin with WAYLAND_DISPLAY and DISPLAY set as a Plasma login sets them. Wiszka takes X11,
-# so its notes open at their stored places, the on-top one is kept above, and a note the
-# pointer is not on fades (the opacity goes to the compositor through Xwayland).
+# so its notes open at their stored places, the on-top one is kept above, a note the
+# pointer is not on fades (the opacity goes to the compositor through Xwayland), and a
+# Ctrl-drag snaps one note under another.
 source "$(dirname "$0")/harness.sh"
 
 # kwin_wayland carries a file capability that a sandbox may refuse to run; a plain copy
@@ -65,8 +66,13 @@ zrzut_okien() {
 }
 zrzut_okien kwin
 
+# Ctrl-drag the plain note under the on-top one: it snaps flush below it, left edges level.
+dol=$((100 + $(okno_wysokosc "$na_wierzchu")))
+ctrl_przyciagnij "$zwykla" 512 309 104 $((dol + 60)) $((dol + 6)) 100 "$dol"
+zrzut_okien przyciagnieta
+
 kill -TERM "$E2E_PID"
 czekaj 60 "Wiszka to end" test ! -d "/proc/$E2E_PID" || fail "Wiszka did not end on SIGTERM"
 E2E_PID=
-[ "$(notatka_wartosc 0001 Left) $(notatka_wartosc 0001 Top)" = "500 300" ] ||
-  fail "the plain note was saved at $(notatka_wartosc 0001 Left) $(notatka_wartosc 0001 Top)"
+[ "$(notatka_wartosc 0001 Left) $(notatka_wartosc 0001 Top)" = "100 $dol" ] ||
+  fail "the snapped note was saved at $(notatka_wartosc 0001 Left) $(notatka_wartosc 0001 Top)"
