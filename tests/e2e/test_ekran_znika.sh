@@ -11,6 +11,9 @@ wyzsze_niz() { [ "$(okno_wysokosc "$1")" -gt "$2" ]; }
 tresc() { tail -c +4 "$E2E_WISZKI/0000.wkt" | tr -d '\r'; }
 wiszka_konczy() { ! kill -0 "$E2E_PID"; }
 
+# Qt ends the program with exit() in the middle of its event loop, every object still
+# alive: a leak check there (in the sanitizer build) reports nothing of ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 wiszka_start
 czekaj_na_okna 1
 okno=$(okna)

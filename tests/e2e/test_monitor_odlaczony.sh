@@ -39,12 +39,12 @@ czekaj 30 "the right monitor's notes on the left one" na_lewym "$reczna" 500 ||
 okno_jest "$lewa" 100 200 || fail "the left monitor's note moved to $(okno_pozycja "$lewa")"
 zrzut po-odlaczeniu
 
-# The user drags one of them by its title, leftwards (openbox keeps it from going further
-# off the monitor): its place is the user's from now on.
+# The user drags one of them by its title, towards 200 600 and so never further off the
+# monitor (openbox would keep it from that): its place is the user's from now on.
 read -r x y <<<"$(okno_pozycja "$reczna")"
 xdotool mousemove --sync $((x + 4)) $((y + 8))
 xdotool mousedown 1
-xdotool mousemove --sync $((x - 20)) $((y + 8))
+xdotool mousemove --sync $((x + (x < 200 ? 24 : -16))) $((y + 8))
 czekaj 30 "the note to follow the drag" okno_ruszone "$reczna" "$x" "$y" || fail "the note did not follow the drag"
 xdotool mousemove --sync 204 608
 czekaj 30 "the note to follow the drag" okno_jest "$reczna" 200 600 || fail "the drag left the note at $(okno_pozycja "$reczna")"
