@@ -1,6 +1,7 @@
 #include "TEkran.h"
 #include "TJednaKopia.h"
 #include "TKoniecSesji.h"
+#include "TUtrataEkranu.h"
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WierszPolecen.h"
 #include "WyborPlatformy.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -21,6 +23,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (const auto kod = WierszPolecen::Reszta(QApplication::arguments()))
         return *kod;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        std::fputs("wiszka: no X server could be reached; on Wayland the notes cannot keep their places\n", stderr);
     // Names the user's data folder, used when the program's own folder cannot be written.
     QApplication::setApplicationName(QStringLiteral("Wiszka"));
     // The program runs until the main form closes, not until the last note does.
@@ -36,9 +40,11 @@ int main(int argc, char *argv[])
 
     // Before the notes open: a SIGTERM while they do waits for the loop instead of killing.
     TKoniecSesji koniecSesji;
+    TUtrataEkranu utrataEkranu;
     auto mainForm = std::make_unique<TMainForm>();
     kopia.OnWezwanie = [&mainForm](QObject *) { mainForm->PokazWiszki(); };
     koniecSesji.OnKoniec = [&mainForm](QObject *) { mainForm->ZamknijProgram(); };
+    utrataEkranu.OnUtrata = [&mainForm] { mainForm->ZapiszPoUtracieEkranu(); };
 
     const int wynik = QApplication::exec();
 

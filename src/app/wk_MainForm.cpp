@@ -201,6 +201,11 @@ void TMainForm::ZamknijProgram()
         QCoreApplication::quit();
 }
 
+void TMainForm::ZapiszPoUtracieEkranu()
+{
+    Wiszki_Enum([](TNotatkaForm *nf, int) { nf->ZapiszWTle(); }, 0);
+}
+
 // --- snapping ----------------------------------------------------------------------------
 
 namespace {

@@ -70,6 +70,9 @@ public:
     // "Zamknij" and the end of the session: every note closes and saves, then the program
     // ends, unless a note could not save and stayed open.
     void ZamknijProgram();
+    // The display has gone and the program is about to end: every note writes itself from
+    // what it holds, touching no window.
+    void ZapiszPoUtracieEkranu();
 
     bool WiszkiWidoczne() const { return FWiszkiWidoczne; }
     QString KatalogProgramu() const { return FKatalogProgramu; }

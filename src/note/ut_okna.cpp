@@ -40,6 +40,9 @@ void UstawNaWierzchu(QWidget *okno, bool on)
 
 void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc)
 {
+    // Qt's Wayland platform has no window opacity, and says so on every step of a fade.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     okno->setWindowOpacity(wartosc);
     wyslijDoX();
 }

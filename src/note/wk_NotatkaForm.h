@@ -58,6 +58,8 @@ public:
 
     // False when the body file could not be written (the user has been told).
     bool Zapisz();
+    // Saves without a word to the user: a failure stays quiet, the next save point reports it.
+    void ZapiszWTle();
     void Czytaj();
     void MyOnKonfigZmiana();
     void MyOnDeactivate();

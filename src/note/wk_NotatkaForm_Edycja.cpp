@@ -108,10 +108,7 @@ void TNotatkaForm::TimerZapisTimer()
     TimerZapis.SetEnabled(false);
     if (Zwalniany() || !(FEdycjaTytulu || FEdycjaTresci))
         return;
-    // Typing goes on: a failure stays quiet here and the next save point reports it.
-    FZapisWTle = true;
-    Zapisz();
-    FZapisWTle = false;
+    ZapiszWTle(); // typing goes on
 }
 
 void TNotatkaForm::lTytulClick()

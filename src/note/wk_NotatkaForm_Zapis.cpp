@@ -64,6 +64,13 @@ bool TNotatkaForm::Zapisz()
     return !FZapisNieudany;
 }
 
+void TNotatkaForm::ZapiszWTle()
+{
+    FZapisWTle = true;
+    Zapisz();
+    FZapisWTle = false;
+}
+
 void TNotatkaForm::Czytaj()
 {
     if (Plik.isEmpty())

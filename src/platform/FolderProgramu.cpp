@@ -30,7 +30,7 @@ bool zainstalowany(const QString &katalog, const QStringList &katalogiInstalacji
 QStringList FolderProgramu::KatalogiInstalacji()
 {
     return {QStringLiteral(WISZKA_KATALOG_INSTALACJI), QStringLiteral("/usr/bin"),
-            QStringLiteral("/usr/local/bin")};
+            QStringLiteral("/usr/local/bin"), QDir::homePath() + QStringLiteral("/.local/bin")};
 }
 
 QString FolderProgramu::Wybierz(const QString &katalogProgramu, const QStringList &katalogiInstalacji)

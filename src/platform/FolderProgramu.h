@@ -19,7 +19,8 @@ public:
     // The choice itself, for a given executable folder; creates the fallback folder.
     static QString Wybierz(const QString &katalogProgramu,
                            const QStringList &katalogiInstalacji = KatalogiInstalacji());
-    // The folders a program is installed into: the build's own and the system's.
+    // The folders a program is installed into: the build's own, the system's and the user's
+    // own (~/.local/bin).
     static QStringList KatalogiInstalacji();
     static QString ZmienRozszerzenie(const QString &nazwa, const QString &rozszerzenie);
 };

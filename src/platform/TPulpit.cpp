@@ -65,3 +65,24 @@ QPoint TPulpit::NaPulpicie(const QRect &okno, const QList<QRect> &monitory)
     return {doWnetrza(g.left(), g.width(), najblizszy->left(), najblizszy->width()),
             doWnetrza(g.top(), g.height(), najblizszy->top(), najblizszy->height())};
 }
+
+bool TPulpit::OknaNaMiejscach()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TPulpit::PoZmianieMonitorow(QObject *kontekst, const std::function<void()> &zmiana)
+{
+    // Queued: the toolkit reports one change in several steps (a monitor goes, another
+    // becomes the primary one, the desktop shrinks); all of them are in when zmiana runs.
+    const auto sledz = [kontekst, zmiana](QScreen *ekran) {
+        QObject::connect(ekran, &QScreen::geometryChanged, kontekst, zmiana, Qt::QueuedConnection);
+    };
+    for (QScreen *ekran : QGuiApplication::screens())
+        sledz(ekran);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, kontekst, [sledz, zmiana, kontekst](QScreen *ekran) {
+        sledz(ekran);
+        QMetaObject::invokeMethod(kontekst, zmiana, Qt::QueuedConnection);
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, kontekst, zmiana, Qt::QueuedConnection);
+}

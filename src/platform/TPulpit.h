@@ -4,6 +4,10 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
+
+class QObject;
+
 // The desktop as its monitors make it up, for windows restored at a stored position.
 class TPulpit final
 {
@@ -15,4 +19,10 @@ public:
     // or right edge goes back to its top or left edge; a window that no monitor shows then
     // moves onto the nearest monitor. Partly visible windows stay where they are.
     static QPoint NaPulpicie(const QRect &okno, const QList<QRect> &monitory);
+    // False where the compositor places every window itself (Wayland): a window's position
+    // there is not the one the program gave it.
+    static bool OknaNaMiejscach();
+    // Calls zmiana, on the UI thread and after the toolkit has taken in the new layout,
+    // whenever a monitor comes, goes or changes its place or size, while kontekst lives.
+    static void PoZmianieMonitorow(QObject *kontekst, const std::function<void()> &zmiana);
 };

@@ -2,14 +2,19 @@
 
 #include <QtGlobal>
 
-bool WyborPlatformy::PotrzebnyXcb(const QByteArray &typSesji, const QByteArray &display,
-                                  const QByteArray &qpa)
+QByteArray WyborPlatformy::Platformy(const QByteArray &typSesji, const QByteArray &display,
+                                     const QByteArray &waylandDisplay, const QByteArray &qpa)
 {
-    return typSesji == "wayland" && !display.isEmpty() && qpa.isEmpty();
+    if (!qpa.isEmpty() || (typSesji != "wayland" && waylandDisplay.isEmpty()))
+        return {};
+    // A display named but not answering (Xwayland gone or never started) falls through.
+    return display.isEmpty() ? QByteArrayLiteral("wayland") : QByteArrayLiteral("xcb;wayland");
 }
 
 void WyborPlatformy::Zastosuj()
 {
-    if (PotrzebnyXcb(qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY"), qgetenv("QT_QPA_PLATFORM")))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    const QByteArray p = Platformy(qgetenv("XDG_SESSION_TYPE"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                                   qgetenv("QT_QPA_PLATFORM"));
+    if (!p.isEmpty())
+        qputenv("QT_QPA_PLATFORM", p);
 }

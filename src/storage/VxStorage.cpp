@@ -4,6 +4,8 @@
 #include "TPulpit.h"
 #include "VxStorage_proc.h"
 
+#include <QEvent>
+
 namespace {
 const QString cWidth = QStringLiteral("Width");
 const QString cHeight = QStringLiteral("Height");
@@ -32,6 +34,8 @@ TVxStorage::TVxStorage(QObject *AOwner)
     FSaveFormCloseQuery = FForma->OnCloseQuery;
     FForma->OnShow = [this](QObject *Sender) { MyFormShow(Sender); };
     FForma->OnCloseQuery = [this](QObject *Sender, bool &CanClose) { MyFormCloseQuery(Sender, CanClose); };
+    FForma->installEventFilter(this);
+    TPulpit::PoZmianieMonitorow(this, [this] { MonitoryZmienione(); });
 }
 
 TVxStorage::~TVxStorage()
@@ -153,6 +157,53 @@ bool TVxStorage::CzytajWszystko(TSaveReadItemSet ARead)
     return true;
 }
 
+bool TVxStorage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The program places a window, itself or as the user drags it; what the window manager
+    // does (such as keeping windows on the monitors left) comes as a spontaneous move.
+    if (watched == FForma && event->type() == QEvent::Move && !event->spontaneous() && !FPrzesuwam) {
+        FMiejsceWlasne = FForma->pos();
+        FMiejsceWlasneZnane = true;
+        FMiejscePrzedPrzesunieciem.reset();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TVxStorage::MonitoryZmienione()
+{
+    TForm *f = Forma();
+    const QList<QRect> monitory = TPulpit::Monitory();
+    if (!f || !FPrzesunOknoJesliZaEkranem || !f->isVisible() || monitory.isEmpty())
+        return;
+    const QSize rozmiar = f->size();
+    const auto widac = [&](const QPoint &p) { return TPulpit::NaPulpicie(QRect(p, rozmiar), monitory) == p; };
+    const auto przesun = [&](const QPoint &p) {
+        FPrzesuwam = true;
+        f->move(p);
+        FPrzesuwam = false;
+    };
+    if (FMiejscePrzedPrzesunieciem && widac(*FMiejscePrzedPrzesunieciem)) {
+        przesun(*FMiejscePrzedPrzesunieciem);
+        FMiejscePrzedPrzesunieciem.reset();
+        return;
+    }
+    if (!FMiejscePrzedPrzesunieciem && !widac(FMiejsceWlasne))
+        FMiejscePrzedPrzesunieciem = FMiejsceWlasne;
+    // The window manager may have brought it back into view already.
+    if (!widac(f->pos()))
+        przesun(TPulpit::NaPulpicie(f->geometry(), monitory));
+}
+
+QPoint TVxStorage::MiejsceDoZapisu(const QPoint &obecne) const
+{
+    if (FMiejscePrzedPrzesunieciem)
+        return *FMiejscePrzedPrzesunieciem;
+    // Where the compositor places windows, the file keeps the place the program gave.
+    if (FMiejsceWlasneZnane && !TPulpit::OknaNaMiejscach())
+        return FMiejsceWlasne;
+    return obecne;
+}
+
 void TVxStorage::ZapiszPozycje(TUchwyt &h)
 {
     TForm *f = Forma();
@@ -162,6 +213,7 @@ void TVxStorage::ZapiszPozycje(TUchwyt &h)
     QRect r = f->normalGeometry();
     if (r.isEmpty())
         r = f->geometry();
+    r.moveTopLeft(MiejsceDoZapisu(r.topLeft()));
     ZapiszWartosc(h, cWidth, QString::number(r.width()));
     ZapiszWartosc(h, cHeight, QString::number(r.height()));
     ZapiszWartosc(h, cTop, QString::number(r.top()));
@@ -188,6 +240,7 @@ void TVxStorage::CzytajPozycje(TUchwyt &h)
     }
     if (!FZachowajPozFormy)
         return;
+    FMiejscePrzedPrzesunieciem.reset();
     const QRect g = f->geometry();
     const int top = liczba(cTop, g.top());
     f->setGeometry(liczba(cLeft, g.left()), top, g.width(), g.height());

@@ -3,11 +3,13 @@
 #include <QFlags>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TForm;
 
@@ -99,6 +101,8 @@ public:
     static void PrzesunNaEkran(TForm &form);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // The backend's place for one access, made by Otworz and ended by Zamknij.
     class TUchwyt
     {
@@ -125,6 +129,11 @@ private:
     void MyFormShow(QObject *Sender);
     void MyFormCloseQuery(QObject *Sender, bool &CanClose);
 
+    // A shown form that no monitor shows any more moves onto the nearest one, but keeps its
+    // place for its file until it is moved; back there when a monitor shows that place again.
+    void MonitoryZmienione();
+    // The place that goes into the file for a form now at obecne.
+    QPoint MiejsceDoZapisu(const QPoint &obecne) const;
     void ZapiszPozycje(TUchwyt &h);
     void CzytajPozycje(TUchwyt &h);
     void ZapiszWlasciwosci(TUchwyt &h);
@@ -143,6 +152,14 @@ private:
     std::function<void(QObject *)> FSaveFormShow;
     std::function<void(QObject *, bool &)> FSaveFormCloseQuery;
     QPointer<TForm> FForma;
+    // Where the program last placed the form (the window manager may have moved it since).
+    QPoint FMiejsceWlasne;
+    bool FMiejsceWlasneZnane = false;
+    // Set while a monitor's going keeps the form away from its place: that place, saved
+    // instead of where the form is until the program places it anew.
+    std::optional<QPoint> FMiejscePrzedPrzesunieciem;
+    // MonitoryZmienione is moving the form.
+    bool FPrzesuwam = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TVxStorage::TSaveReadItemSet)

@@ -179,22 +179,32 @@ void TestPowloka::wyborX11_data()
 {
     QTest::addColumn<QByteArray>("sesja");
     QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
     QTest::addColumn<QByteArray>("qpa");
-    QTest::addColumn<bool>("xcb");
-    QTest::newRow("wayland-with-xwayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray() << true;
-    QTest::newRow("wayland-without-x") << QByteArray("wayland") << QByteArray() << QByteArray() << false;
-    QTest::newRow("user-chose-wayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland") << false;
-    QTest::newRow("x11-session") << QByteArray("x11") << QByteArray(":0") << QByteArray() << false;
-    QTest::newRow("no-session-type") << QByteArray() << QByteArray(":1") << QByteArray() << false;
+    QTest::addColumn<QByteArray>("platformy");
+    const QByteArray brak;
+    QTest::newRow("wayland-with-xwayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+                                           << brak << QByteArray("xcb;wayland");
+    QTest::newRow("wayland-without-x") << QByteArray("wayland") << brak << QByteArray("wayland-0") << brak
+                                       << QByteArray("wayland");
+    QTest::newRow("wayland-display-no-session-type") << brak << QByteArray(":1") << QByteArray("wayland-1") << brak
+                                                     << QByteArray("xcb;wayland");
+    QTest::newRow("user-chose-wayland") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+                                        << QByteArray("wayland") << brak;
+    QTest::newRow("user-chose-xcb") << QByteArray("wayland") << brak << QByteArray("wayland-0") << QByteArray("xcb")
+                                    << brak;
+    QTest::newRow("x11-session") << QByteArray("x11") << QByteArray(":0") << brak << brak << brak;
+    QTest::newRow("no-session-type") << brak << QByteArray(":1") << brak << brak << brak;
 }
 
 void TestPowloka::wyborX11()
 {
     QFETCH(QByteArray, sesja);
     QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
     QFETCH(QByteArray, qpa);
-    QFETCH(bool, xcb);
-    QCOMPARE(WyborPlatformy::PotrzebnyXcb(sesja, display, qpa), xcb);
+    QFETCH(QByteArray, platformy);
+    QCOMPARE(WyborPlatformy::Platformy(sesja, display, wayland, qpa), platformy);
 }
 
 QTEST_MAIN(TestPowloka)

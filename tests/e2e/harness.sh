@@ -16,14 +16,20 @@ E2E_WISZKI=$E2E_APP/Wiszki
 E2E_PID=
 E2E_LOG=$E2E_DIR/wiszka.log
 E2E_KROK=0
+# Other processes a test starts (a bus, a compositor), ended after wiszka, newest first.
+E2E_INNE=()
 
 # Also called by a test's own exit trap, with the status to end with.
 _e2e_koniec() {
-  local kod=${1:-$?}
+  local kod=${1:-$?} i
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill -KILL "$E2E_PID" 2>/dev/null || true
     wait "$E2E_PID" 2>/dev/null || true
   fi
+  for ((i = ${#E2E_INNE[@]} - 1; i >= 0; i--)); do
+    kill "${E2E_INNE[i]}" 2>/dev/null || true
+    wait "${E2E_INNE[i]}" 2>/dev/null || true
+  done
   ekran_zakoncz
   if [ "$kod" -ne 0 ]; then
     echo "FAIL $E2E_NAZWA (files kept in $E2E_DIR)" >&2
@@ -102,6 +108,29 @@ notatka_wartosc() {
 }
 
 # --- the program ----------------------------------------------------------------------
+
+# magistrala_start: a private session bus on a socket in the test's folder, nothing but
+# unix sockets and no services started on demand; exports DBUS_SESSION_BUS_ADDRESS.
+magistrala_start() {
+  cat >"$E2E_DIR/bus.conf" <<KONIEC
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$E2E_DIR/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+KONIEC
+  dbus-daemon --config-file="$E2E_DIR/bus.conf" --nofork --nopidfile >"$E2E_DIR/bus.log" 2>&1 &
+  E2E_INNE+=($!)
+  czekaj 30 "the session bus" test -S "$E2E_DIR/bus" || fail "no session bus"
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/bus
+}
 
 # Starts the copy of wiszka; returns once its tray icon sits in the tray.
 wiszka_start() {

@@ -35,6 +35,9 @@ done
 desktop-file-validate "$korzen/usr/share/applications/wiszka.desktop" || fail "the desktop entry is not valid"
 grep -qx 'Name=Pokaż wszystkie wiszki' "$korzen/usr/share/applications/wiszka.desktop" ||
   fail "the desktop entry has no action that shows all notes"
+# The entry and its action start the installed program by its path, not the build's.
+[ "$(grep -c '^Exec=/usr/bin/wiszka$' "$korzen/usr/share/applications/wiszka.desktop")" -eq 2 ] ||
+  fail "the desktop entry starts: $(grep ^Exec "$korzen/usr/share/applications/wiszka.desktop")"
 appstreamcli validate --no-net "$korzen/usr/share/metainfo/pl.wiszka.Wiszka.metainfo.xml" >&2 ||
   fail "the AppStream metainfo is not valid"
 if command -v lintian >/dev/null; then

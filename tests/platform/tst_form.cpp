@@ -2,6 +2,7 @@
 #include "TEkran.h"
 #include "TForm.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -155,6 +156,14 @@ private slots:
         // An installed program uses the data folder even where it could write (root).
         const QStringList instalacja{QStringLiteral("/nonexistent"), tmp.path() + QStringLiteral("/")};
         QCOMPARE(FolderProgramu::Wybierz(tmp.path(), instalacja), wybrany);
+        // So does one in the user's own ~/.local/bin, whatever the build was made for.
+        const QString bin = tmp.filePath(QStringLiteral("dom/.local/bin"));
+        QVERIFY(QDir().mkpath(bin));
+        const QByteArray dom = qgetenv("HOME");
+        qputenv("HOME", tmp.filePath(QStringLiteral("dom")).toUtf8());
+        const QString wybranyZDomu = FolderProgramu::Wybierz(bin);
+        qputenv("HOME", dom);
+        QCOMPARE(wybranyZDomu, wybrany);
     }
 
     void zmienRozszerzenie_data()
