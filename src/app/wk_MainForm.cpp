@@ -203,7 +203,7 @@ void TMainForm::ZamknijProgram()
 
 void TMainForm::ZapiszPoUtracieEkranu()
 {
-    Wiszki_Enum([](TNotatkaForm *nf, int) { nf->ZapiszWTle(); }, 0);
+    Wiszki_Enum([](TNotatkaForm *nf, int) { nf->ZapiszPrzedKoncem(); }, 0);
 }
 
 // --- snapping ----------------------------------------------------------------------------

@@ -60,6 +60,10 @@ public:
     bool Zapisz();
     // Saves without a word to the user: a failure stays quiet, the next save point reports it.
     void ZapiszWTle();
+    // The display is gone and the program ends: what is not saved yet is written quietly,
+    // without touching a window. A version someone else wrote meanwhile is kept: text typed
+    // here then goes to a new note of its own.
+    void ZapiszPrzedKoncem();
     void Czytaj();
     void MyOnKonfigZmiana();
     void MyOnDeactivate();
@@ -202,6 +206,8 @@ private:
     // the note was, unless the program is closing. False without a main form to ask: the
     // save then goes on as it would have.
     bool Rozdziel(TOkazja Okazja);
+    // The note goes on under the next free number, whose files do not exist yet.
+    bool NowyPlik();
     // Reads the other version; what only this side changed in the window's state stays.
     void CzytajZDysku();
     void ZakonczEdycjeBezZapisu();

@@ -129,15 +129,22 @@ TNotatkaForm::TUzgodnienie TNotatkaForm::UzgodnijZDyskiem(TOkazja Okazja)
     return Okazja == ozFolder ? uzBezZapisu : uzBezZmian;
 }
 
-bool TNotatkaForm::Rozdziel(TOkazja Okazja)
+bool TNotatkaForm::NowyPlik()
 {
     if (!MainForm)
         return false;
-    const QString stary = Plik;
     Plik = MainForm->Wiszka_PodajNazwePliku();
-    // The new files do not exist yet; the old ones were the other version's, damaged or not.
+    // The old files were the other version's, damaged or not.
     FStanWk = FStanWkt = TStanPliku();
     FTrescNiepelna = false;
+    return true;
+}
+
+bool TNotatkaForm::Rozdziel(TOkazja Okazja)
+{
+    const QString stary = Plik;
+    if (!NowyPlik())
+        return false;
     move(pos() + QPoint(20, 20));
     if (Okazja == ozZamkniecie)
         return true;
@@ -210,4 +217,18 @@ void TNotatkaForm::FormCloseQuery()
     // Nothing to save: the files were deleted elsewhere, or hold a version still arriving.
     if (UzgodnijZDyskiem(ozZamkniecie) == uzBezZapisu)
         Plik.clear();
+}
+
+void TNotatkaForm::ZapiszPrzedKoncem()
+{
+    if (Plik.isEmpty())
+        return;
+    if (StanDysku() != dkBezZmian) {
+        // Nothing typed here: the other version stays as it is.
+        if (lTytul->Caption() == FTytulNaDysku && lTresc->Caption() == FTrescNaDysku)
+            return;
+        if (!NowyPlik())
+            return;
+    }
+    ZapiszWTle();
 }

@@ -405,6 +405,39 @@ private slots:
         QCOMPARE(ciala(), QStringList{"do kosza"});
     }
 
+    // The display gone: text typed here is written, beside a version that arrived meanwhile,
+    // and no window opens, closes or moves.
+    void zapisPoUtracieEkranu_data()
+    {
+        QTest::addColumn<bool>("lokalne");
+        QTest::addColumn<bool>("zdalne");
+        QTest::addColumn<QStringList>("pliki");
+        QTest::newRow("typed") << true << false << QStringList{"0000=lokalna"};
+        QTest::newRow("typed-other-version-arrived") << true << true << QStringList{"0000=zdalna", "0001=lokalna"};
+        QTest::newRow("other-version-arrived") << false << true << QStringList{"0000=zdalna"};
+    }
+    void zapisPoUtracieEkranu()
+    {
+        QFETCH(bool, lokalne);
+        QFETCH(bool, zdalne);
+        QFETCH(QStringList, pliki);
+        Program p;
+        p.folder.Utworz("0000.wk", notatka());
+        p.folder.Utworz("0000.wkt", tresc(QStringLiteral("B0")));
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
+        const QPoint miejsce = nf->pos();
+        if (lokalne)
+            nf->lTresc->SetCaption(QStringLiteral("lokalna\r\n"));
+        if (zdalne)
+            podmien(p.folder.Plik("0000.wkt"), tresc(QStringLiteral("zdalna")));
+        mf.ZapiszPoUtracieEkranu();
+        QCOMPARE(plikiNotatek(p.folder), pliki);
+        QCOMPARE(Notatki().size(), 1);
+        QCOMPARE(nf->pos(), miejsce);
+        QVERIFY(nf->isVisible());
+    }
+
     // A note arriving while all are hidden stays hidden until they are shown.
     void ukryteZostajaUkryte()
     {
