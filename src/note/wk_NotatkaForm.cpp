@@ -163,7 +163,6 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     TimerAlphaPokaz.SetInterval(200);
     TimerZloz.SetInterval(3000);
     TimerAlarm.SetInterval(10000);
-    TimerAlarmLicz.SetInterval(10000);
     TimerAlphaPlus.OnTimer = [this] { TimerAlphaPlusTimer(); };
     TimerAlphaMinus.OnTimer = [this] { TimerAlphaMinusTimer(); };
     TimerAlphaPokaz.OnTimer = [this] { TimerAlphaPokazTimer(); };

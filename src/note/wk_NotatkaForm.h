@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TBudzik.h"
 #include "TForm.h"
 #include "TPomiarTresci.h"
 #include "TTimer.h"
@@ -60,6 +61,9 @@ public:
     void Usun();
     // Shows a note that Czytaj has just read, without reading its files once more.
     void PokazPrzeczytana();
+    // The program has finished opening its notes: a fade-out armed meanwhile counts from now,
+    // so the first fade steps do not compete with the opening of later notes.
+    void PoStarcie();
     // Builds the pop-up menu, once; it is built when it first opens.
     void UtworzMenu();
 
@@ -101,7 +105,8 @@ public:
     TTimer TimerAlphaUkryj;
     TTimer TimerZloz;
     TTimer TimerAlarm;
-    TTimer TimerAlarmLicz;
+    // Waits for the alarm's moment on the program's one alarm clock.
+    TBudzik TimerAlarmLicz;
     // Saves the note a while after the last keystroke of an edit.
     TTimer TimerZapis;
     // Last, so that the form's own handlers are in place when it wraps them.

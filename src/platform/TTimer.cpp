@@ -2,7 +2,8 @@
 
 #include "ZegarTimerow.h"
 
-TTimer::TTimer()
+TTimer::TTimer(Qt::TimerType typ)
+    : FTyp(typ)
 {
     ZegarTimerow::Zarejestruj(this);
 }
@@ -41,7 +42,7 @@ void TTimer::uruchom()
     }
     if (!FTimer) {
         FTimer = std::make_unique<QTimer>();
-        FTimer->setTimerType(Qt::PreciseTimer);
+        FTimer->setTimerType(FTyp);
         QObject::connect(FTimer.get(), &QTimer::timeout, [this] { tik(); });
     }
     FTimer->start(FInterval);

@@ -11,7 +11,8 @@
 class TTimer final
 {
 public:
-    TTimer();
+    // A coarse timer may fire a little late and wakes the processor less often.
+    explicit TTimer(Qt::TimerType typ = Qt::PreciseTimer);
     ~TTimer();
     TTimer(const TTimer &) = delete;
     TTimer &operator=(const TTimer &) = delete;
@@ -31,6 +32,7 @@ private:
 
     bool FEnabled = false;
     int FInterval = 1000;
+    Qt::TimerType FTyp;
     // Made at the first real start: most notes never run most of their timers.
     std::unique_ptr<QTimer> FTimer;
     // Manual clock: when it fires next and, for equal deadlines, which was armed first.

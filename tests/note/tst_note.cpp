@@ -159,8 +159,9 @@ private slots:
         QCOMPARE(nf->Alarm_DateTime(), 46371.75);
         QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
         for (const TTimer *t : {&nf->TimerAlphaPlus, &nf->TimerAlphaMinus, &nf->TimerAlphaPokaz,
-                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm, &nf->TimerAlarmLicz})
+                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm})
             QVERIFY(!t->Enabled());
+        QVERIFY(!nf->TimerAlarmLicz.Enabled());
 
         nf->Plik = plik;
         nf->Czytaj();

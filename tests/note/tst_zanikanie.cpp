@@ -131,12 +131,17 @@ class TstZanikanie : public QObject
     {
         const QString r = k.mid(1);
         const int n = r.toInt();
-        const std::map<QChar, const TTimer *> timery = {
-            {u'P', &nf->TimerAlphaPokaz}, {u'p', &nf->TimerAlphaPlus}, {u'U', &nf->TimerAlphaUkryj},
-            {u'm', &nf->TimerAlphaMinus}, {u'Z', &nf->TimerZloz},      {u'a', &nf->TimerAlarm},
-            {u'L', &nf->TimerAlarmLicz}};
+        const std::map<QChar, bool> timery = {
+            {u'P', nf->TimerAlphaPokaz.Enabled()}, {u'p', nf->TimerAlphaPlus.Enabled()},
+            {u'U', nf->TimerAlphaUkryj.Enabled()}, {u'm', nf->TimerAlphaMinus.Enabled()},
+            {u'Z', nf->TimerZloz.Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
+            {u'L', nf->TimerAlarmLicz.Enabled()}};
         switch (k[0].unicode()) {
         case 'u': uplyw(n); break;
+        case 'j': // the wall clock jumps n seconds; no time passes
+            FStart -= n * 1000;
+            Zegar::UstawTeraz(poczatek + (ZegarTimerow::Teraz() - FStart) / msNaDzien);
+            break;
         case '=': QCOMPARE(nf->AlphaBlendValue(), n); break;
         case '~': // each value 50 ms after the one before
             for (const QString &v : r.split(u',')) {
@@ -166,7 +171,7 @@ class TstZanikanie : public QObject
         case 'c': nf->SetZlozona(n != 0); break;
         case 'z': QCOMPARE(nf->Zlozona(), n != 0); break;
         case 'r': nf->SetAutoRozmiar(true); break; // a layout change: a refresh
-        case '?': QCOMPARE(timery.at(r[0])->Enabled(), r.mid(1) == u"1"); break;
+        case '?': QCOMPARE(timery.at(r[0]), r.mid(1) == u"1"); break;
         case 's': QCOMPARE(wygladAlarmu(), n != 0); break;
         case 'A':
             if (r == u"=") { // confirmed unchanged
@@ -234,12 +239,13 @@ private slots:
         Zegar::UstawTeraz(std::nullopt);
     }
 
-    // A note just opened behaves as after a mouse leave. Steps: uN N virtual ms pass; =N
+    // A note just opened behaves as after a mouse leave. Steps: uN N virtual ms pass; jN the
+    // wall clock jumps N seconds while no time passes; =N
     // opacity; ~a,b,.. opacity a after 50 ms, b after 50 more, ...; n the mouse enters the
     // title; w it leaves the note; b it moves from the title onto a title-bar button; e
     // title editing starts; E1/E0 it goes on; d the program loses activation; l, t, c 1/0
     // lock, put on top, collapse; z1/z0 collapsed; r a refresh; ?X1/?X0 timer X runs
-    // (P delay in, p steps in, U delay out, m steps out, Z collapse, a blink, L alarm check);
+    // (P delay in, p steps in, U delay out, m steps out, Z collapse, a blink, L alarm waits);
     // A+N alarm on, N seconds from now, confirmed; A= the dialog confirmed unchanged; Ac
     // cancelled; Ax confirmed switched off; s1/s0 the title shows the alarm look.
     void skrypt_data()
@@ -292,7 +298,9 @@ private slots:
 
         QTest::newRow("alarm-due-at-a-10s-check")
             << "" << "A25 ?L1 ?a0 u10000 ?a0 u10000 ?a0 u10000 ?a1 ?L0 s0 u500 s1 u500 s0";
-        QTest::newRow("alarm-due-at-a-refresh") << "" << "A25 u25001 ?a0 r ?a1 ?L0 s0 u500 s1";
+        QTest::newRow("alarm-rings-at-its-moment") << "" << "A25 u24999 ?a0 ?L1 u1 ?a1 ?L0";
+        QTest::newRow("alarm-due-at-a-refresh") << "" << "A25 j30 ?a0 r ?a1 ?L0 s0 u500 s1";
+        QTest::newRow("clock-jump-noticed-at-the-next-check") << "" << "A3600 u1000 j3600 u8999 ?a0 u1 ?a1";
         QTest::newRow("past-alarm-rings-at-once") << "" << "A-60 ?a1 ?L0 s0 u500 s1 u500 s0";
         QTest::newRow("confirming-unchanged-restarts-at-the-normal-look")
             << "" << "A0 u500 s1 A= s0 ?a1 u500 s1";
