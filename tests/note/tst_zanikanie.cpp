@@ -154,7 +154,8 @@ class TstZanikanie : public QObject
             wyslij(nf->lTytul, QEvent::Enter);
             break;
         case 'b': // from the title onto a title-bar button of the same note
-            myszNa(nf->sbStayOnTop_Wlacz);
+            QCursor::setPos(nf->lTytul->mapToGlobal(nf->sbStayOnTop_Wlacz.geometry().center()));
+            QCoreApplication::processEvents();
             wyslij(nf->lTytul, QEvent::Leave);
             break;
         case 'w':
@@ -311,7 +312,7 @@ private slots:
             << "AlarmMig=0" << "A0 ?a1 u10000 s0 w u10000 =255";
         QTest::newRow("blinking-note-does-not-fade") << "" << "A0 n w u10000 =255";
         QTest::newRow("due-alarm-fades-the-note-in")
-            << "" << "A25 u3550 =150 u26449 =150 u1 ?a1 ?P1 u1 ~180,210,240,255";
+            << "" << "A25 u3550 =150 u21449 =150 u1 ?a1 ?P1 u1 ~180,210,240,255";
     }
     void skrypt()
     {

@@ -134,8 +134,11 @@ private slots:
         const double start = 40569.5;
         const qint64 t0 = ZegarTimerow::Teraz();
         qint64 skok = 0;
-        const auto zegar = [&] { Zegar::UstawTeraz(start + double(ZegarTimerow::Teraz() - t0 + skok) / msNaDzien); };
-        zegar();
+        // The wall clock of the moment a timer fires, so it sees the moment as it ticks.
+        const auto zegar = [&](qint64 naprzod) {
+            Zegar::UstawTeraz(start + double(ZegarTimerow::Teraz() + naprzod - t0 + skok) / msNaDzien);
+        };
+        zegar(0);
         TBudzik budziki[3];
         QStringList dzwonily;
         for (int i = 0; i < 3; ++i)
@@ -155,13 +158,13 @@ private slots:
             case 'x': budziki[r.toInt()].SetEnabled(false); break;
             case 'u':
                 for (int i = 0; i < r.toInt(); ++i) {
+                    zegar(1);
                     ZegarTimerow::Uplyw(1);
-                    zegar();
                 }
                 break;
             case 'j':
                 skok += r.toInt() * 1000;
-                zegar();
+                zegar(0);
                 break;
             case 'r': QCOMPARE(dzwonily.join(u','), r == u"-" ? QString() : r); break;
             case 'w': QCOMPARE(TBudzik::DoSprawdzenia(), r.toInt()); break;
