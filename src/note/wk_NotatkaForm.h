@@ -3,6 +3,7 @@
 #include "TBudzik.h"
 #include "TForm.h"
 #include "TPomiarTresci.h"
+#include "TPrzyciskTytulu.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
 #include "ut_okna.h"
@@ -16,7 +17,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QToolButton;
+class QPainter;
 class TVxLabel;
 class TVxPanel;
 class TVxStorageXml;
@@ -77,10 +78,16 @@ public:
     TVxLabel *lTytul = nullptr;
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
-    QToolButton *sbStayOnTop_Wlacz = nullptr;
-    QToolButton *sbStayOnTop_Wylacz = nullptr;
-    QToolButton *sbZablokuj_Wylacz = nullptr;
-    QToolButton *sbZablokuj_Wlacz = nullptr;
+    // Drawn into the title label, which takes their mouse (wk_NotatkaForm_Przyciski.cpp).
+    TPrzyciskTytulu sbStayOnTop_Wlacz{QStringLiteral("sbStayOnTop_Wlacz"), QStringLiteral("Zawsze na wierzchu"),
+                                      QStringLiteral(":/note/na-wierzchu-wlacz.svg")};
+    TPrzyciskTytulu sbStayOnTop_Wylacz{QStringLiteral("sbStayOnTop_Wylacz"),
+                                       QStringLiteral("Wyłącz Zawsze na wierzchu"),
+                                       QStringLiteral(":/note/na-wierzchu-wylacz.svg")};
+    TPrzyciskTytulu sbZablokuj_Wylacz{QStringLiteral("sbZablokuj_Wylacz"), QStringLiteral("Odblokuj wiszkę"),
+                                      QStringLiteral(":/note/odblokuj.svg")};
+    TPrzyciskTytulu sbZablokuj_Wlacz{QStringLiteral("sbZablokuj_Wlacz"), QStringLiteral("Zablokuj wiszkę"),
+                                     QStringLiteral(":/note/zablokuj.svg")};
     TVxLabel *lTresc = nullptr;
     QPlainTextEdit *mTresc = nullptr;
     // The menu and its items exist from UtworzMenu on; null until then.
@@ -150,8 +157,18 @@ private:
     void mTrescChange();
     void Edytujtytu1Click();
     void Edytujtre1Click();
-    void sbStayOnTop_WylaczClick(QToolButton *Sender);
-    void sbZablokuj_WylaczClick(QToolButton *Sender);
+    void sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender);
+    void sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender);
+
+    // The title-bar buttons (wk_NotatkaForm_Przyciski.cpp).
+    // The visible button at a point of the title label, or null.
+    TPrzyciskTytulu *PrzyciskW(const QPoint &p);
+    // A button's visibility and place; what changes is drawn again.
+    void UstawPrzycisk(TPrzyciskTytulu &b, bool widoczny, const QRect &r);
+    void RysujPrzyciski(QPainter &Canvas);
+    // The title label's mouse and hints on the buttons; true when the event was theirs.
+    bool PrzyciskiZdarzenie(QEvent *event);
+    void PrzyciskKlik(const TPrzyciskTytulu *b);
 
     // Dragging by the title or the body; positions are the cursor's, read as each event is handled.
     void lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift);
@@ -235,4 +252,7 @@ private:
     bool FZapisWTle = false;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
+    // The title-bar button under the mouse, and the one the left button was pressed on.
+    TPrzyciskTytulu *FNadPrzyciskiem = nullptr;
+    TPrzyciskTytulu *FWcisnietyPrzycisk = nullptr;
 };

@@ -16,6 +16,8 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
     const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
     if (watched != PanelMain && watched != mTresc && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
+    if (watched == lTytul && PrzyciskiZdarzenie(event))
+        return true;
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == PanelMain)
@@ -49,7 +51,8 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         return edytor && b == Qt::MiddleButton;
     }
     case QEvent::MouseMove:
-        if (etykieta)
+        // The title follows every move for its buttons' looks; the key state costs a round trip.
+        if (etykieta && FPrzec)
             lTytulMouseMove(StanKlawiszy());
         break;
     case QEvent::MouseButtonRelease: {
