@@ -33,6 +33,7 @@ void TTimer::uruchom()
 {
     if (FTimer)
         FTimer->stop();
+    ZegarTimerow::Uzbroj(this, ZegarTimerow::Reczny() && czeka());
     if (!czeka())
         return;
     if (ZegarTimerow::Reczny()) {
