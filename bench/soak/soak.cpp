@@ -4,7 +4,7 @@
 // and the running timers after the first hour must equal those at the end of the day, and
 // every note must read back from its files as it stands. Prints the figures; exits 1 when
 // something grew or read back differently.
-//   soak [NOTES] [HOURS]
+//   soak [NOTES] [HOURS] [ALARMS]
 #include "TVxStorageXml_WspolnyXML.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
@@ -20,7 +20,9 @@
 #include <QCursor>
 #include <QDir>
 #include <QEnterEvent>
+#include <QMap>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
@@ -40,9 +42,28 @@ namespace {
 constexpr double msNaDzien = 86400000.0;
 constexpr double start = 46000.0; // a midnight
 qint64 zywe = 0;
+// Objects made after the first hour that are still alive, to name them when they pile up.
+bool sledz = false;
+QSet<QObject *> nowe;
 
-void dodany(QObject *) { ++zywe; }
-void usuniety(QObject *) { --zywe; }
+void dodany(QObject *o)
+{
+    ++zywe;
+    if (sledz)
+        nowe.insert(o);
+}
+void usuniety(QObject *o)
+{
+    --zywe;
+    nowe.remove(o);
+}
+
+// The offscreen platform says for every note that it cannot raise or fade a window.
+void komunikat(QtMsgType typ, const QMessageLogContext &, const QString &tekst)
+{
+    if (typ != QtDebugMsg && !tekst.startsWith(QLatin1String("This plugin does not support")))
+        std::fprintf(stderr, "%s\n", qPrintable(tekst));
+}
 
 
 void uplyw(qint64 ms)
@@ -80,7 +101,6 @@ void alarm(TNotatkaForm *nf, bool wlaczony, double moment)
         std::fprintf(stderr, "soak: no alarm dialog\n");
         std::exit(2);
     });
-    nf->UtworzMenu();
     nf->Alarm1->trigger();
 }
 
@@ -125,11 +145,12 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(komunikat);
     QApplication app(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int godziny = argc > 2 ? std::atoi(argv[2]) : 24;
     constexpr int zanikajace = 100;
-    constexpr int alarmy = 20;
+    const int alarmy = argc > 3 ? std::atoi(argv[3]) : 20;
     if (n < zanikajace + alarmy || godziny < alarmy + 3) {
         std::fprintf(stderr, "soak: at least %d notes and %d hours\n", zanikajace + alarmy, alarmy + 3);
         return 2;
@@ -159,6 +180,9 @@ int main(int argc, char *argv[])
         notatki.push_back(nf);
     }
     QCursor::setPos(-100, -100); // a leave is a leave only with the mouse outside
+    // The alarm goes through the menu, which a note makes when it is first asked for it.
+    for (int k = 0; k < alarmy; ++k)
+        notatki[size_t(zanikajace + k)]->UtworzMenu();
 
     // Alarm k (0..19) is set at minute 10 of hour h(k), due at minute 40, switched off at
     // minute 45: one in the first hour, the others from the third hour on.
@@ -190,8 +214,10 @@ int main(int argc, char *argv[])
         }
         for (TNotatkaForm *nf : notatki)
             nf->Zapisz();
-        if (h == 0)
+        if (h == 0) {
             poGodzinie = stan(notatki);
+            sledz = true;
+        }
     }
     const Stan koniec = stan(notatki);
 
@@ -213,6 +239,11 @@ int main(int argc, char *argv[])
     std::printf("%-22s %14d %14d\n", "running timers", poGodzinie.timery, koniec.timery);
     std::printf("%-22s %14d %14d\n", "waiting alarms", poGodzinie.alarmy, koniec.alarmy);
     std::printf("notes read back differently: %d\n", rozne);
+    QMap<QString, int> klasy;
+    for (QObject *o : std::as_const(nowe))
+        ++klasy[QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName()];
+    for (auto k = klasy.cbegin(); k != klasy.cend(); ++k)
+        std::printf("  made after the first hour, still alive: %d %s\n", k.value(), qPrintable(k.key()));
     const bool rosnie = koniec.sterta > poGodzinie.sterta || koniec.obiekty != poGodzinie.obiekty
                         || koniec.timery != poGodzinie.timery || koniec.alarmy != poGodzinie.alarmy;
     qtHookData[3] = qtHookData[4] = 0;
