@@ -30,7 +30,7 @@ wolny_ekran() {
   done
 }
 
-# slad NAME N: the program's trace in $tmp/NAME-N.
+# slad NAME N: the program's trace in $tmp/slad-NAME-N.
 slad() {
   local nazwa=$1 n=$2 polecenie
   case $nazwa in
@@ -38,8 +38,11 @@ slad() {
     qt) polecenie=("$qt" "$n" "$ROZMIAR") ;;
     wiszka) polecenie=("$(przygotuj_wiszke "$wiszka" "$tmp/wiszka-$n" "$n")") ;;
   esac
-  "$watch" --xpid "$EKRAN_XVFB_PID" "$n" xtrace -n -b -o "$tmp/$nazwa-$n" -d "$DISPLAY" \
-    -D ":$(wolny_ekran)" -- "${polecenie[@]}" >/dev/null
+  # xtrace passes no file descriptors, which Qt's shared-memory images need: images then
+  # go as plain PutImage, the same bytes.
+  QT_XCB_NO_MITSHM=1 "$watch" --xpid "$EKRAN_XVFB_PID" "$n" xtrace -n -b -o "$tmp/slad-$nazwa-$n" -d "$DISPLAY" \
+    -D ":$(wolny_ekran)" -- "${polecenie[@]}" >/dev/null 2>>"$tmp/xtrace.log" ||
+    { echo "zadania: $nazwa failed:" >&2; tail "$tmp/xtrace.log" >&2; exit 1; }
 }
 
 # licz FILE: "KEY COUNT" lines: requests by name, and the derived figures.
@@ -64,8 +67,8 @@ nazwy=(xcb qt wiszka)
 for nazwa in "${nazwy[@]}"; do
   slad "$nazwa" "$n1"
   slad "$nazwa" "$n2"
-  licz "$tmp/$nazwa-$n1" >"$tmp/$nazwa.1"
-  licz "$tmp/$nazwa-$n2" >"$tmp/$nazwa.2"
+  licz "$tmp/slad-$nazwa-$n1" >"$tmp/$nazwa.1"
+  licz "$tmp/slad-$nazwa-$n2" >"$tmp/$nazwa.2"
 done
 
 echo "X requests per extra note, from $n1 to $n2 notes"

@@ -262,6 +262,10 @@ void TNotatkaForm::FormCreate()
 void TNotatkaForm::PokazPrzeczytana()
 {
     FPrzeczytana = true;
+    // Laid out before its window exists: the window is made at its final size and painted
+    // once, not made at the designed size and then resized.
+    FCreating = false;
+    Odswiez();
     show();
     FPrzeczytana = false;
 }
@@ -269,7 +273,10 @@ void TNotatkaForm::PokazPrzeczytana()
 void TNotatkaForm::FormShow()
 {
     FCreating = false;
-    Odswiez();
+    if (FPrzeczytana)
+        OdswiezJesliTrzeba();
+    else
+        Odswiez();
 }
 
 void TNotatkaForm::FormClose(TCloseAction &Action)

@@ -1094,6 +1094,30 @@ private slots:
         QVERIFY(!nf->eTytul || !nf->eTytul->isHidden());
         QVERIFY(nf->lTresc->isHidden() == !klikniecieRozwija);
     }
+    // The window of a note read at start is made at the note's final size, not at the
+    // designed size and resized before it is seen.
+    void oknoOdRazuWRozmiarzeKoncowym()
+    {
+        auto *nf = new TNotatkaForm;
+        FNotatki << nf;
+        nf->Plik = nowyPlik();
+        nf->Czytaj();
+        nf->Zapisz();
+        struct Utworzenie final : QObject {
+            QSize rozmiar;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::WinIdChange && rozmiar.isEmpty())
+                    rozmiar = static_cast<QWidget *>(o)->size();
+                return false;
+            }
+        } utworzenie;
+        nf->installEventFilter(&utworzenie);
+        nf->PokazPrzeczytana();
+        nf->removeEventFilter(&utworzenie);
+        QVERIFY(nf->size() != QSize(431, 321));
+        QCOMPARE(utworzenie.rozmiar, nf->size());
+    }
     void przyciskiPaskaTytulu()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
