@@ -12,7 +12,6 @@
 #include "ut_pliki.h"
 #include "wk_def.h"
 
-#include <QCursor>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -125,17 +124,9 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTresc->SetTransparent(false);
     lTresc->SetWordWrap(true);
 
-    // The menu is built when it first opens: most notes are never asked for it.
-    for (TVxLabel *l : {lTytul, lTresc}) {
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(l, &QWidget::customContextMenuRequested, this, [this, l](const QPoint &p) {
-            if (l == lTytul && PrzyciskW(p))
-                return; // a title-bar button has no menu
-            UtworzMenu();
-            PopupMenu1->popup(QCursor::pos());
-        });
+    // Their menu is opened by the form's filter (wk_NotatkaForm_Zdarzenia.cpp).
+    for (TVxLabel *l : {lTytul, lTresc})
         l->installEventFilter(this);
-    }
 
     TimerAlphaPlus.SetInterval(50);
     TimerAlphaMinus.SetInterval(50);

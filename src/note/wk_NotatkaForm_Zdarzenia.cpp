@@ -5,8 +5,11 @@
 #include "VxPanel.h"
 #include "ut_okna.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
@@ -78,6 +81,15 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             SetEdycjaTresci(false);
         break;
     }
+    case QEvent::ContextMenu:
+        // The menu is built when it first opens: most notes are never asked for it.
+        if (!etykieta)
+            break;
+        if (watched == lTytul && PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
+            return true; // a title-bar button has no menu
+        UtworzMenu();
+        PopupMenu1->popup(QCursor::pos());
+        return true;
     case QEvent::FocusOut:
         // A pop-up menu borrows the focus for a while; that ends no editing.
         if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QTimer>
+#include <QtCore/qnamespace.h>
 
 #include <functional>
-#include <memory>
 
 // A timer with Enabled and Interval: enabling a running timer does not restart its
 // countdown, changing the interval of a running one does, and interval 0 never fires
@@ -33,8 +32,11 @@ private:
     bool FEnabled = false;
     int FInterval = 1000;
     Qt::TimerType FTyp;
-    // Made at the first real start: most notes never run most of their timers.
-    std::unique_ptr<QTimer> FTimer;
+    // One receiver of every running timer's ticks (TTimer.cpp): a QTimer each cost a note a
+    // kilobyte. The id of this timer there while it runs, else 0.
+    class Odbiorca;
+    static Odbiorca &odbiorca();
+    int FId = 0;
     // Manual clock: when it fires next and, for equal deadlines, which was armed first.
     qint64 FTermin = 0;
     quint64 FKolejnosc = 0;
