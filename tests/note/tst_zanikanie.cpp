@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
-#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
