@@ -1,55 +1,33 @@
 #!/usr/bin/env bash
 # Start-up benchmark: for N notes, the time from launch until all N note windows are
-# mapped, and the resident memory per note, for wiszka beside two references measured in
-# the same run on the same private X session (Xvfb + openbox): the floor (a bare Qt
-# program opening N frameless tool windows with two labels each) and xpad (notes in its
-# own format under a private HOME). Each figure is the median of REPEATS runs. The floor's
-# windows take the size wiszka gives these notes (ROZMIAR), so its memory is not flattered
-# by smaller windows. After the totals come the slopes between consecutive N: the time and
-# memory each extra note costs, free of what the program costs once.
-#   bench/startup/startup.sh [BUILD_DIR] [REPEATS] [N...]
+# mapped, and the anonymous (heap) memory per note, for wiszka beside three peers measured
+# in the same run on the same private X session (Xvfb + openbox): the physical floor (raw
+# xcb: N windows with a note's hints and one line of core-X text, no toolkit), the bare Qt
+# floor (N frameless tool windows with two labels each) and xpad (notes in its own format
+# under a private HOME). The programs take turns, so a load on the machine weighs on all
+# alike; each figure is the median of REPEATS runs. The Qt floor's windows take the size
+# wiszka gives these notes (ROZMIAR). After the totals come the slopes between consecutive
+# N: the time and memory each extra note costs, free of what the program costs once.
+# Time is compared with the raw-xcb floor, memory with the bare Qt floor.
+#   [PRZYPNIJ=CPU] bench/startup/startup.sh [BUILD_DIR] [REPEATS] [N...]
 set -euo pipefail
-zrodla=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/wspolne.sh"
 build=$(realpath "${1:-$zrodla/build}")
-powtorzenia=${2:-3}
+powtorzenia=${2:-5}
 shift $(($# > 2 ? 2 : $#))
 liczby=("$@")
 ((${#liczby[@]})) || liczby=(10 100 500)
 
-# The size of these notes' windows in wiszka ("Notatka N" over "Treść notatki N", DejaVu Sans).
-ROZMIAR=${ROZMIAR:-130x48}
 watch=$build/bench/startup/startup_watch
-floor=$build/bench/startup/startup_floor
-wiszka=$build/src/app/wiszka
-for p in "$watch" "$floor" "$wiszka"; do
-  [ -x "$p" ] || { echo "startup: $p is missing; build first" >&2; exit 1; }
-done
+xcb=$build/bench/startup/startup_floor_xcb
+qt=$build/bench/startup/startup_floor
+wiszka=${WISZKA:-$build/src/app/wiszka}
+programy_sprawdz "$watch" "$xcb" "$qt" "$wiszka"
 command -v xpad >/dev/null || { echo "startup: xpad is not installed (scripts/setup)" >&2; exit 1; }
 
-source "$zrodla/scripts/ekran-wirtualny.sh"
 tmp=$(mktemp -d)
 trap 'ekran_zakoncz; rm -rf "$tmp"' EXIT
-ekran_start "$tmp/x"
-export LC_ALL=C.UTF-8
-
-utf16() { { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$1"; }
-kolumna() { echo $((20 + $1 % 10 * 120)); }
-wiersz() { echo $((40 + $1 / 10 % 20 * 45)); }
-
-# A copy of wiszka with N notes and a settings file (so no help note is added).
-przygotuj_wiszke() {
-  local n=$1 dir=$tmp/wiszka-$1 i plik
-  mkdir -p "$dir/Wiszki"
-  cp "$wiszka" "$dir/wiszka"
-  printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n</Konfig>\r\n' | utf16 "$dir/wiszka.xml"
-  for ((i = 0; i < n; i++)); do
-    plik=$dir/Wiszki/$(printf '%04d' "$i")
-    printf '<Wiszka>\r\n\t<Comp>\r\n\t\t<lTytul>\r\n\t\t\t<Caption>Notatka %d</Caption>\r\n\t\t</lTytul>\r\n\t</Comp>\r\n\t<FormPos>\r\n\t\t<Top>%d</Top>\r\n\t\t<Left>%d</Left>\r\n\t\t<State>0</State>\r\n\t</FormPos>\r\n</Wiszka>\r\n' \
-      "$i" "$(wiersz "$i")" "$(kolumna "$i")" | utf16 "$plik.wk"
-    { printf '\xef\xbb\xbf'; printf 'Treść notatki %d\r\n' "$i"; } >"$plik.wkt"
-  done
-  echo "$dir/wiszka"
-}
+sesja_start "$tmp/x"
 
 # xpad's notes folder under a private HOME: one info- and one content- file per note.
 przygotuj_xpad() {
@@ -65,52 +43,53 @@ przygotuj_xpad() {
   echo "$home"
 }
 
-# pomiar N: each program REPEATS times, taking turns so that a load on the machine weighs
-# on all three alike; the medians go into MS_* and KIB_* (floor, wiszka, xpad).
-mediana() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+nazwy=(xcb qt wiszka xpad)
+# pomiar N: the medians go into MS[name] and KIB[name] (anonymous memory).
+declare -A MS KIB
 pomiar() {
   local n=$1 r nazwa
   local -A polecenie=(
-    [floor]="$floor $n $ROZMIAR"
-    [wiszka]="$(przygotuj_wiszke "$n")"
+    [xcb]="$xcb $n $ROZMIAR"
+    [qt]="$qt $n $ROZMIAR"
+    [wiszka]="$(przygotuj_wiszke "$wiszka" "$tmp/wiszka-$n" "$n")"
     [xpad]="env HOME=$(przygotuj_xpad "$n") xpad"
   )
-  for nazwa in floor wiszka xpad; do : >"$tmp/$nazwa"; done
+  for nazwa in "${nazwy[@]}"; do : >"$tmp/$nazwa"; done
   for ((r = 0; r < powtorzenia; r++)); do
-    for nazwa in floor wiszka xpad; do
+    for nazwa in "${nazwy[@]}"; do
       # shellcheck disable=SC2086 # the command line is split on purpose
       "$watch" --xpid "$EKRAN_XVFB_PID" "$n" ${polecenie[$nazwa]} >>"$tmp/$nazwa" 2>>"$tmp/watch.log" ||
         { echo "startup: $nazwa failed:" >&2; cat "$tmp/watch.log" >&2; exit 1; }
     done
   done
-  for nazwa in floor wiszka xpad; do
-    printf -v "MS_$nazwa" '%s' "$(cut -d' ' -f1 "$tmp/$nazwa" | mediana)"
-    printf -v "KIB_$nazwa" '%s' "$(cut -d' ' -f2 "$tmp/$nazwa" | mediana)"
+  for nazwa in "${nazwy[@]}"; do
+    MS[$nazwa]=$(cut -d' ' -f1 "$tmp/$nazwa" | mediana)
+    KIB[$nazwa]=$(cut -d' ' -f3 "$tmp/$nazwa" | mediana)
   done
 }
 
-printf '%5s | %9s %9s %9s | %12s %10s | %12s %12s %12s | %12s %10s\n' \
-  N "floor ms" "wiszka ms" "xpad ms" "wiszka/floor" "xpad/floor" \
-  "floor KiB/n" "wiszka KiB/n" "xpad KiB/n" "wiszka/floor" "xpad/floor"
+echo "medians of $powtorzenia interleaved runs${PRZYPNIJ:+, X server and window manager pinned to CPU $PRZYPNIJ}"
+printf '%5s %-7s | %9s %8s | %11s %8s\n' N program ms "/xcb" "heap KiB/n" "/qt"
 declare -A wyniki=()
 for n in "${liczby[@]}"; do
   pomiar "$n"
-  wyniki[$n]="$MS_floor $MS_wiszka $MS_xpad $KIB_floor $KIB_wiszka $KIB_xpad"
-  awk -v n="$n" -v fm="$MS_floor" -v wm="$MS_wiszka" -v xm="$MS_xpad" \
-    -v fk="$KIB_floor" -v wk="$KIB_wiszka" -v xk="$KIB_xpad" 'BEGIN {
-    printf "%5d | %9d %9d %9d | %12.2f %10.2f | %12.1f %12.1f %12.1f | %12.2f %10.2f\n",
-      n, fm, wm, xm, wm / fm, xm / fm, fk / n, wk / n, xk / n, wk / fk, xk / fk }'
+  for nazwa in "${nazwy[@]}"; do
+    wyniki[$n,$nazwa]="${MS[$nazwa]} ${KIB[$nazwa]}"
+    awk -v n="$n" -v p="$nazwa" -v m="${MS[$nazwa]}" -v mx="${MS[xcb]}" -v k="${KIB[$nazwa]}" -v kq="${KIB[qt]}" \
+      'BEGIN { printf "%5d %-7s | %9d %8.2f | %11.1f %8.2f\n", n, p, m, m / mx, k / n, k / kq }'
+  done
 done
 
 echo
-printf '%11s | %9s %9s %9s | %12s %10s | %12s %12s %12s | %12s %10s\n' \
-  "per note" "floor ms" "wiszka ms" "xpad ms" "wiszka/floor" "xpad/floor" \
-  "floor KiB" "wiszka KiB" "xpad KiB" "wiszka/floor" "xpad/floor"
+echo "per extra note"
+printf '%11s %-7s | %9s %8s | %11s %8s\n' "N" program ms "/xcb" "heap KiB" "/qt"
 for ((i = 1; i < ${#liczby[@]}; i++)); do
   a=${liczby[i - 1]} b=${liczby[i]}
-  awk -v a="$a" -v b="$b" -v A="${wyniki[$a]}" -v B="${wyniki[$b]}" 'BEGIN {
-    split(A, x, " "); split(B, y, " "); d = b - a
-    for (k = 1; k <= 6; k++) s[k] = (y[k] - x[k]) / d
-    printf "%5d-%-5d | %9.2f %9.2f %9.2f | %12.2f %10.2f | %12.1f %12.1f %12.1f | %12.2f %10.2f\n",
-      a, b, s[1], s[2], s[3], s[2] / s[1], s[3] / s[1], s[4], s[5], s[6], s[5] / s[4], s[6] / s[4] }'
+  for nazwa in "${nazwy[@]}"; do
+    awk -v a="$a" -v b="$b" -v p="$nazwa" -v A="${wyniki[$a,$nazwa]}" -v B="${wyniki[$b,$nazwa]}" \
+      -v AX="${wyniki[$a,xcb]}" -v BX="${wyniki[$b,xcb]}" -v AQ="${wyniki[$a,qt]}" -v BQ="${wyniki[$b,qt]}" 'BEGIN {
+      split(A, x, " "); split(B, y, " "); split(AX, xx, " "); split(BX, yx, " "); split(AQ, xq, " "); split(BQ, yq, " ")
+      d = b - a; ms = (y[1] - x[1]) / d; msx = (yx[1] - xx[1]) / d; k = (y[2] - x[2]) / d; kq = (yq[2] - xq[2]) / d
+      printf "%5d-%-5d %-7s | %9.3f %8.2f | %11.1f %8.2f\n", a, b, p, ms, ms / msx, k, k / kq }'
+  done
 done

@@ -1,11 +1,13 @@
-// Launches a program and reports, as "<milliseconds> <resident KiB>", the time until the
-// window manager lists N more clients (_NET_CLIENT_LIST) and the program's resident memory
-// once it has gone idle. It then ends the program (SIGTERM) and waits until its windows are
+// Launches a program and reports, as "<milliseconds> <resident KiB> <anonymous KiB>", the
+// time until the window manager lists N more clients (_NET_CLIENT_LIST) and the program's
+// resident and anonymous (heap) memory once it has gone idle. It then ends the program (SIGTERM) and waits until its windows are
 // gone. Watching the root window's property costs nothing per window, unlike polling
 // xdotool, which takes about a second per call with hundreds of windows open.
 //
-//   startup_watch [--xpid PID] N program [args...]
-// With --xpid it first waits until that process (the X server) has gone idle.
+//   startup_watch [--xpid PID] [--idle SECONDS] N program [args...]
+// With --xpid it first waits until that process (the X server) has gone idle. With --idle
+// it then lets the program settle (fading over) and adds, over SECONDS more, its context
+// switches per second (all threads: each wake-up is one) and its CPU milliseconds per second.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,14 +47,37 @@ long CzasCpu(pid_t pid)
     return utime + stime;
 }
 
-long RssKib(pid_t pid)
+// A "Name:   value kB" line of /proc/PID/status.
+long StatusKib(pid_t pid, const std::string &nazwa)
 {
     std::ifstream plik("/proc/" + std::to_string(pid) + "/status");
     std::string linia;
     while (std::getline(plik, linia))
-        if (linia.rfind("VmRSS:", 0) == 0)
-            return std::atol(linia.c_str() + 6);
+        if (linia.rfind(nazwa, 0) == 0)
+            return std::atol(linia.c_str() + nazwa.size());
     return -1;
+}
+
+// Context switches of all the process's threads so far.
+long PrzelaczeniaKontekstu(pid_t pid)
+{
+    const std::string zadania = "/proc/" + std::to_string(pid) + "/task";
+    DIR *d = opendir(zadania.c_str());
+    if (!d)
+        return -1;
+    long suma = 0;
+    while (const dirent *e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream plik(zadania + "/" + e->d_name + "/status");
+        std::string linia;
+        while (std::getline(plik, linia))
+            for (const char *nazwa : {"voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:"})
+                if (linia.rfind(nazwa, 0) == 0)
+                    suma += std::atol(linia.c_str() + std::strlen(nazwa));
+    }
+    closedir(d);
+    return suma;
 }
 
 // Idle: no CPU time used over three checks in a row, at most 30 s.
@@ -111,12 +137,15 @@ int main(int argc, char *argv[])
 {
     int arg = 1;
     pid_t serwer = 0;
-    if (argc > 2 && std::strcmp(argv[1], "--xpid") == 0) {
-        serwer = std::atoi(argv[2]);
-        arg = 3;
+    int bezczynnosc = 0;
+    for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
+        if (std::strcmp(argv[arg], "--xpid") == 0)
+            serwer = std::atoi(argv[arg + 1]);
+        else if (std::strcmp(argv[arg], "--idle") == 0)
+            bezczynnosc = std::atoi(argv[arg + 1]);
     }
     if (argc - arg < 2) {
-        std::fprintf(stderr, "usage: startup_watch [--xpid PID] N program [args...]\n");
+        std::fprintf(stderr, "usage: startup_watch [--xpid PID] [--idle SECONDS] N program [args...]\n");
         return 2;
     }
     const int n = std::atoi(argv[arg]);
@@ -142,10 +171,21 @@ int main(int argc, char *argv[])
     const bool sa = CzekajNaKlientow(
         d, root, lista, pid, [&](int ile) { return ile >= bazowa + n; }, 600);
     const double ms = std::chrono::duration<double, std::milli>(Zegar::now() - start).count();
-    long rss = -1;
+    long rss = -1, anon = -1;
     if (sa) {
         CzekajNaBezczynnosc(pid);
-        rss = RssKib(pid);
+        rss = StatusKib(pid, "VmRSS:");
+        anon = StatusKib(pid, "RssAnon:");
+    }
+    double przelaczenia = -1, cpu = -1;
+    if (sa && bezczynnosc > 0) {
+        // Notes fade out a few seconds after start-up; that is not idling.
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+        CzekajNaBezczynnosc(pid);
+        const long p0 = PrzelaczeniaKontekstu(pid), c0 = CzasCpu(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(bezczynnosc));
+        przelaczenia = double(PrzelaczeniaKontekstu(pid) - p0) / bezczynnosc;
+        cpu = double(CzasCpu(pid) - c0) * 1000.0 / double(sysconf(_SC_CLK_TCK)) / bezczynnosc;
     }
 
     kill(pid, SIGTERM);
@@ -164,6 +204,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "startup_watch: %s did not map %d windows\n", argv[arg + 1], n);
         return 1;
     }
-    std::printf("%.0f %ld\n", ms, rss);
+    if (bezczynnosc > 0)
+        std::printf("%.0f %ld %ld %.2f %.2f\n", ms, rss, anon, przelaczenia, cpu);
+    else
+        std::printf("%.0f %ld %ld\n", ms, rss, anon);
     return 0;
 }

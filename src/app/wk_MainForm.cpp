@@ -184,6 +184,7 @@ void TMainForm::FormCreate(QObject *)
         }
     }
     Wiszki_PokazWszystkie();
+    Wiszki_Enum([](TNotatkaForm *nf, int) { nf->PoStarcie(); }, 0);
 }
 
 void TMainForm::FormCloseQuery(QObject *, bool &CanClose)

@@ -85,6 +85,8 @@ void TVxLabel::paintEvent(QPaintEvent *)
 {
     QPainter canvas(this);
     Paint(canvas);
+    if (OnPaint)
+        OnPaint(canvas);
 }
 
 void TVxLabel::Paint(QPainter &Canvas)

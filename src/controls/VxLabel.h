@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QPainter;
 
 // A label that paints itself whole: caption over a plain or gradient background, letters
@@ -86,6 +88,9 @@ public:
 
     // The caption's extent as AutoSize lays it out, without offsets and turn.
     QSize sizeHint() const override;
+
+    // After the label has painted itself its owner may draw over it, on the same canvas.
+    std::function<void(QPainter &Canvas)> OnPaint;
 
 protected:
     void paintEvent(QPaintEvent *Event) override;

@@ -9,17 +9,14 @@
 #include "TKoniecSesji.h"
 #include "TRejestrStanow.h"
 #include "Zegar.h"
-#include "ut_ikony.h"
 #include "ut_okna.h"
 #include "ut_pliki.h"
 #include "wk_def.h"
 
-#include <QCursor>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QToolButton>
 
 #include <climits>
 
@@ -46,19 +43,6 @@ TFont czcionkaTytulu()
     TFont f;
     f.ustaw(TFont::fsBold, true);
     return f;
-}
-
-QToolButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &podpowiedz,
-                      const QString &ikona)
-{
-    auto *b = new QToolButton(rodzic);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolTip(podpowiedz);
-    b->setIcon(IkonaWspolna(ikona));
-    b->setGeometry(0, 0, projektPrzycisk, projektPrzycisk);
-    return b;
 }
 
 } // namespace
@@ -118,19 +102,11 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTytul->SetLayout(TVxLabel::tlCenter);
     lTytul->SetFont(czcionkaTytulu());
 
-    sbStayOnTop_Wlacz = przycisk(PanelTop, "sbStayOnTop_Wlacz", QStringLiteral("Zawsze na wierzchu"),
-                                 QStringLiteral(":/note/na-wierzchu-wlacz.svg"));
-    sbStayOnTop_Wylacz = przycisk(PanelTop, "sbStayOnTop_Wylacz",
-                                  QStringLiteral("Wyłącz Zawsze na wierzchu"),
-                                  QStringLiteral(":/note/na-wierzchu-wylacz.svg"));
-    sbZablokuj_Wylacz = przycisk(PanelTop, "sbZablokuj_Wylacz", QStringLiteral("Odblokuj wiszkę"),
-                                 QStringLiteral(":/note/odblokuj.svg"));
-    sbZablokuj_Wlacz = przycisk(PanelTop, "sbZablokuj_Wlacz", QStringLiteral("Zablokuj wiszkę"),
-                                QStringLiteral(":/note/zablokuj.svg"));
-    for (QToolButton *b : {sbStayOnTop_Wlacz, sbStayOnTop_Wylacz})
-        connect(b, &QToolButton::clicked, this, [this, b] { sbStayOnTop_WylaczClick(b); });
-    for (QToolButton *b : {sbZablokuj_Wlacz, sbZablokuj_Wylacz})
-        connect(b, &QToolButton::clicked, this, [this, b] { sbZablokuj_WylaczClick(b); });
+    // The title-bar buttons live in the title: hover looks need every move over it.
+    lTytul->setMouseTracking(true);
+    lTytul->OnPaint = [this](QPainter &Canvas) { RysujPrzyciski(Canvas); };
+    for (TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz, &sbZablokuj_Wylacz, &sbZablokuj_Wlacz})
+        b->resize(projektPrzycisk, projektPrzycisk);
 
     lTresc = new TVxLabel(PanelMain);
     lTresc->setObjectName(QStringLiteral("lTresc"));
@@ -149,22 +125,15 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTresc->SetTransparent(false);
     lTresc->SetWordWrap(true);
 
-    // The menu is built when it first opens: most notes are never asked for it.
-    for (TVxLabel *l : {lTytul, lTresc}) {
-        l->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(l, &QWidget::customContextMenuRequested, this, [this](const QPoint &) {
-            UtworzMenu();
-            PopupMenu1->popup(QCursor::pos());
-        });
+    // Their menu is opened by the form's filter (wk_NotatkaForm_Zdarzenia.cpp).
+    for (TVxLabel *l : {lTytul, lTresc})
         l->installEventFilter(this);
-    }
 
     TimerAlphaPlus.SetInterval(50);
     TimerAlphaMinus.SetInterval(50);
     TimerAlphaPokaz.SetInterval(200);
     TimerZloz.SetInterval(3000);
     TimerAlarm.SetInterval(10000);
-    TimerAlarmLicz.SetInterval(10000);
     TimerAlphaPlus.OnTimer = [this] { TimerAlphaPlusTimer(); };
     TimerAlphaMinus.OnTimer = [this] { TimerAlphaMinusTimer(); };
     TimerAlphaPokaz.OnTimer = [this] { TimerAlphaPokazTimer(); };
@@ -291,6 +260,10 @@ void TNotatkaForm::FormCreate()
 void TNotatkaForm::PokazPrzeczytana()
 {
     FPrzeczytana = true;
+    // Laid out before its window exists: the window is made at its final size and painted
+    // once, not made at the designed size and then resized.
+    FCreating = false;
+    Odswiez();
     show();
     FPrzeczytana = false;
 }
@@ -298,7 +271,10 @@ void TNotatkaForm::PokazPrzeczytana()
 void TNotatkaForm::FormShow()
 {
     FCreating = false;
-    Odswiez();
+    if (FPrzeczytana)
+        OdswiezJesliTrzeba();
+    else
+        Odswiez();
 }
 
 void TNotatkaForm::FormClose(TCloseAction &Action)

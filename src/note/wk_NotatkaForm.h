@@ -1,7 +1,9 @@
 #pragma once
 
+#include "TBudzik.h"
 #include "TForm.h"
 #include "TPomiarTresci.h"
+#include "TPrzyciskTytulu.h"
 #include "TStanPliku.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
@@ -19,7 +21,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QToolButton;
+class QPainter;
 class TRejestrStanow;
 class TVxLabel;
 class TVxPanel;
@@ -77,6 +79,9 @@ public:
     static bool PlikiGotowe(const QString &APlik);
     // Shows a note that Czytaj has just read, without reading its files once more.
     void PokazPrzeczytana();
+    // The program has finished opening its notes: a fade-out armed meanwhile counts from now,
+    // so the first fade steps do not compete with the opening of later notes.
+    void PoStarcie();
     // Builds the pop-up menu, once; it is built when it first opens.
     void UtworzMenu();
 
@@ -90,10 +95,16 @@ public:
     TVxLabel *lTytul = nullptr;
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
-    QToolButton *sbStayOnTop_Wlacz = nullptr;
-    QToolButton *sbStayOnTop_Wylacz = nullptr;
-    QToolButton *sbZablokuj_Wylacz = nullptr;
-    QToolButton *sbZablokuj_Wlacz = nullptr;
+    // Drawn into the title label, which takes their mouse (wk_NotatkaForm_Przyciski.cpp).
+    TPrzyciskTytulu sbStayOnTop_Wlacz{QStringLiteral("sbStayOnTop_Wlacz"), QStringLiteral("Zawsze na wierzchu"),
+                                      QStringLiteral(":/note/na-wierzchu-wlacz.svg")};
+    TPrzyciskTytulu sbStayOnTop_Wylacz{QStringLiteral("sbStayOnTop_Wylacz"),
+                                       QStringLiteral("Wyłącz Zawsze na wierzchu"),
+                                       QStringLiteral(":/note/na-wierzchu-wylacz.svg")};
+    TPrzyciskTytulu sbZablokuj_Wylacz{QStringLiteral("sbZablokuj_Wylacz"), QStringLiteral("Odblokuj wiszkę"),
+                                      QStringLiteral(":/note/odblokuj.svg")};
+    TPrzyciskTytulu sbZablokuj_Wlacz{QStringLiteral("sbZablokuj_Wlacz"), QStringLiteral("Zablokuj wiszkę"),
+                                     QStringLiteral(":/note/zablokuj.svg")};
     TVxLabel *lTresc = nullptr;
     QPlainTextEdit *mTresc = nullptr;
     // The menu and its items exist from UtworzMenu on; null until then.
@@ -118,7 +129,8 @@ public:
     TTimer TimerAlphaUkryj;
     TTimer TimerZloz;
     TTimer TimerAlarm;
-    TTimer TimerAlarmLicz;
+    // Waits for the alarm's moment on the program's one alarm clock.
+    TBudzik TimerAlarmLicz;
     // Saves the note a while after the last keystroke of an edit.
     TTimer TimerZapis;
     // Last, so that the form's own handlers are in place when it wraps them.
@@ -163,8 +175,18 @@ private:
     void mTrescChange();
     void Edytujtytu1Click();
     void Edytujtre1Click();
-    void sbStayOnTop_WylaczClick(QToolButton *Sender);
-    void sbZablokuj_WylaczClick(QToolButton *Sender);
+    void sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender);
+    void sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender);
+
+    // The title-bar buttons (wk_NotatkaForm_Przyciski.cpp).
+    // The visible button at a point of the title label, or null.
+    TPrzyciskTytulu *PrzyciskW(const QPoint &p);
+    // A button's visibility and place; what changes is drawn again.
+    void UstawPrzycisk(TPrzyciskTytulu &b, bool widoczny, const QRect &r);
+    void RysujPrzyciski(QPainter &Canvas);
+    // The title label's mouse and hints on the buttons; true when the event was theirs.
+    bool PrzyciskiZdarzenie(QEvent *event);
+    void PrzyciskKlik(const TPrzyciskTytulu *b);
 
     // Dragging by the title or the body; positions are the cursor's, read as each event is handled.
     void lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift);
@@ -287,6 +309,9 @@ private:
     bool FZapisWTle = false;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
+    // The title-bar button under the mouse, and the one the left button was pressed on.
+    TPrzyciskTytulu *FNadPrzyciskiem = nullptr;
+    TPrzyciskTytulu *FWcisnietyPrzycisk = nullptr;
     // What the note last read from or wrote to its files, so that a change made by someone
     // else is told from its own; the register hears the storage's reads and writes.
     std::unique_ptr<TRejestrStanow> FRejestr;

@@ -1,8 +1,7 @@
-// TNotatkaForm: the alarm, its dialog, the check every 10 seconds and the blinking title.
+// TNotatkaForm: the alarm, its dialog, the wait for its moment and the blinking title.
 #include "wk_NotatkaForm.h"
 
 #include "VxCheckGroupBox.h"
-#include "Zegar.h"
 #include "wk_AlarmSetForm.h"
 
 #include <QCalendarWidget>
@@ -29,10 +28,11 @@ bool TNotatkaForm::UstawAlarm()
 void TNotatkaForm::SprawdzAlarm()
 {
     if (FAlarm_Dziala) {
-        const bool pora = Zegar::Teraz() >= FAlarm_DateTime;
+        const bool pora = TBudzik::Nadszedl(FAlarm_DateTime);
         if (pora && !TimerAlarm.Enabled())
             AlphaPokazStart();
         TimerAlarm.SetEnabled(pora);
+        TimerAlarmLicz.SetMoment(FAlarm_DateTime);
         TimerAlarmLicz.SetEnabled(!pora);
     } else {
         TimerAlarmLicz.SetEnabled(false);

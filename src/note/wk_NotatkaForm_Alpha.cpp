@@ -37,6 +37,14 @@ void TNotatkaForm::AlphaUkryjStart()
     TimerAlphaUkryj.SetEnabled(true);
 }
 
+void TNotatkaForm::PoStarcie()
+{
+    if (!TimerAlphaUkryj.Enabled())
+        return;
+    TimerAlphaUkryj.SetEnabled(false);
+    TimerAlphaUkryj.SetEnabled(true);
+}
+
 void TNotatkaForm::AlphaPelna()
 {
     UstawAlpha(FAlphaBlend, Konfig->AlphaBlend.MaxWart);

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 #include <functional>
 
@@ -147,15 +146,15 @@ void TNotatkaForm::Edytujtre1Click()
     mTresc->setFocus();
 }
 
-void TNotatkaForm::sbStayOnTop_WylaczClick(QToolButton *Sender)
+void TNotatkaForm::sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender)
 {
-    SetStayOnTop(Sender == sbStayOnTop_Wlacz);
+    SetStayOnTop(Sender == &sbStayOnTop_Wlacz);
     if (AltWcisniety() && MainForm)
         MainForm->Wiszki_ListaSnap_Enum(
             this, std::bind_front(&TWiszkiHost::Wiszka_DoStayOnTop, MainForm), FStayOnTop ? 1 : 0);
 }
 
-void TNotatkaForm::sbZablokuj_WylaczClick(QToolButton *Sender)
+void TNotatkaForm::sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender)
 {
-    SetZablokowana(Sender == sbZablokuj_Wlacz);
+    SetZablokowana(Sender == &sbZablokuj_Wlacz);
 }

@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolButton>
 
 #include <climits>
 
@@ -72,8 +71,9 @@ void TNotatkaForm::UstawWygladTytulu()
 
 void TNotatkaForm::OdswiezPrzyciski()
 {
-    for (QToolButton *b : {sbStayOnTop_Wlacz, sbStayOnTop_Wylacz, sbZablokuj_Wylacz, sbZablokuj_Wlacz})
-        b->update();
+    for (const TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz, &sbZablokuj_Wylacz, &sbZablokuj_Wlacz})
+        if (!b->isHidden())
+            lTytul->update(b->geometry());
 }
 
 void TNotatkaForm::UstawRozmiar()
@@ -85,23 +85,24 @@ void TNotatkaForm::UstawRozmiar()
         mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
     lTresc->setVisible(!FZlozona && !FEdycjaTresci);
-    sbStayOnTop_Wlacz->setVisible(!FStayOnTop);
-    sbStayOnTop_Wylacz->setVisible(FStayOnTop);
-    sbZablokuj_Wlacz->setVisible(!FZablokowana);
-    sbZablokuj_Wylacz->setVisible(FZablokowana);
-    if (!FAutoRozmiar)
-        return; // the user sized the panel; the title bar keeps its last height
+    const std::pair<TPrzyciskTytulu *, bool> przyciski[] = {{&sbStayOnTop_Wlacz, !FStayOnTop},
+                                                             {&sbStayOnTop_Wylacz, FStayOnTop},
+                                                             {&sbZablokuj_Wlacz, !FZablokowana},
+                                                             {&sbZablokuj_Wylacz, FZablokowana}};
+    if (!FAutoRozmiar) {
+        // The user sized the panel; the title bar keeps its last height.
+        for (auto [b, widoczny] : przyciski)
+            UstawPrzycisk(*b, widoczny, b->geometry());
+        return;
+    }
 
     const QSize t = rozmiarTytulu(lTytul);
     PanelTop->resize(PanelTop->width(), t.height() + 2);
     lTytul->resize(lTytul->width(), PanelTop->height());
     const int bok = lTytul->height();
-    for (QToolButton *b : {sbStayOnTop_Wlacz, sbStayOnTop_Wylacz, sbZablokuj_Wylacz, sbZablokuj_Wlacz}) {
-        b->resize(bok, bok);
-        b->setIconSize(QSize(bok - 4, bok - 4));
-    }
-    int w = t.width() + lTytul->PrzesTekstuX() + 3 + sbStayOnTop_Wlacz->width()
-            + sbZablokuj_Wlacz->width() + 4;
+    for (auto [b, widoczny] : przyciski)
+        UstawPrzycisk(*b, widoczny, QRect(b->geometry().topLeft(), QSize(bok, bok)));
+    int w = t.width() + lTytul->PrzesTekstuX() + 3 + sbStayOnTop_Wlacz.width() + sbZablokuj_Wlacz.width() + 4;
     int h = PanelTop->height() + 4;
     // A body read back from its file ends with a line break that starts no line of its own, or
     // every note would grow an empty line at its first restart; only the editor shows that
@@ -140,12 +141,12 @@ void TNotatkaForm::Rozmiesc()
 
 void TNotatkaForm::UstawPrzyciski()
 {
-    const int zablokuj = PanelTop->width() - sbZablokuj_Wlacz->width() - 1;
-    sbZablokuj_Wlacz->move(zablokuj, sbZablokuj_Wlacz->y());
-    sbZablokuj_Wylacz->move(zablokuj, sbZablokuj_Wylacz->y());
-    const int naWierzchu = sbZablokuj_Wlacz->x() - sbStayOnTop_Wlacz->width() - 1;
-    sbStayOnTop_Wlacz->move(naWierzchu, sbStayOnTop_Wlacz->y());
-    sbStayOnTop_Wylacz->move(naWierzchu, sbStayOnTop_Wylacz->y());
+    const int zablokuj = PanelTop->width() - sbZablokuj_Wlacz.width() - 1;
+    for (TPrzyciskTytulu *b : {&sbZablokuj_Wlacz, &sbZablokuj_Wylacz})
+        UstawPrzycisk(*b, !b->isHidden(), b->geometry().translated(zablokuj - b->x(), 0));
+    const int naWierzchu = sbZablokuj_Wlacz.x() - sbStayOnTop_Wlacz.width() - 1;
+    for (TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz})
+        UstawPrzycisk(*b, !b->isHidden(), b->geometry().translated(naWierzchu - b->x(), 0));
     if (eTytul)
-        eTytul->setGeometry(0, 0, sbStayOnTop_Wlacz->x() - 1, lTytul->height());
+        eTytul->setGeometry(0, 0, sbStayOnTop_Wlacz.x() - 1, lTytul->height());
 }

@@ -5,8 +5,11 @@
 #include "VxPanel.h"
 #include "ut_okna.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
@@ -16,6 +19,8 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
     const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
     if (watched != PanelMain && watched != mTresc && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
+    if (watched == lTytul && PrzyciskiZdarzenie(event))
+        return true;
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == PanelMain)
@@ -49,7 +54,8 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         return edytor && b == Qt::MiddleButton;
     }
     case QEvent::MouseMove:
-        if (etykieta)
+        // The title follows every move for its buttons' looks; the key state costs a round trip.
+        if (etykieta && FPrzec)
             lTytulMouseMove(StanKlawiszy());
         break;
     case QEvent::MouseButtonRelease: {
@@ -75,6 +81,15 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             SetEdycjaTresci(false);
         break;
     }
+    case QEvent::ContextMenu:
+        // The menu is built when it first opens: most notes are never asked for it.
+        if (!etykieta)
+            break;
+        if (watched == lTytul && PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
+            return true; // a title-bar button has no menu
+        UtworzMenu();
+        PopupMenu1->popup(QCursor::pos());
+        return true;
     case QEvent::FocusOut:
         // A pop-up menu borrows the focus for a while; that ends no editing.
         if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)

@@ -2,13 +2,55 @@
 
 #include "ZegarTimerow.h"
 
-TTimer::TTimer()
+#include <QHash>
+#include <QObject>
+#include <QTimerEvent>
+
+#include <utility>
+
+class TTimer::Odbiorca final : public QObject
+{
+public:
+    int Start(TTimer *t)
+    {
+        const int id = startTimer(t->FInterval, t->FTyp);
+        FTimery.insert(id, t);
+        return id;
+    }
+    void Stop(int id)
+    {
+        killTimer(id);
+        FTimery.remove(id);
+    }
+
+protected:
+    void timerEvent(QTimerEvent *e) override
+    {
+        if (TTimer *t = FTimery.value(e->timerId()))
+            t->tik();
+    }
+
+private:
+    QHash<int, TTimer *> FTimery;
+};
+
+// Never freed: timers of objects freed at the very end would otherwise outlive it.
+TTimer::Odbiorca &TTimer::odbiorca()
+{
+    static auto *o = new Odbiorca;
+    return *o;
+}
+
+TTimer::TTimer(Qt::TimerType typ)
+    : FTyp(typ)
 {
     ZegarTimerow::Zarejestruj(this);
 }
 
 TTimer::~TTimer()
 {
+    if (FId)
+        odbiorca().Stop(FId);
     ZegarTimerow::Wyrejestruj(this);
 }
 
@@ -30,8 +72,9 @@ void TTimer::SetInterval(int value)
 
 void TTimer::uruchom()
 {
-    if (FTimer)
-        FTimer->stop();
+    if (FId)
+        odbiorca().Stop(std::exchange(FId, 0));
+    ZegarTimerow::Uzbroj(this, ZegarTimerow::Reczny() && czeka());
     if (!czeka())
         return;
     if (ZegarTimerow::Reczny()) {
@@ -39,12 +82,7 @@ void TTimer::uruchom()
         FKolejnosc = ZegarTimerow::NastepnyNumer();
         return;
     }
-    if (!FTimer) {
-        FTimer = std::make_unique<QTimer>();
-        FTimer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(FTimer.get(), &QTimer::timeout, [this] { tik(); });
-    }
-    FTimer->start(FInterval);
+    FId = odbiorca().Start(this);
 }
 
 void TTimer::tik()

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QTimer>
+#include <QtCore/qnamespace.h>
 
 #include <functional>
-#include <memory>
 
 // A timer with Enabled and Interval: enabling a running timer does not restart its
 // countdown, changing the interval of a running one does, and interval 0 never fires
@@ -11,7 +10,8 @@
 class TTimer final
 {
 public:
-    TTimer();
+    // A coarse timer may fire a little late and wakes the processor less often.
+    explicit TTimer(Qt::TimerType typ = Qt::PreciseTimer);
     ~TTimer();
     TTimer(const TTimer &) = delete;
     TTimer &operator=(const TTimer &) = delete;
@@ -31,8 +31,12 @@ private:
 
     bool FEnabled = false;
     int FInterval = 1000;
-    // Made at the first real start: most notes never run most of their timers.
-    std::unique_ptr<QTimer> FTimer;
+    Qt::TimerType FTyp;
+    // One receiver of every running timer's ticks (TTimer.cpp): a QTimer each cost a note a
+    // kilobyte. The id of this timer there while it runs, else 0.
+    class Odbiorca;
+    static Odbiorca &odbiorca();
+    int FId = 0;
     // Manual clock: when it fires next and, for equal deadlines, which was armed first.
     qint64 FTermin = 0;
     quint64 FKolejnosc = 0;

@@ -3,12 +3,15 @@
 #include "TTimer.h"
 
 #include <QList>
+#include <QSet>
 
 namespace {
 bool reczny = false;
 qint64 teraz = 0;
 quint64 licznik = 0;
 QList<TTimer *> timery;
+// The manual clock looks only at these: a thousand notes hold ten thousand idle timers.
+QSet<TTimer *> uzbrojone;
 } // namespace
 
 bool ZegarTimerow::Reczny()
@@ -36,8 +39,8 @@ void ZegarTimerow::Uplyw(qint64 ms)
     // A handler may enable, disable, create or destroy timers, so look afresh each time.
     for (;;) {
         TTimer *nast = nullptr;
-        for (TTimer *t : std::as_const(timery)) {
-            if (!t->czeka() || t->FTermin > cel)
+        for (TTimer *t : std::as_const(uzbrojone)) {
+            if (t->FTermin > cel)
                 continue;
             if (!nast || t->FTermin < nast->FTermin
                 || (t->FTermin == nast->FTermin && t->FKolejnosc < nast->FKolejnosc))
@@ -61,6 +64,15 @@ void ZegarTimerow::Zarejestruj(TTimer *t)
 void ZegarTimerow::Wyrejestruj(TTimer *t)
 {
     timery.removeOne(t);
+    uzbrojone.remove(t);
+}
+
+void ZegarTimerow::Uzbroj(TTimer *t, bool on)
+{
+    if (on)
+        uzbrojone.insert(t);
+    else
+        uzbrojone.remove(t);
 }
 
 quint64 ZegarTimerow::NastepnyNumer()

@@ -22,5 +22,7 @@ private:
     friend class TTimer;
     static void Zarejestruj(TTimer *t);
     static void Wyrejestruj(TTimer *t);
+    // In manual mode: the timer waits for its deadline (or no longer does).
+    static void Uzbroj(TTimer *t, bool on);
     static quint64 NastepnyNumer();
 };

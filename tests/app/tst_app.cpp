@@ -4,6 +4,7 @@
 #include "VxLabel.h"
 #include "ProgramTestowy.h"
 #include "WpisyTrudne.h"
+#include "ZegarTimerow.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
 #include "wk_NotatkaForm.h"
@@ -82,6 +83,7 @@ private slots:
     void tray();
     void pokazanieCofaNiezapisane();
     void pokazanieAktywujeOstatnia();
+    void zanikanieOdKoncaStartu();
     void menuWszystkieWiszki();
     void utrataAktywnosciKonczyEdycje();
 
@@ -397,6 +399,38 @@ void TestApp::pokazanieAktywujeOstatnia()
     QTRY_COMPARE(QApplication::activeWindow(), b);
     p.Kliknij(QSystemTrayIcon::Trigger);
     QTRY_COMPARE(QApplication::activeWindow(), c);
+}
+
+// Opening notes takes time; the first note must not start fading while later ones still
+// open. Here every note takes a virtual second to open.
+void TestApp::zanikanieOdKoncaStartu()
+{
+    ZegarTimerow::UstawReczny(true);
+    const auto zegarRzeczywisty = qScopeGuard([] { ZegarTimerow::UstawReczny(false); });
+    Program p;
+    p.folder.Utworz("0000.wk");
+    p.folder.Utworz("0001.wk");
+    struct Otwieranie final : QObject {
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && qobject_cast<TNotatkaForm *>(o))
+                ZegarTimerow::Uplyw(1000);
+            return false;
+        }
+    } otwieranie;
+    qApp->installEventFilter(&otwieranie);
+    p.Start();
+    qApp->removeEventFilter(&otwieranie);
+    const QList<TNotatkaForm *> notatki = Notatki();
+    QCOMPARE(notatki.size(), 2);
+    const auto zanikajace = [&notatki] {
+        return int(std::count_if(notatki.cbegin(), notatki.cend(),
+                                 [](const TNotatkaForm *nf) { return nf->TimerAlphaMinus.Enabled(); }));
+    };
+    ZegarTimerow::Uplyw(int(Konfig->AlphaBlend.OpoznMinus) - 1);
+    QCOMPARE(zanikajace(), 0);
+    ZegarTimerow::Uplyw(1);
+    QCOMPARE(zanikajace(), 2);
 }
 
 void TestApp::menuWszystkieWiszki()

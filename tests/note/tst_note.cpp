@@ -18,7 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -161,8 +161,9 @@ private slots:
         QCOMPARE(nf->Alarm_DateTime(), 46371.75);
         QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
         for (const TTimer *t : {&nf->TimerAlphaPlus, &nf->TimerAlphaMinus, &nf->TimerAlphaPokaz,
-                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm, &nf->TimerAlarmLicz})
+                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm})
             QVERIFY(!t->Enabled());
+        QVERIFY(!nf->TimerAlarmLicz.Enabled());
 
         nf->Plik = plik;
         nf->Czytaj();
@@ -238,8 +239,8 @@ private slots:
             nf->SetStayOnTop(on);
             QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
             QCOMPARE(nf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
-            QCOMPARE(nf->sbStayOnTop_Wylacz->isHidden(), !on);
-            QCOMPARE(nf->sbStayOnTop_Wlacz->isHidden(), on);
+            QCOMPARE(nf->sbStayOnTop_Wylacz.isHidden(), !on);
+            QCOMPARE(nf->sbStayOnTop_Wlacz.isHidden(), on);
         }
         QVERIFY(nf->isVisible());
         QCOMPARE(pokazania, 0);
@@ -276,7 +277,7 @@ private slots:
         nf->PokazPrzeczytana();
         QVERIFY(nf->testAttribute(Qt::WA_WState_Created));
         QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
-        QCOMPARE(nf->sbStayOnTop_Wylacz->isHidden(), !on);
+        QCOMPARE(nf->sbStayOnTop_Wylacz.isHidden(), !on);
         // Later changes reach the window in place.
         nf->SetStayOnTop(!on);
         QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), !on);
@@ -635,10 +636,10 @@ private slots:
         // From the right: one pixel, the lock button, one pixel, the stay-on-top button,
         // one pixel, the title editor.
         const int zablokuj = rozmiar.width() - 4 - 18 - 1;
-        QCOMPARE(nf->sbZablokuj_Wlacz->geometry(), QRect(zablokuj, 0, 18, 18));
-        QCOMPARE(nf->sbZablokuj_Wylacz->geometry(), QRect(zablokuj, 0, 18, 18));
-        QCOMPARE(nf->sbStayOnTop_Wlacz->geometry(), QRect(zablokuj - 19, 0, 18, 18));
-        QCOMPARE(nf->sbStayOnTop_Wylacz->geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->sbZablokuj_Wlacz.geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(nf->sbZablokuj_Wylacz.geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(nf->sbStayOnTop_Wlacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->sbStayOnTop_Wylacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
         QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
         if (!edytoryPrzed)
             utworzEdytory(nf);
@@ -671,14 +672,14 @@ private slots:
                                                     "<PanelMain><Width>150</Width><Height>90</Height></PanelMain>")));
         TNotatkaForm *nf = otworz(plik);
         QCOMPARE(nf->PanelTop->height(), 17);
-        QCOMPARE(nf->sbZablokuj_Wlacz->size(), QSize(17, 17));
+        QCOMPARE(nf->sbZablokuj_Wlacz.size(), QSize(17, 17));
         QCOMPARE(nf->size(), QSize(150, 90));
-        QCOMPARE(nf->sbZablokuj_Wlacz->x(), 150 - 4 - 17 - 1);
+        QCOMPARE(nf->sbZablokuj_Wlacz.x(), 150 - 4 - 17 - 1);
         QCOMPARE(nf->lTresc->geometry(), QRect(2, 19, 146, 90 - 4 - 17));
 
         nf->SetAutoRozmiar(true);
         QVERIFY(nf->PanelTop->height() > 18);
-        QCOMPARE(nf->sbZablokuj_Wlacz->height(), nf->PanelTop->height());
+        QCOMPARE(nf->sbZablokuj_Wlacz.height(), nf->PanelTop->height());
     }
     void konfigZmianaPonownieUklada()
     {
@@ -1113,27 +1114,106 @@ private slots:
         QVERIFY(!nf->eTytul || !nf->eTytul->isHidden());
         QVERIFY(nf->lTresc->isHidden() == !klikniecieRozwija);
     }
+    // The window of a note read at start is made at the note's final size, not at the
+    // designed size and resized before it is seen.
+    void oknoOdRazuWRozmiarzeKoncowym()
+    {
+        auto *nf = new TNotatkaForm;
+        FNotatki << nf;
+        nf->Plik = nowyPlik();
+        nf->Czytaj();
+        nf->Zapisz();
+        struct Utworzenie final : QObject {
+            QSize rozmiar;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::WinIdChange && rozmiar.isEmpty())
+                    rozmiar = static_cast<QWidget *>(o)->size();
+                return false;
+            }
+        } utworzenie;
+        nf->installEventFilter(&utworzenie);
+        nf->PokazPrzeczytana();
+        nf->removeEventFilter(&utworzenie);
+        QVERIFY(nf->size() != QSize(431, 321));
+        QCOMPARE(utworzenie.rozmiar, nf->size());
+    }
     void przyciskiPaskaTytulu()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        QCOMPARE(nf->sbStayOnTop_Wlacz->toolTip(), QStringLiteral("Zawsze na wierzchu"));
-        QCOMPARE(nf->sbStayOnTop_Wylacz->toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
-        QCOMPARE(nf->sbZablokuj_Wlacz->toolTip(), QStringLiteral("Zablokuj wiszkę"));
-        QCOMPARE(nf->sbZablokuj_Wylacz->toolTip(), QStringLiteral("Odblokuj wiszkę"));
-        for (QToolButton *b : {nf->sbStayOnTop_Wlacz, nf->sbStayOnTop_Wylacz, nf->sbZablokuj_Wlacz,
-                               nf->sbZablokuj_Wylacz})
+        QCOMPARE(nf->sbStayOnTop_Wlacz.toolTip(), QStringLiteral("Zawsze na wierzchu"));
+        QCOMPARE(nf->sbStayOnTop_Wylacz.toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
+        QCOMPARE(nf->sbZablokuj_Wlacz.toolTip(), QStringLiteral("Zablokuj wiszkę"));
+        QCOMPARE(nf->sbZablokuj_Wylacz.toolTip(), QStringLiteral("Odblokuj wiszkę"));
+        for (const TPrzyciskTytulu *b : {&nf->sbStayOnTop_Wlacz, &nf->sbStayOnTop_Wylacz, &nf->sbZablokuj_Wlacz,
+                                         &nf->sbZablokuj_Wylacz})
             QVERIFY(!b->icon().pixmap(16, 16).isNull());
+        // The buttons have no windows of their own: the title bar takes their clicks.
+        QCOMPARE(nf->PanelTop->findChildren<QWidget *>(), QList<QWidget *>{nf->lTytul});
 
-        QTest::mouseClick(nf->sbStayOnTop_Wlacz, Qt::LeftButton);
+        const auto kliknij = [nf](const TPrzyciskTytulu &b) {
+            QTest::mouseClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, b.geometry().center());
+        };
+        kliknij(nf->sbStayOnTop_Wlacz);
         QVERIFY(nf->StayOnTop());
-        QVERIFY(nf->sbStayOnTop_Wlacz->isHidden());
-        QTest::mouseClick(nf->sbStayOnTop_Wylacz, Qt::LeftButton);
+        QVERIFY(nf->sbStayOnTop_Wlacz.isHidden());
+        kliknij(nf->sbStayOnTop_Wylacz);
         QVERIFY(!nf->StayOnTop());
-        QTest::mouseClick(nf->sbZablokuj_Wlacz, Qt::LeftButton);
+        kliknij(nf->sbZablokuj_Wlacz);
         QVERIFY(nf->Zablokowana());
-        QVERIFY(!nf->sbZablokuj_Wylacz->isHidden());
-        QTest::mouseClick(nf->sbZablokuj_Wylacz, Qt::LeftButton);
+        QVERIFY(!nf->sbZablokuj_Wylacz.isHidden());
+        kliknij(nf->sbZablokuj_Wylacz);
         QVERIFY(!nf->Zablokowana());
+        // A double-click on a button is two clicks; it does not edit the title.
+        QTest::mouseDClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, nf->sbZablokuj_Wlacz.geometry().center());
+        QVERIFY(!nf->EdycjaTytulu());
+        QVERIFY(!nf->Zablokowana());
+    }
+
+    // A press taken off the button before the release clicks nothing; a press elsewhere
+    // released on the button clicks nothing either.
+    void przyciskKlikTylkoNaNim()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        const QPoint na = nf->sbZablokuj_Wlacz.geometry().center();
+        const QPoint obok(5, na.y());
+        QTest::mousePress(nf->lTytul, Qt::LeftButton, Qt::NoModifier, na);
+        QTest::mouseMove(nf->lTytul, obok);
+        QTest::mouseRelease(nf->lTytul, Qt::LeftButton, Qt::NoModifier, obok);
+        QVERIFY(!nf->Zablokowana());
+        QTest::mousePress(nf->lTytul, Qt::LeftButton, Qt::NoModifier, obok);
+        QTest::mouseRelease(nf->lTytul, Qt::LeftButton, Qt::NoModifier, na);
+        QVERIFY(!nf->Zablokowana());
+    }
+
+    // The flat look: the picture alone, a frame under the mouse, sunk while pressed; the
+    // hint of the button under the mouse.
+    void przyciskWyglad()
+    {
+        TNotatkaForm *nf = otworz(nowyPlik());
+        const QRect r = nf->sbZablokuj_Wlacz.geometry();
+        const auto obraz = [nf, r] { return nf->lTytul->grab(r).toImage(); };
+        const auto ruch = [nf](const QPoint &p, Qt::MouseButtons przyciski) {
+            QMouseEvent e(QEvent::MouseMove, p, nf->lTytul->mapToGlobal(p), Qt::NoButton, przyciski, Qt::NoModifier);
+            QApplication::sendEvent(nf->lTytul, &e);
+        };
+        const QImage zwykly = obraz();
+        ruch(r.center(), Qt::NoButton);
+        const QImage podMysza = obraz();
+        QVERIFY(podMysza != zwykly);
+        QTest::mousePress(nf->lTytul, Qt::LeftButton, Qt::NoModifier, r.center());
+        const QImage wcisniety = obraz();
+        QVERIFY(wcisniety != podMysza);
+        ruch(QPoint(5, r.center().y()), Qt::LeftButton); // off the button, still held
+        QCOMPARE(obraz(), zwykly);
+        QTest::mouseRelease(nf->lTytul, Qt::LeftButton, Qt::NoModifier, QPoint(5, r.center().y()));
+        QEvent wyjscie(QEvent::Leave);
+        QApplication::sendEvent(nf->lTytul, &wyjscie);
+        QCOMPARE(obraz(), zwykly);
+
+        QHelpEvent podpowiedz(QEvent::ToolTip, r.center(), nf->lTytul->mapToGlobal(r.center()));
+        QApplication::sendEvent(nf->lTytul, &podpowiedz);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Zablokuj wiszkę"));
     }
 };
 

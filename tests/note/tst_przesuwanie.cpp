@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -581,8 +580,8 @@ private slots:
         for (TNotatkaForm *nf : stos)
             nf->SetStayOnTop(!wlacz);
         TNotatkaForm *a = stos[0];
-        QTest::mouseClick(wlacz ? a->sbStayOnTop_Wlacz : a->sbStayOnTop_Wylacz, Qt::LeftButton,
-                          alt ? Qt::AltModifier : Qt::NoModifier);
+        QTest::mouseClick(a->lTytul, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier,
+                          (wlacz ? a->sbStayOnTop_Wlacz : a->sbStayOnTop_Wylacz).geometry().center());
         const QList<bool> oczekiwane{wlacz, alt ? wlacz : !wlacz, alt ? wlacz : !wlacz, !wlacz};
         QList<bool> stany;
         for (TNotatkaForm *nf : stos)

@@ -22,7 +22,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
-#include <QToolButton>
 #include <QtTest>
 
 #include <ctime>
@@ -137,12 +136,17 @@ class TstZanikanie : public QObject
     {
         const QString r = k.mid(1);
         const int n = r.toInt();
-        const std::map<QChar, const TTimer *> timery = {
-            {u'P', &nf->TimerAlphaPokaz}, {u'p', &nf->TimerAlphaPlus}, {u'U', &nf->TimerAlphaUkryj},
-            {u'm', &nf->TimerAlphaMinus}, {u'Z', &nf->TimerZloz},      {u'a', &nf->TimerAlarm},
-            {u'L', &nf->TimerAlarmLicz}};
+        const std::map<QChar, bool> timery = {
+            {u'P', nf->TimerAlphaPokaz.Enabled()}, {u'p', nf->TimerAlphaPlus.Enabled()},
+            {u'U', nf->TimerAlphaUkryj.Enabled()}, {u'm', nf->TimerAlphaMinus.Enabled()},
+            {u'Z', nf->TimerZloz.Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
+            {u'L', nf->TimerAlarmLicz.Enabled()}};
         switch (k[0].unicode()) {
         case 'u': uplyw(n); break;
+        case 'j': // the wall clock jumps n seconds; no time passes
+            FStart -= n * 1000;
+            Zegar::UstawTeraz(poczatek + (ZegarTimerow::Teraz() - FStart) / msNaDzien);
+            break;
         case '=': QCOMPARE(nf->AlphaBlendValue(), n); break;
         case '~': // each value 50 ms after the one before
             for (const QString &v : r.split(u',')) {
@@ -155,7 +159,8 @@ class TstZanikanie : public QObject
             wyslij(nf->lTytul, QEvent::Enter);
             break;
         case 'b': // from the title onto a title-bar button of the same note
-            myszNa(nf->sbStayOnTop_Wlacz);
+            QCursor::setPos(nf->lTytul->mapToGlobal(nf->sbStayOnTop_Wlacz.geometry().center()));
+            QCoreApplication::processEvents();
             wyslij(nf->lTytul, QEvent::Leave);
             break;
         case 'w':
@@ -197,7 +202,7 @@ class TstZanikanie : public QObject
         case 'c': nf->SetZlozona(n != 0); break;
         case 'z': QCOMPARE(nf->Zlozona(), n != 0); break;
         case 'r': nf->SetAutoRozmiar(true); break; // a layout change: a refresh
-        case '?': QCOMPARE(timery.at(r[0])->Enabled(), r.mid(1) == u"1"); break;
+        case '?': QCOMPARE(timery.at(r[0]), r.mid(1) == u"1"); break;
         case 's': QCOMPARE(wygladAlarmu(), n != 0); break;
         case 'A':
             if (r == u"=") { // confirmed unchanged
@@ -266,12 +271,13 @@ private slots:
         Zegar::UstawTeraz(std::nullopt);
     }
 
-    // A note just opened behaves as after a mouse leave. Steps: uN N virtual ms pass; =N
+    // A note just opened behaves as after a mouse leave. Steps: uN N virtual ms pass; jN the
+    // wall clock jumps N seconds while no time passes; =N
     // opacity; ~a,b,.. opacity a after 50 ms, b after 50 more, ...; n the mouse enters the
     // title; w it leaves the note; b it moves from the title onto a title-bar button; e
     // title editing starts; E1/E0 it goes on; d the program loses activation; l, t, c 1/0
     // lock, put on top, collapse; z1/z0 collapsed; r a refresh; ?X1/?X0 timer X runs
-    // (P delay in, p steps in, U delay out, m steps out, Z collapse, a blink, L alarm check);
+    // (P delay in, p steps in, U delay out, m steps out, Z collapse, a blink, L alarm waits);
     // A+N alarm on, N seconds from now, confirmed; A= the dialog confirmed unchanged; Ac
     // cancelled; Ax confirmed switched off; s1/s0 the title shows the alarm look; W the
     // pointer goes away unheard; o it moves onto a window lying over the note; Me/Mk the
@@ -333,7 +339,9 @@ private slots:
 
         QTest::newRow("alarm-due-at-a-10s-check")
             << "" << "A25 ?L1 ?a0 u10000 ?a0 u10000 ?a0 u10000 ?a1 ?L0 s0 u500 s1 u500 s0";
-        QTest::newRow("alarm-due-at-a-refresh") << "" << "A25 u25001 ?a0 r ?a1 ?L0 s0 u500 s1";
+        QTest::newRow("alarm-rings-at-its-moment") << "" << "A25 u24999 ?a0 ?L1 u1 ?a1 ?L0";
+        QTest::newRow("alarm-due-at-a-refresh") << "" << "A25 j30 ?a0 r ?a1 ?L0 s0 u500 s1";
+        QTest::newRow("clock-jump-noticed-at-the-next-check") << "" << "A3600 u1000 j3600 u8999 ?a0 u1 ?a1";
         QTest::newRow("past-alarm-rings-at-once") << "" << "A-60 ?a1 ?L0 s0 u500 s1 u500 s0";
         QTest::newRow("confirming-unchanged-restarts-at-the-normal-look")
             << "" << "A0 u500 s1 A= s0 ?a1 u500 s1";
@@ -344,12 +352,12 @@ private slots:
             << "AlarmMig=0" << "A0 ?a1 u10000 s0 w u10000 =255";
         QTest::newRow("blinking-note-does-not-fade") << "" << "A0 n w u10000 =255";
         QTest::newRow("due-alarm-fades-the-note-in")
-            << "" << "A25 u3550 =150 u26449 =150 u1 ?a1 ?P1 u1 ~180,210,240,255";
+            << "" << "A25 u3550 =150 u21449 =150 u1 ?a1 ?P1 u1 ~180,210,240,255";
         // The ringing note wins over a leave or a deactivation during its fade-in.
         QTest::newRow("ringing-note-fades-in-despite-a-leave")
-            << "" << "A25 u3550 =150 u26450 ?a1 ?P1 w ?P1 u1 ~180 w ~210,240,255 ?p0 u10000 =255";
+            << "" << "A25 u3550 =150 u21450 ?a1 ?P1 w ?P1 u1 ~180 w ~210,240,255 ?p0 u10000 =255";
         QTest::newRow("ringing-note-fades-in-despite-a-deactivation")
-            << "" << "A25 u3550 =150 u26450 ?a1 d ?P1 u1 ~180 d ~210,240,255 ?p0 u10000 =255";
+            << "" << "A25 u3550 =150 u21450 ?a1 d ?P1 u1 ~180 d ~210,240,255 ?p0 u10000 =255";
     }
     void skrypt()
     {

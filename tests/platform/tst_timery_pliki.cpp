@@ -1,4 +1,6 @@
+#include "TBudzik.h"
 #include "TTimer.h"
+#include "Zegar.h"
 #include "ZegarTimerow.h"
 #include "ut_pliki.h"
 
@@ -105,6 +107,73 @@ private slots:
         t.OnTimer = [&] { ++tiki; t.SetEnabled(false); };
         t.SetEnabled(true);
         QTRY_COMPARE(tiki, 1);
+    }
+
+    // A script of alarms on the one alarm clock, the wall clock moving with virtual time:
+    // aK+S or aK-S arms alarm K S seconds from now, xK disables it, uN lets N ms pass,
+    // jS makes the wall clock jump S seconds without time passing, rK,L the alarms rung so far
+    // in order (r- none), wN the wait until the next check. A rung alarm disables itself.
+    void budzik_data()
+    {
+        QTest::addColumn<QString>("kroki");
+        QTest::newRow("rings-at-its-moment") << "a0+25 w10000 u24999 r- u1 r0 w0";
+        QTest::newRow("far-alarm-checked-every-10s") << "a0+3600 w10000 u10000 w10000 u60000 r- w10000";
+        QTest::newRow("earliest-first") << "a0+100 a1+25 a2+50 u25000 r1 u25000 r1,2 u50000 r1,2,0 w0";
+        QTest::newRow("clock-jump-noticed-at-the-next-check") << "a0+3600 u1000 j3600 u8999 r- u1 r0";
+        QTest::newRow("clock-jump-back-waits-again") << "a0+20 u5000 j-60 u15000 r- u60000 r0";
+        QTest::newRow("past-moment-rings-within-a-second") << "a0-10 w1000 u999 r- u1 r0";
+        QTest::newRow("disabled-never-rings") << "a0+5 x0 w0 u20000 r-";
+        QTest::newRow("a-later-alarm-does-not-postpone") << "a0+20 u5000 a1+600 u15000 r0 w10000";
+        QTest::newRow("an-earlier-alarm-shortens-the-wait") << "a0+600 u5000 a1+2 w2000 u2000 r1";
+        QTest::newRow("moment-moved-ahead-waits-again") << "a0+5 a0+60 u5000 r- u55000 r0";
+    }
+    void budzik()
+    {
+        QFETCH(QString, kroki);
+        constexpr double msNaDzien = 86400000.0;
+        const double start = 40569.5;
+        const qint64 t0 = ZegarTimerow::Teraz();
+        qint64 skok = 0;
+        // The wall clock of the moment a timer fires, so it sees the moment as it ticks.
+        const auto zegar = [&](qint64 naprzod) {
+            Zegar::UstawTeraz(start + double(ZegarTimerow::Teraz() + naprzod - t0 + skok) / msNaDzien);
+        };
+        zegar(0);
+        TBudzik budziki[3];
+        QStringList dzwonily;
+        for (int i = 0; i < 3; ++i)
+            budziki[i].OnTimer = [&, i] {
+                dzwonily << QString::number(i);
+                budziki[i].SetEnabled(false);
+            };
+        for (const QString &k : kroki.split(u' ')) {
+            const QString r = k.mid(1);
+            switch (k[0].toLatin1()) {
+            case 'a': {
+                TBudzik &b = budziki[r.left(1).toInt()];
+                b.SetMoment(Zegar::Teraz() + r.mid(1).toInt() * 1000 / msNaDzien);
+                b.SetEnabled(true);
+                break;
+            }
+            case 'x': budziki[r.toInt()].SetEnabled(false); break;
+            case 'u':
+                for (int i = 0; i < r.toInt(); ++i) {
+                    zegar(1);
+                    ZegarTimerow::Uplyw(1);
+                }
+                break;
+            case 'j':
+                skok += r.toInt() * 1000;
+                zegar(0);
+                break;
+            case 'r': QCOMPARE(dzwonily.join(u','), r == u"-" ? QString() : r); break;
+            case 'w': QCOMPARE(TBudzik::DoSprawdzenia(), r.toInt()); break;
+            default: QFAIL(qPrintable(k));
+            }
+        }
+        QCOMPARE(TBudzik::Czekajace(), int(std::count_if(std::begin(budziki), std::end(budziki),
+                                                          [](const TBudzik &b) { return b.Enabled(); })));
+        Zegar::UstawTeraz(std::nullopt);
     }
 
     void plikTresci_data()

@@ -1,0 +1,254 @@
+// A day of 1,000 notes on the virtual clock, offscreen: every minute 100 of them fade in
+// and out again, 20 alarms are set, ring and are switched off through the alarm dialog
+// over the day, and every note is saved every hour. The heap in use, the live Qt objects
+// and the running timers after the first hour must equal those at the end of the day, and
+// every note must read back from its files as it stands. Prints the figures; exits 1 when
+// something grew or read back differently.
+//   soak [NOTES] [HOURS] [ALARMS]
+#include "TVxStorageXml_WspolnyXML.h"
+#include "VxCheckGroupBox.h"
+#include "VxLabel.h"
+#include "Zegar.h"
+#include "ZegarTimerow.h"
+#include "wk_AlarmSetForm.h"
+#include "wk_NotatkaForm.h"
+#include "wk_def.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCursor>
+#include <QDir>
+#include <QEnterEvent>
+#include <QMap>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+// Qt's hooks for tools that follow object lifetimes; indexes 3 and 4 add and remove.
+extern quintptr Q_CORE_EXPORT qtHookData[];
+
+namespace {
+
+constexpr double msNaDzien = 86400000.0;
+constexpr double start = 46000.0; // a midnight
+qint64 zywe = 0;
+// Objects made after the first hour that are still alive, to name them when they pile up.
+bool sledz = false;
+QSet<QObject *> nowe;
+
+void dodany(QObject *o)
+{
+    ++zywe;
+    if (sledz)
+        nowe.insert(o);
+}
+void usuniety(QObject *o)
+{
+    --zywe;
+    nowe.remove(o);
+}
+
+// The offscreen platform says for every note that it cannot raise or fade a window.
+void komunikat(QtMsgType typ, const QMessageLogContext &, const QString &tekst)
+{
+    if (typ != QtDebugMsg && !tekst.startsWith(QLatin1String("This plugin does not support")))
+        std::fprintf(stderr, "%s\n", qPrintable(tekst));
+}
+
+
+void uplyw(qint64 ms)
+{
+    for (qint64 s = 0; s < ms; s += 1000) {
+        ZegarTimerow::Uplyw(qMin<qint64>(1000, ms - s));
+        Zegar::UstawTeraz(start + ZegarTimerow::Teraz() / msNaDzien);
+    }
+}
+
+void wyslij(QWidget *w, QEvent::Type typ)
+{
+    if (typ == QEvent::Enter) {
+        const QPointF p = w->rect().center();
+        QEnterEvent e(p, p, w->mapToGlobal(p));
+        QApplication::sendEvent(w, &e);
+    } else {
+        QEvent e(typ);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+// The alarm dialog of a note, answered as soon as it shows: on at `moment`, or off.
+void alarm(TNotatkaForm *nf, bool wlaczony, double moment)
+{
+    QTimer::singleShot(0, qApp, [wlaczony, moment] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *f = qobject_cast<TAlarmSetForm *>(w); f && f->isVisible()) {
+                f->cgbAktywny->SetChecked(wlaczony);
+                f->mcData->setSelectedDate(TAlarmSetForm::DataMomentu(moment));
+                f->dtpGodzina->setTime(TAlarmSetForm::GodzinaMomentu(moment));
+                f->bbOK->click();
+                return;
+            }
+        std::fprintf(stderr, "soak: no alarm dialog\n");
+        std::exit(2);
+    });
+    nf->Alarm1->trigger();
+}
+
+struct Stan
+{
+    long sterta;
+    qint64 obiekty;
+    int timery;
+    int alarmy;
+};
+
+Stan stan(const std::vector<TNotatkaForm *> &notatki)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Stan s{long(mallinfo2().uordblks), zywe, 0, TBudzik::Czekajace()};
+    for (const TNotatkaForm *nf : notatki)
+        for (const TTimer *t : {&nf->TimerAlphaPlus, &nf->TimerAlphaMinus, &nf->TimerAlphaPokaz,
+                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm, &nf->TimerZapis})
+            s.timery += t->Enabled() ? 1 : 0;
+    s.timery += TBudzik::DoSprawdzenia() > 0 ? 1 : 0;
+    return s;
+}
+
+// What a note shows and keeps; a note read back from its files must give the same.
+QString opis(const TNotatkaForm *nf)
+{
+    return QStringLiteral("%1|%2|%3,%4|%5%6%7%8|%9,%10")
+        .arg(nf->lTytul->Caption(), nf->lTresc->Caption())
+        .arg(nf->x())
+        .arg(nf->y())
+        .arg(nf->Zlozona())
+        .arg(nf->StayOnTop())
+        .arg(nf->AutoRozmiar())
+        .arg(nf->Zablokowana())
+        .arg(nf->Alarm_Dziala())
+        .arg(nf->Alarm_DateTime(), 0, 'f', 8);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(komunikat);
+    QApplication app(argc, argv);
+    const int n = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const int godziny = argc > 2 ? std::atoi(argv[2]) : 24;
+    constexpr int zanikajace = 100;
+    const int alarmy = argc > 3 ? std::atoi(argv[3]) : 20;
+    if (n < zanikajace + alarmy || godziny < alarmy + 3) {
+        std::fprintf(stderr, "soak: at least %d notes and %d hours\n", zanikajace + alarmy, alarmy + 3);
+        return 2;
+    }
+    // Saves fsync their files: on a memory file system that costs nothing.
+    const QString tmp = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    QTemporaryDir dir(tmp + QStringLiteral("/wiszka-soak-XXXXXX"));
+    if (!dir.isValid())
+        return 2;
+    Konfig = new TKonfig;
+    WspolnyXML_Pobierz(dir.filePath(QStringLiteral("wiszka.xml")));
+    ZegarTimerow::UstawReczny(true);
+    Zegar::UstawTeraz(start);
+    qtHookData[3] = reinterpret_cast<quintptr>(&dodany);
+    qtHookData[4] = reinterpret_cast<quintptr>(&usuniety);
+
+    std::vector<TNotatkaForm *> notatki;
+    for (int i = 0; i < n; ++i) {
+        auto *nf = new TNotatkaForm;
+        nf->Plik = dir.filePath(QStringLiteral("%1.wk").arg(i, 4, 10, QLatin1Char('0')));
+        nf->Czytaj();
+        nf->lTytul->SetCaption(QStringLiteral("Notatka %1").arg(i));
+        nf->lTresc->SetCaption(QStringLiteral("Treść notatki %1\r\nżółć\r\n").arg(i));
+        nf->move(20 + i % 6 * 120, 40 + i / 6 % 10 * 45); // inside the offscreen screen
+        nf->Zapisz();
+        nf->PokazPrzeczytana();
+        notatki.push_back(nf);
+    }
+    QCursor::setPos(-100, -100); // a leave is a leave only with the mouse outside
+    // The alarm goes through the menu, which a note makes when it is first asked for it.
+    for (int k = 0; k < alarmy; ++k)
+        notatki[size_t(zanikajace + k)]->UtworzMenu();
+
+    // Alarm k (0..19) is set at minute 10 of hour h(k), due at minute 40, switched off at
+    // minute 45: one in the first hour, the others from the third hour on.
+    const auto godzinaAlarmu = [](int k) { return k == 0 ? 0 : k + 1; };
+    Stan poGodzinie{};
+    for (int h = 0; h < godziny; ++h) {
+        for (int m = 0; m < 60; ++m) {
+            for (int k = 0; k < alarmy; ++k) {
+                if (godzinaAlarmu(k) != h)
+                    continue;
+                TNotatkaForm *nf = notatki[size_t(zanikajace + k)];
+                const double due = start + (h * 60 + 40) / 1440.0;
+                if (m == 10)
+                    alarm(nf, true, due);
+                if (m == 45) {
+                    if (!nf->TimerAlarm.Enabled()) {
+                        std::fprintf(stderr, "soak: alarm %d did not ring\n", k);
+                        return 1;
+                    }
+                    alarm(nf, false, due);
+                }
+            }
+            for (int i = 0; i < zanikajace; ++i)
+                wyslij(notatki[size_t(i)]->lTytul, QEvent::Enter);
+            uplyw(20000);
+            for (int i = 0; i < zanikajace; ++i)
+                wyslij(notatki[size_t(i)]->lTytul, QEvent::Leave);
+            uplyw(40000);
+        }
+        for (TNotatkaForm *nf : notatki)
+            nf->Zapisz();
+        if (h == 0) {
+            poGodzinie = stan(notatki);
+            sledz = true;
+        }
+    }
+    const Stan koniec = stan(notatki);
+
+    int rozne = 0;
+    for (TNotatkaForm *nf : notatki) {
+        TNotatkaForm kopia;
+        kopia.Plik = nf->Plik;
+        kopia.Czytaj();
+        if (opis(&kopia) != opis(nf)) {
+            if (++rozne <= 3)
+                std::fprintf(stderr, "soak: %s reads back as\n  %s\nnot\n  %s\n", qPrintable(nf->Plik),
+                             qPrintable(opis(&kopia)), qPrintable(opis(nf)));
+        }
+    }
+    std::printf("%d notes, %d virtual hours\n", n, godziny);
+    std::printf("%-22s %14s %14s\n", "", "after hour 1", "at the end");
+    std::printf("%-22s %14ld %14ld\n", "heap in use (bytes)", poGodzinie.sterta, koniec.sterta);
+    std::printf("%-22s %14lld %14lld\n", "live Qt objects", qint64(poGodzinie.obiekty), qint64(koniec.obiekty));
+    std::printf("%-22s %14d %14d\n", "running timers", poGodzinie.timery, koniec.timery);
+    std::printf("%-22s %14d %14d\n", "waiting alarms", poGodzinie.alarmy, koniec.alarmy);
+    std::printf("notes read back differently: %d\n", rozne);
+    QMap<QString, int> klasy;
+    for (QObject *o : std::as_const(nowe))
+        ++klasy[QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName()];
+    for (auto k = klasy.cbegin(); k != klasy.cend(); ++k)
+        std::printf("  made after the first hour, still alive: %d %s\n", k.value(), qPrintable(k.key()));
+    const bool rosnie = koniec.sterta > poGodzinie.sterta || koniec.obiekty != poGodzinie.obiekty
+                        || koniec.timery != poGodzinie.timery || koniec.alarmy != poGodzinie.alarmy;
+    qtHookData[3] = qtHookData[4] = 0;
+    qDeleteAll(notatki);
+    WspolnyXML_Usun();
+    delete Konfig;
+    return rosnie || rozne ? 1 : 0;
+}
