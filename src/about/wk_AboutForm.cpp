@@ -61,7 +61,7 @@ TAboutForm::TAboutForm(const QIcon &ikona, const QString &plikProgramu)
                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("O programie"));
+    setWindowTitle(tr("O programie"));
     BorderStyle = bsDialog;
     setFont(TFont().doQFont());
     setFixedSize(221, 193);
@@ -77,9 +77,9 @@ TAboutForm::TAboutForm(const QIcon &ikona, const QString &plikProgramu)
     duza.Size = 16; // 21 pixels
     duza.ustaw(TFont::fsBold, true);
     LabelNazwa->setFont(duza.doQFont());
-    LabelNazwa->setText(QStringLiteral("nazwa programu"));
+    LabelNazwa->setText(tr("nazwa programu"));
     LabelWersja = etykieta(Panel1, {48, 25, 161, 19}, Qt::AlignLeft | Qt::AlignVCenter);
-    LabelWersja->setText(QStringLiteral("wersja"));
+    LabelWersja->setText(tr("wersja"));
     Shape1 = linia(Panel1, {4, 50, 209, 1});
     Label4 = etykieta(Panel1, {8, 56, 97, 21}, Qt::AlignLeft | Qt::AlignVCenter);
     QFont gruba = font();
@@ -105,7 +105,7 @@ void TAboutForm::FormCreate(const QIcon &ikona, const QString &plikProgramu)
 
     FStrona = strona();
     link(Label2, FStrona.isEmpty()       ? QString()
-                 : FStrona.isLocalFile() ? QStringLiteral("Opis programu")
+                 : FStrona.isLocalFile() ? tr("Opis programu")
                                          : FStrona.toString());
     const QString poczta = QString::fromUtf8(WISZKA_MAIL);
     if (!poczta.isEmpty())

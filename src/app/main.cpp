@@ -4,6 +4,7 @@
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WierszPolecen.h"
 #include "WyborPlatformy.h"
+#include "wk_Jezyk.h"
 #include "wk_MainForm.h"
 #include "wk_PrzejecieDanych.h"
 #include "wk_def.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
         return *kod;
     // Names the user's data folder, used when the program's own folder cannot be written.
     QApplication::setApplicationName(QStringLiteral("Wiszka"));
+    Jezyk::Zastosuj();
     // The program runs until the main form closes, not until the last note does.
     QApplication::setQuitOnLastWindowClosed(false);
 

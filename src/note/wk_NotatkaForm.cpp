@@ -117,14 +117,14 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTytul->SetLayout(TVxLabel::tlCenter);
     lTytul->SetFont(czcionkaTytulu());
 
-    sbStayOnTop_Wlacz = przycisk(PanelTop, "sbStayOnTop_Wlacz", QStringLiteral("Zawsze na wierzchu"),
+    sbStayOnTop_Wlacz = przycisk(PanelTop, "sbStayOnTop_Wlacz", tr("Zawsze na wierzchu"),
                                  QStringLiteral(":/note/na-wierzchu-wlacz.svg"));
     sbStayOnTop_Wylacz = przycisk(PanelTop, "sbStayOnTop_Wylacz",
-                                  QStringLiteral("Wyłącz Zawsze na wierzchu"),
+                                  tr("Wyłącz Zawsze na wierzchu"),
                                   QStringLiteral(":/note/na-wierzchu-wylacz.svg"));
-    sbZablokuj_Wylacz = przycisk(PanelTop, "sbZablokuj_Wylacz", QStringLiteral("Odblokuj wiszkę"),
+    sbZablokuj_Wylacz = przycisk(PanelTop, "sbZablokuj_Wylacz", tr("Odblokuj wiszkę"),
                                  QStringLiteral(":/note/odblokuj.svg"));
-    sbZablokuj_Wlacz = przycisk(PanelTop, "sbZablokuj_Wlacz", QStringLiteral("Zablokuj wiszkę"),
+    sbZablokuj_Wlacz = przycisk(PanelTop, "sbZablokuj_Wlacz", tr("Zablokuj wiszkę"),
                                 QStringLiteral(":/note/zablokuj.svg"));
     for (QToolButton *b : {sbStayOnTop_Wlacz, sbStayOnTop_Wylacz})
         connect(b, &QToolButton::clicked, this, [this, b] { sbStayOnTop_WylaczClick(b); });
@@ -278,7 +278,7 @@ void TNotatkaForm::FormCreate()
 
     lTytul->SetCaption(Zegar::DoDateTime(FAlarm_DateTime)
                            .toString(QStringLiteral("yyyy.MM.dd hh'%1'mm").arg(separatorCzasu())));
-    lTresc->SetCaption(QStringLiteral("Treść"));
+    lTresc->SetCaption(tr("Treść"));
 }
 
 void TNotatkaForm::PokazPrzeczytana()
