@@ -11,17 +11,21 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 const QStringList cMenuPl = {QStringLiteral("Dodaj"), QStringLiteral("Wszystkie wiszki"),
@@ -120,6 +124,38 @@ QStringList TekstyProgramu()
     return t;
 }
 
+// The captions of a form that do not fit their controls, as "text (needed > has)".
+QStringList Uciete(QWidget *forma)
+{
+    QStringList uciete;
+    const auto sprawdz = [&uciete](const QString &tekst, int potrzeba, int jest) {
+        if (potrzeba > jest)
+            uciete.append(QStringLiteral("%1 (%2 > %3)").arg(tekst).arg(potrzeba).arg(jest));
+    };
+    for (QWidget *w : forma->findChildren<QWidget *>()) {
+        if (w->window() != forma || TekstyQt(w, forma))
+            continue;
+        const QFontMetrics fm(w->font());
+        if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty()) {
+            if (l->wordWrap())
+                sprawdz(l->text(), l->heightForWidth(l->width()), l->height());
+            else
+                sprawdz(l->text(), l->sizeHint().width(), l->width());
+        } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
+            sprawdz(c->text(), c->sizeHint().width(), c->width());
+        } else if (auto *b = qobject_cast<QPushButton *>(w)) {
+            // The style's minimum width is no part of the text's need.
+            const int ikona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            sprawdz(b->text(), fm.horizontalAdvance(b->text()) + ikona + 8, b->width());
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            sprawdz(g->title(), fm.horizontalAdvance(g->title()) + 16, g->width());
+        } else if (auto *v = qobject_cast<TVxLabel *>(w)) {
+            sprawdz(v->Caption(), QFontMetrics(v->Font().doQFont()).horizontalAdvance(v->Caption()), v->width());
+        }
+    }
+    return uciete;
+}
+
 // The English texts, as the program installs them, for the length of a test.
 class Angielski final
 {
@@ -148,6 +184,8 @@ private slots:
     void pulpit();
     void wszystkoPrzetlumaczone();
     void pomocTegoSamegoKsztaltu();
+    void nicNieUciete_data();
+    void nicNieUciete();
 };
 
 void TestJezyk::initTestCase()
@@ -267,6 +305,36 @@ void TestJezyk::pomocTegoSamegoKsztaltu()
         QCOMPARE(angielska[i] == QLatin1String(" "), polska[i] == QLatin1String(" "));
     QCOMPARE(angielska.first(), QStringLiteral("Wiszka:"));
     QCOMPARE(angielska.last(), QStringLiteral("A right click opens the program’s menu."));
+}
+
+void TestJezyk::nicNieUciete_data()
+{
+    QTest::addColumn<bool>("angielski");
+    QTest::newRow("polish") << false;
+    QTest::newRow("english") << true;
+}
+
+// Every caption of the dialogs fits its control, in either language.
+void TestJezyk::nicNieUciete()
+{
+    QFETCH(bool, angielski);
+    std::optional<Angielski> en;
+    if (angielski)
+        en.emplace();
+    QTemporaryDir folder;
+    auto *mf = new TMainForm(folder.path());
+    auto *kf = new TKonfigForm(mf, folder.filePath(QStringLiteral("wiszka.xml")));
+    kf->Ustaw();
+    auto *af = new TAboutForm(QIcon());
+    auto *asf = new TAlarmSetForm();
+    for (QWidget *forma : std::initializer_list<QWidget *>{kf, af, asf}) {
+        forma->show();
+        QVERIFY(QTest::qWaitForWindowExposed(forma));
+        const QStringList uciete = Uciete(forma);
+        QVERIFY2(uciete.isEmpty(), qPrintable(forma->windowTitle() + QStringLiteral(": ") + uciete.join(QStringLiteral("; "))));
+    }
+    mf->Wiszki_Zamknij();
+    ZwolnijFormy();
 }
 
 QTEST_MAIN(TestJezyk)
