@@ -47,6 +47,9 @@ QLabel *etykieta(QWidget *rodzic, int l, int t, int w, int h, const QString &tek
     e->setAlignment(poziomo | Qt::AlignVCenter);
     e->setWordWrap(zawijaj);
     e->setText(tekst);
+    // A caption longer than the design's (a translation) takes the room it needs.
+    if (!zawijaj)
+        e->resize(qMax(w, e->sizeHint().width()), h);
     return e;
 }
 

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -142,7 +143,11 @@ QStringList Uciete(QWidget *forma)
             else
                 sprawdz(l->text(), l->sizeHint().width(), l->width());
         } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
-            sprawdz(c->text(), c->sizeHint().width(), c->width());
+            QStyleOptionButton opcje;
+            opcje.initFrom(c);
+            opcje.text = c->text();
+            sprawdz(c->text(), fm.horizontalAdvance(c->text()),
+                    c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcje, c).width());
         } else if (auto *b = qobject_cast<QPushButton *>(w)) {
             // The style's minimum width is no part of the text's need.
             const int ikona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;

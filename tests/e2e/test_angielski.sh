@@ -40,14 +40,14 @@ zrzut alarm
 xdotool windowactivate --sync "$(okno_tytul Alarm)" key Escape
 czekaj 30 "the alarm dialog to close" bez_okna Alarm || fail "Escape did not close the alarm dialog"
 
-# "Settings…" is the third item of the tray menu; Ctrl+Tab walks its pages.
+# "Settings…" is the third item of the tray menu; its tabs, left to right, at its top.
 tray_menu Down Down Down Return
 czekaj 30 "the settings dialog" okno_tytul Settings || fail "no Settings window"
 dialog=$(okno_tytul Settings)
 zrzut ustawienia-wyglad
-xdotool windowactivate --sync "$dialog" key ctrl+Tab
+klik_w_oknie "$dialog" 140 10
 zrzut ustawienia-zachowanie
-xdotool key ctrl+Tab
+klik_w_oknie "$dialog" 205 10
 zrzut ustawienia-inne
 xdotool key Escape
 czekaj 30 "the dialog to close" bez_okna Settings || fail "Escape did not close the settings dialog"
