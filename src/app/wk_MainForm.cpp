@@ -183,6 +183,8 @@ void TMainForm::FormCreate(QObject *)
     UsunPozostalosciZapisu(KatalogWiszek(FKatalogProgramu), {QStringLiteral("*.wk"), QStringLiteral("*.wkt")});
     const QFileInfo ustawienia(VxStorageXml1->NazwaPliku());
     UsunPozostalosciZapisu(ustawienia.path(), {ustawienia.fileName()});
+    // Watched before it is listed: a note arriving meanwhile is not missed.
+    Wiszki_Obserwuj();
     Wiszki_Czytaj();
     // No taskbar button to hide: this form is never shown and notes are tool windows.
     if (!QFileInfo::exists(VxStorageXml1->NazwaPliku())) {
@@ -210,50 +212,6 @@ void TMainForm::ZamknijProgram()
 {
     if (Close())
         QCoreApplication::quit();
-}
-
-// --- notes folder ----------------------------------------------------------------------
-
-QString TMainForm::Wiszka_PodajNazwePliku() const
-{
-    const QString folder = KatalogWiszek(FKatalogProgramu);
-    for (int n = 0;; ++n) {
-        const QString kandydat =
-            folder + QStringLiteral("%1.wk").arg(n, 4, 10, QLatin1Char('0'));
-        if (!QFileInfo::exists(kandydat))
-            return kandydat;
-    }
-}
-
-TNotatkaForm *TMainForm::Wiszka_Otworz(const QString &APlik)
-{
-    // Owned by the application: a top-level window, freed after it closes.
-    auto *nf = new TNotatkaForm();
-    nf->Plik = APlik;
-    nf->Czytaj();
-    if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
-        nf->Zapisz();
-    // At start-up the notes appear without taking the focus one after another: every
-    // activation makes Qt, the X server and the window manager walk all their windows.
-    // Wiszki_PokazWszystkie then activates the last one, as the focus would have ended.
-    nf->setAttribute(Qt::WA_ShowWithoutActivating, FCzytanie);
-    nf->PokazPrzeczytana();
-    return nf;
-}
-
-TNotatkaForm *TMainForm::Wiszka_Nowa()
-{
-    return Wiszka_Otworz(Wiszka_PodajNazwePliku());
-}
-
-void TMainForm::Wiszki_Czytaj()
-{
-    QStringList pliki;
-    ListaPlikow(KatalogWiszek(FKatalogProgramu), QStringLiteral("*.wk"), pliki, false, false);
-    FCzytanie = true;
-    for (const QString &plik : pliki)
-        Wiszka_Otworz(plik);
-    FCzytanie = false;
 }
 
 // --- snapping ----------------------------------------------------------------------------

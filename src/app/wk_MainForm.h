@@ -3,10 +3,13 @@
 #include "FolderProgramu.h"
 #include "TKonfigHost.h"
 #include "TForm.h"
+#include "TTimer.h"
 #include "TWiszkiHost.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class QAction;
@@ -14,6 +17,7 @@ class QMenu;
 class TApplicationEvents;
 class TCoolTrayIcon;
 class TNotatkaForm;
+class TObserwatorFolderu;
 class TVxStorageXml;
 
 // The hidden main form: the tray icon and its menu, the notes folder, the commands on all
@@ -27,10 +31,15 @@ public:
     explicit TMainForm(const QString &katalogProgramu = FolderProgramu::Katalog());
     ~TMainForm() override;
 
-    QString Wiszka_PodajNazwePliku() const;
+    QString Wiszka_PodajNazwePliku() const override;
     TNotatkaForm *Wiszka_Otworz(const QString &APlik);
     TNotatkaForm *Wiszka_Nowa() override;
     void Wiszki_Czytaj();
+    // Others' changes in the notes folder (wk_MainForm_Folder.cpp): a note file that
+    // appears opens, a changed one is read again or kept beside the local version, a
+    // deleted one closes; files still being written are looked at again later.
+    void Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko);
+    void Wiszka_OtworzZFolderu(const QString &APlik) override;
 
     // Is the rectangle stacked with Frm: SrcZGory above it (else below), SrcZLewKantu on
     // the left edges (else the right ones).
@@ -102,6 +111,7 @@ private:
     void Oprogramie1Click();
     void Zamknij1Click();
 
+    void Wiszki_Obserwuj();
     void PokazOProgramie();
     void PokazKonfiguracje();
     void Wiszka_Pomoc();
@@ -110,6 +120,10 @@ private:
     bool FWiszkiWidoczne = true;
     // Set by a note that stayed open while all were closing: the walk stops there.
     bool FZamykaniePrzerwane = false;
-    // Wiszki_Czytaj is opening the notes found in the folder.
+    // Notes found in the folder are opening (at start, or as they arrive): without focus.
     bool FCzytanie = false;
+    TObserwatorFolderu *FObserwator = nullptr;
+    // Note files that did not read whole yet, with the number of looks so far.
+    QHash<QString, int> FOczekujace;
+    TTimer FPonownie;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -19,6 +20,10 @@ public:
     virtual ~TWiszkiHost() = default;
 
     virtual TNotatkaForm *Wiszka_Nowa() = 0;
+    // The first free note file path: no file has it and no open note holds it.
+    virtual QString Wiszka_PodajNazwePliku() const = 0;
+    // Looks at a note file as when it appears in the folder: opens it unless a note holds it.
+    virtual void Wiszka_OtworzZFolderu(const QString &APlik) = 0;
     // Snaps the proposed position of Src to the first adjacent note.
     virtual void Wiszka_ZrobSnap(TNotatkaForm *Src, int &sLeft, int &sTop) = 0;
     // Fills lst (emptied first) with the snap group of Src, Src itself excluded.

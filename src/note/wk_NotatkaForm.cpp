@@ -7,6 +7,7 @@
 #include "VxPanel.h"
 #include "VxStorageXML.h"
 #include "TKoniecSesji.h"
+#include "TRejestrStanow.h"
 #include "Zegar.h"
 #include "ut_ikony.h"
 #include "ut_okna.h"
@@ -178,6 +179,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     OnClose = [this](QObject *, TCloseAction &Action) { FormClose(Action); };
     OnResize = [this](QObject *) { FormResize(); };
     OnDeactivate = [this](QObject *) { FormDeactivate(); };
+    OnCloseQuery = [this](QObject *, bool &) { FormCloseQuery(); };
 
     VxStorageXml1 = new TVxStorageXml(this);
     VxStorageXml1->setObjectName(QStringLiteral("VxStorageXml1"));
@@ -190,6 +192,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     VxStorageXml1->SetPrzesunOknoJesliZaEkranem(true);
     VxStorageXml1->SetWlasciwosci({QStringLiteral("lTytul.Caption")});
     VxStorageXml1->SetWspolnyXML(false);
+    VxStorageXml1->BeforeCzytajWsz = [this](QObject *) { VxStorageXml1BeforeCzytajWsz(); };
     VxStorageXml1->BeforeZapiszWsz = [this](QObject *) { VxStorageXml1BeforeZapiszWsz(); };
     VxStorageXml1->AfterCzytajWsz = [this](QObject *) { VxStorageXml1AfterCzytajWsz(); };
     VxStorageXml1->AfterZapiszWsz = [this](QObject *) { VxStorageXml1AfterZapiszWsz(); };
@@ -328,8 +331,8 @@ void TNotatkaForm::MyOnDeactivate()
 void TNotatkaForm::Usun()
 {
     if (!Plik.isEmpty()) {
-        UsunPlik(Plik);
-        UsunPlik(PlikTresci(Plik));
+        DoKosza(Plik);
+        DoKosza(PlikTresci(Plik));
         Plik.clear();
     }
     Close();

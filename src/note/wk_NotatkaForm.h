@@ -2,6 +2,7 @@
 
 #include "TForm.h"
 #include "TPomiarTresci.h"
+#include "TStanPliku.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
 #include "ut_okna.h"
@@ -9,13 +10,17 @@
 #include <QIcon>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QToolButton;
+class TRejestrStanow;
 class TVxLabel;
 class TVxPanel;
 class TVxStorageXml;
@@ -56,8 +61,14 @@ public:
     void Czytaj();
     void MyOnKonfigZmiana();
     void MyOnDeactivate();
-    // Deletes both files and closes without saving.
+    // Moves both files to the trash and closes without saving.
     void Usun();
+    // The note's files changed on disk (the folder watcher saw it): reads the other version,
+    // keeps both, or closes, as UzgodnijZDyskiem decides. False: the files are still being
+    // written, look again later.
+    bool ZmianaNaDysku();
+    // Whether a note file and its body file read whole: no sync engine is still writing them.
+    static bool PlikiGotowe(const QString &APlik);
     // Shows a note that Czytaj has just read, without reading its files once more.
     void PokazPrzeczytana();
     // Builds the pop-up menu, once; it is built when it first opens.
@@ -113,6 +124,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void FormCloseQuery();
     void FormClose(TCloseAction &Action);
     void FormResize();
     void FormDeactivate();
@@ -165,6 +177,37 @@ private:
     void TrescDoSchowka();
     static bool AltWcisniety();
 
+    // Keeping a notes folder shared with other computers (wk_NotatkaForm_Dysk.cpp).
+    enum TOkazja { ozFolder, ozZapis, ozZamkniecie };
+    enum TUzgodnienie {
+        uzBezZmian,  // the files hold what the note last read or wrote
+        uzZapisz,    // a save must write the note (its local version or what it holds now)
+        uzBezZapisu, // no save now: the note read the other version, closes, or waits
+        uzCzekaj,    // the files are still being written: look again once they settle
+    };
+    enum TDysk { dkBezZmian, dkZmieniony, dkUsuniety };
+    // The window's own state, which a save stores beside the title and the body.
+    struct TStanOkna {
+        QPoint Poz;
+        QSize Panel;
+        bool Zlozona, StayOnTop, AutoRozmiar, Zablokowana, Alarm_Dziala;
+        double Alarm_DateTime;
+    };
+    // Compares the files with what the note last read or wrote and settles a change made
+    // by someone else, for a save point, a close or the folder watcher.
+    TUzgodnienie UzgodnijZDyskiem(TOkazja Okazja);
+    TDysk StanDysku();
+    // The local version becomes a new note 20 px lower right; the other version opens where
+    // the note was, unless the program is closing. False without a main form to ask: the
+    // save then goes on as it would have.
+    bool Rozdziel(TOkazja Okazja);
+    // Reads the other version; what only this side changed in the window's state stays.
+    void CzytajZDysku();
+    void ZakonczEdycjeBezZapisu();
+    TStanOkna StanOkna() const;
+    void ZapamietajStanDysku();
+
+    void VxStorageXml1BeforeCzytajWsz();
     void VxStorageXml1BeforeZapiszWsz();
     void VxStorageXml1AfterCzytajWsz();
     void VxStorageXml1AfterZapiszWsz();
@@ -230,4 +273,14 @@ private:
     bool FZapisWTle = false;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
+    // What the note last read from or wrote to its files, so that a change made by someone
+    // else is told from its own; the register hears the storage's reads and writes.
+    std::unique_ptr<TRejestrStanow> FRejestr;
+    TStanPliku FStanWk;
+    TStanPliku FStanWkt;
+    // The title, body and window state as the files hold them: a title or body that differs
+    // is an unsaved local change.
+    QString FTytulNaDysku;
+    QString FTrescNaDysku;
+    TStanOkna FOknoNaDysku{};
 };

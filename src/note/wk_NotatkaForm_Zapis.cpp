@@ -3,6 +3,7 @@
 #include "wk_NotatkaForm_wew.h"
 
 #include "KodowanieAnsi.h"
+#include "TRejestrStanow.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
@@ -55,7 +56,7 @@ bool dekodujTresc(const QByteArray &bajty, QString &tekst)
 
 bool TNotatkaForm::Zapisz()
 {
-    if (Plik.isEmpty())
+    if (UzgodnijZDyskiem(ozZapis) == uzBezZapisu || Plik.isEmpty())
         return true;
     VxStorageXml1->SetNazwaPliku(Plik);
     VxStorageXml1->ZapiszWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
@@ -75,6 +76,7 @@ void TNotatkaForm::Czytaj()
 
 void TNotatkaForm::VxStorageXml1BeforeZapiszWsz()
 {
+    FRejestr = std::make_unique<TRejestrStanow>();
     FZapisNieudany = false;
     // A deleted note: the component still remembers the old file and must not write it back.
     if (Plik.isEmpty())
@@ -126,13 +128,16 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
             tresc += l + QStringLiteral("\r\n");
         lTresc->SetCaption(tresc);
     }
+    ZapamietajStanDysku();
     Odswiez();
 }
 
 void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
 {
-    if (Plik.isEmpty())
+    if (Plik.isEmpty()) {
+        ZapamietajStanDysku();
         return;
+    }
     QByteArray bajty("\xEF\xBB\xBF");
     for (const QString &l : liniePliku(lTresc->Caption()))
         bajty += l.toUtf8() + "\r\n";
@@ -143,8 +148,10 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
         blad = tr("Nie można zachować kopii pliku.");
     } else if (ZapiszPlik(nazwa, bajty, blad)) {
         FTrescNiepelna = false;
+        ZapamietajStanDysku();
         return;
     }
+    ZapamietajStanDysku();
     FZapisNieudany = true;
     if (FZapisWTle)
         return;

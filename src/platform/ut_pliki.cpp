@@ -1,5 +1,7 @@
 #include "ut_pliki.h"
 
+#include "TRejestrStanow.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -94,8 +96,12 @@ TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *bla
     };
     // Non-blocking, so a fifo in a note's place is passed over instead of waiting for a writer.
     const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? woBrak : nieczytelny(QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            return nieczytelny(QString::fromLocal8Bit(std::strerror(errno)));
+        TRejestrStanow::Zanotuj(sciezka, TStanPliku());
+        return woBrak;
+    }
     struct stat st = {};
     TWynikOdczytu wynik = woOdczytany;
     if (::fstat(fd, &st) != 0)
@@ -127,6 +133,10 @@ TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *bla
     ::close(fd);
     if (wynik != woOdczytany)
         bajty.clear();
+    if (wynik == woBrak)
+        TRejestrStanow::Zanotuj(sciezka, TStanPliku());
+    else if (st.st_mode != 0)
+        TRejestrStanow::Zanotuj(sciezka, TStanPliku(st, wynik == woOdczytany ? &bajty : nullptr));
     return wynik;
 }
 
@@ -159,7 +169,9 @@ bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
         blad = tymczasowy.errorString();
         return false;
     }
-    if (::fchmod(fd, zwykly ? (st.st_mode & 07777) : TrybNowegoPliku()) != 0 || ::fsync(fd) != 0) {
+    struct stat zapisany = {};
+    if (::fchmod(fd, zwykly ? (st.st_mode & 07777) : TrybNowegoPliku()) != 0 || ::fsync(fd) != 0
+        || ::fstat(fd, &zapisany) != 0) {
         blad = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
@@ -169,7 +181,14 @@ bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
         return false;
     }
     tymczasowy.setAutoRemove(false);
+    // The rename keeps the file's identity and times: this is what now sits at sciezka.
+    TRejestrStanow::Zanotuj(sciezka, TStanPliku(zapisany, &bajty));
     return true;
+}
+
+bool DoKosza(const QString &sciezka)
+{
+    return QFile::moveToTrash(sciezka) || UsunPlik(sciezka);
 }
 
 void UsunPozostalosciZapisu(const QString &folder, const QStringList &maski)

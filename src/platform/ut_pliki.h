@@ -22,6 +22,10 @@ void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool 
 // folder) is removed itself. True when the path is gone or was never there.
 bool UsunPlik(const QString &sciezka);
 
+// Moves one file to the desktop's trash, so that a deletion can be undone from a file
+// manager; where there is no trash (a file system without one), deletes it as UsunPlik.
+bool DoKosza(const QString &sciezka);
+
 // The most a stored file is read into memory: no note, body or settings file comes near it,
 // while a link to /dev/zero or a stray huge file must not fill the memory.
 constexpr qint64 NajwiekszyPlik = 16 * 1024 * 1024;
@@ -35,14 +39,14 @@ enum TWynikOdczytu {
 
 // Reads a whole regular file, following links, never blocking on a fifo and never past
 // NajwiekszyPlik. bajty is empty unless the result is woOdczytany; blad names the cause
-// of woNieczytelny.
+// of woNieczytelny. A TRejestrStanow that exists hears what was read.
 TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad = nullptr);
 
 // Replaces the file atomically: the bytes go to a temporary file beside it (its name the
 // file's name plus ".zapis-" and six letters or digits), flushed to disk and renamed over
 // the file, so a kill or a full disk leaves the old file or the new one. A link in the
 // file's place is replaced, never written through. On failure blad holds the cause and
-// the old file is untouched.
+// the old file is untouched. A TRejestrStanow that exists hears what was written.
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad);
 
 // Removes the temporary files that a kill during ZapiszPlik left in folder, for files

@@ -2,6 +2,7 @@
 #include "TEkran.h"
 #include "TKoniecSesji.h"
 #include "VxLabel.h"
+#include "ProgramTestowy.h"
 #include "WpisyTrudne.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
@@ -20,71 +21,6 @@
 #include <memory>
 
 namespace {
-// A program folder of its own: the notes folder and the settings file live in it.
-class Folder final
-{
-public:
-    Folder() { QVERIFY(FDir.isValid()); }
-    QString Sciezka() const { return FDir.path(); }
-    QString Wiszki() const { return FDir.path() + QStringLiteral("/Wiszki/"); }
-    QString Plik(const QString &nazwa) const { return Wiszki() + nazwa; }
-    void Utworz(const QString &nazwa, const QByteArray &tresc = {}) const
-    {
-        QDir().mkpath(Wiszki());
-        QFile f(Plik(nazwa));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(tresc);
-    }
-    // With a settings file the start adds no help note.
-    void Ustawienia() const
-    {
-        QFile f(FDir.path() + QLatin1Char('/') + QCoreApplication::applicationName()
-                + QStringLiteral(".xml"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-
-private:
-    QTemporaryDir FDir;
-};
-
-// A program folder with a settings file (so no help note) and the main form started on it.
-class Program final
-{
-public:
-    Program() { folder.Ustawienia(); }
-    TMainForm &Start()
-    {
-        FMainForm = std::make_unique<TMainForm>(folder.Sciezka());
-        return *FMainForm;
-    }
-    void Kliknij(QSystemTrayIcon::ActivationReason powod) const
-    {
-        emit FMainForm->findChild<QSystemTrayIcon *>()->activated(powod);
-    }
-
-    Folder folder;
-
-private:
-    std::unique_ptr<TMainForm> FMainForm;
-};
-
-QList<TNotatkaForm *> Notatki()
-{
-    QList<TNotatkaForm *> wynik;
-    for (TForm *f : TEkran::Forms())
-        if (auto *nf = qobject_cast<TNotatkaForm *>(f); nf && !nf->Zwalniany())
-            wynik.append(nf);
-    return wynik;
-}
-
-int Widoczne()
-{
-    int n = 0;
-    for (TNotatkaForm *nf : Notatki())
-        n += nf->isVisible() ? 1 : 0;
-    return n;
-}
-
 // Answers every modal message box until the guard ends, counting them.
 class OdpowiedziKomunikatom final
 {
@@ -157,11 +93,17 @@ private slots:
     void zamknijStajePrzyNiezapisanej();
     // Last: once the session has ended it stays ended for the whole process.
     void koniecSesjiZamykaKazdaBezOkien();
+
+private:
+    QTemporaryDir FDane;
 };
 
 void TestApp::initTestCase()
 {
     Konfig = new TKonfig();
+    // Deleted notes go to the trash of a data folder of the test's own.
+    QVERIFY(FDane.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(FDane.path()));
 }
 
 void TestApp::cleanup()
@@ -329,6 +271,9 @@ void TestApp::usunietaTylkoDoOdczytuZwalniaNumer()
     druga->Usun();
     QVERIFY(!QFileInfo::exists(p.folder.Plik("0001.wk")));
     QVERIFY(!QFileInfo::exists(p.folder.Plik("0001.wkt")));
+    // Both in the trash, whence a file manager brings the note back.
+    for (const char *nazwa : {"0001.wk", "0001.wkt"})
+        QVERIFY2(QFileInfo(FDane.filePath(QStringLiteral("Trash/files/") + QLatin1String(nazwa))).isFile(), nazwa);
     QCOMPARE(Notatki().size(), 2);
     QCOMPARE(mf.Wiszka_Nowa()->Plik, p.folder.Plik("0001.wk"));
     // Closing the program writes nothing back for the deleted note.

@@ -128,6 +128,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
+        // Deleted notes go to a trash of the test's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("dane"))));
         Konfig = new TKonfig;
         ZegarTimerow::UstawReczny(true);
     }

@@ -132,6 +132,8 @@ private slots:
     {
         FDir = std::make_unique<QTemporaryDir>();
         QVERIFY(FDir->isValid());
+        // Deleted notes go to a trash of the test's own.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir->filePath(QStringLiteral("dane"))));
         // A settings file, so the start adds no help note.
         QFile ustawienia(FDir->filePath(QCoreApplication::applicationName() + QStringLiteral(".xml")));
         QVERIFY(ustawienia.open(QIODevice::WriteOnly));

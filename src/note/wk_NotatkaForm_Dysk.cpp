@@ -1,0 +1,194 @@
+// TNotatkaForm: a notes folder that others change too (a sync engine, another computer).
+// No save writes over a version the note has not seen, and nothing typed is lost.
+#include "wk_NotatkaForm.h"
+
+#include "EBladPliku.h"
+#include "TRejestrStanow.h"
+#include "TvxXML.h"
+#include "VxLabel.h"
+#include "VxPanel.h"
+#include "VxStorageXML.h"
+#include "ut_pliki.h"
+
+#include <QFileInfo>
+
+TNotatkaForm::TStanOkna TNotatkaForm::StanOkna() const
+{
+    return {pos(),        PanelMain->size(), FZlozona,       FStayOnTop,
+            FAutoRozmiar, FZablokowana,      FAlarm_Dziala, FAlarm_DateTime};
+}
+
+void TNotatkaForm::VxStorageXml1BeforeCzytajWsz()
+{
+    FRejestr = std::make_unique<TRejestrStanow>();
+}
+
+// Called at the end of every read and save, once the body file has been read or written.
+void TNotatkaForm::ZapamietajStanDysku()
+{
+    if (!FRejestr || Plik.isEmpty()) {
+        FRejestr.reset();
+        return;
+    }
+    // Only what was read or written is known now; a file that failed keeps its old state.
+    if (const auto s = FRejestr->Stan(Plik)) {
+        FStanWk = *s;
+        FTytulNaDysku = lTytul->Caption();
+        FOknoNaDysku = StanOkna();
+    }
+    if (const auto s = FRejestr->Stan(PlikTresci(Plik))) {
+        FStanWkt = *s;
+        FTrescNaDysku = lTresc->Caption();
+    }
+    FRejestr.reset();
+}
+
+TNotatkaForm::TDysk TNotatkaForm::StanDysku()
+{
+    const bool wk = FStanWk.Aktualny(Plik);
+    const bool wkt = FStanWkt.Aktualny(PlikTresci(Plik));
+    if (wk && wkt)
+        return dkBezZmian;
+    // Decided by what is on disk now: a file replaced by a rename is there again.
+    if (!QFileInfo::exists(Plik))
+        return FStanWk.Jest() ? dkUsuniety : dkZmieniony;
+    return dkZmieniony;
+}
+
+namespace {
+bool notatkaCala(const QString &plik)
+{
+    try {
+        TvxXML xml;
+        return xml.LoadFromFile(plik);
+    } catch (const EBladPliku &) {
+        return false;
+    }
+}
+
+bool trescCzytelna(const QString &plik)
+{
+    QByteArray bajty;
+    const TWynikOdczytu wynik = CzytajPlik(PlikTresci(plik), bajty);
+    return wynik == woBrak || wynik == woOdczytany;
+}
+} // namespace
+
+bool TNotatkaForm::PlikiGotowe(const QString &APlik)
+{
+    return notatkaCala(APlik) && trescCzytelna(APlik);
+}
+
+TNotatkaForm::TUzgodnienie TNotatkaForm::UzgodnijZDyskiem(TOkazja Okazja)
+{
+    if (Plik.isEmpty())
+        return uzBezZmian;
+    const TDysk dysk = StanDysku();
+    if (dysk == dkBezZmian)
+        return uzBezZmian;
+    const bool zmiany = lTytul->Caption() != FTytulNaDysku || lTresc->Caption() != FTrescNaDysku;
+    const bool edycja = FEdycjaTytulu || FEdycjaTresci;
+    // Nothing disturbs an edit: its own save (the autosave or its end) decides.
+    if (edycja && (Okazja == ozFolder || (Okazja == ozZapis && !zmiany)))
+        return uzBezZapisu;
+    // Written back: the deletion came from a version that had not seen this text.
+    if (dysk == dkUsuniety && zmiany)
+        return uzZapisz;
+    if (dysk == dkUsuniety) {
+        Plik.clear();
+        if (Okazja != ozZamkniecie)
+            Close();
+        return uzBezZapisu;
+    }
+    // A note file this note has read as it is (damaged or not) needs no second look.
+    const bool gotowe = (FStanWk.Aktualny(Plik) || notatkaCala(Plik)) && trescCzytelna(Plik);
+    // At the last save a file still unreadable is kept too, beside this version.
+    if (zmiany || (!gotowe && Okazja == ozZamkniecie))
+        return Rozdziel(Okazja) ? uzZapisz : uzBezZmian;
+    if (!gotowe)
+        return Okazja == ozFolder ? uzCzekaj : uzBezZapisu;
+    ZakonczEdycjeBezZapisu();
+    CzytajZDysku();
+    // What only this side changed in the window's state goes with the save that was asked.
+    return Okazja == ozFolder ? uzBezZapisu : uzBezZmian;
+}
+
+bool TNotatkaForm::Rozdziel(TOkazja Okazja)
+{
+    if (!MainForm)
+        return false;
+    const QString stary = Plik;
+    Plik = MainForm->Wiszka_PodajNazwePliku();
+    // The new files do not exist yet; the old ones were the other version's, damaged or not.
+    FStanWk = FStanWkt = TStanPliku();
+    FTrescNiepelna = false;
+    move(pos() + QPoint(20, 20));
+    if (Okazja == ozZamkniecie)
+        return true;
+    MainForm->Wiszka_OtworzZFolderu(stary);
+    // The note being edited stays in front of the version that opened where it was.
+    if (FEdycjaTytulu || FEdycjaTresci)
+        raise();
+    return true;
+}
+
+void TNotatkaForm::ZakonczEdycjeBezZapisu()
+{
+    if (!FEdycjaTytulu && !FEdycjaTresci)
+        return;
+    TimerZapis.SetEnabled(false);
+    FEdycjaTytulu = false;
+    FEdycjaTresci = false;
+    Odswiez();
+}
+
+void TNotatkaForm::CzytajZDysku()
+{
+    const TStanOkna lokalny = StanOkna();
+    const TStanOkna byl = FOknoNaDysku;
+    VxStorageXml1->SetNazwaPliku(Plik);
+    VxStorageXml1->CzytajWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
+    const TStanOkna &nowy = FOknoNaDysku;
+    // A stored value the other version left as it was keeps what this side made of it.
+    if (nowy.AutoRozmiar == byl.AutoRozmiar && lokalny.AutoRozmiar != FAutoRozmiar)
+        SetAutoRozmiar(lokalny.AutoRozmiar);
+    if (nowy.Zlozona == byl.Zlozona && lokalny.Zlozona != FZlozona)
+        SetZlozona(lokalny.Zlozona);
+    if (nowy.StayOnTop == byl.StayOnTop && lokalny.StayOnTop != FStayOnTop)
+        SetStayOnTop(lokalny.StayOnTop);
+    if (nowy.Zablokowana == byl.Zablokowana && lokalny.Zablokowana != FZablokowana)
+        SetZablokowana(lokalny.Zablokowana);
+    if (nowy.Alarm_Dziala == byl.Alarm_Dziala && nowy.Alarm_DateTime == byl.Alarm_DateTime) {
+        FAlarm_Dziala = lokalny.Alarm_Dziala;
+        FAlarm_DateTime = lokalny.Alarm_DateTime;
+    }
+    if (!FAutoRozmiar && nowy.Panel == byl.Panel && PanelMain->size() != lokalny.Panel) {
+        PanelMain->resize(lokalny.Panel);
+        Rozmiesc();
+    }
+    if (nowy.Poz == byl.Poz)
+        move(lokalny.Poz);
+    Odswiez();
+}
+
+bool TNotatkaForm::ZmianaNaDysku()
+{
+    switch (UzgodnijZDyskiem(ozFolder)) {
+    case uzCzekaj:
+        return false;
+    case uzZapisz:
+        Zapisz();
+        break;
+    case uzBezZmian:
+    case uzBezZapisu:
+        break;
+    }
+    return true;
+}
+
+void TNotatkaForm::FormCloseQuery()
+{
+    // Nothing to save: the files were deleted elsewhere, or hold a version still arriving.
+    if (UzgodnijZDyskiem(ozZamkniecie) == uzBezZapisu)
+        Plik.clear();
+}

@@ -1,0 +1,431 @@
+#include "ProgramTestowy.h"
+#include "TObserwatorFolderu.h"
+#include "TvxXML.h"
+#include "VxLabel.h"
+#include "WpisyTrudne.h"
+#include "ZegarTimerow.h"
+#include "ut_pliki.h"
+#include "wk_def.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QtTest>
+
+#include <cstdio>
+#include <optional>
+
+// A notes folder that a sync engine shares with another computer: what arrives, changes or
+// goes while the program runs, and saves that never write over a version they have not seen.
+namespace {
+// The folder has been quiet long enough: the watcher reports and the main form acts.
+void cisza()
+{
+    QCoreApplication::processEvents();
+    ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
+}
+
+// As a sync engine writes a file: a temporary file beside it, renamed over it.
+void podmien(const QString &plik, const QByteArray &bajty)
+{
+    const QString tymczasowy = plik + QStringLiteral(".syncthing.tmp");
+    QFile f(tymczasowy);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bajty), bajty.size());
+    f.close();
+    QVERIFY(std::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(plik).constData()) == 0);
+}
+
+QByteArray tresc(const QString &tekst)
+{
+    return "\xEF\xBB\xBF" + tekst.toUtf8() + "\r\n";
+}
+
+// The other computer's version of a note file: its title and place changed as given.
+void innaWersjaNotatki(const QString &plik, const std::optional<QString> &tytul, const std::optional<QPoint> &poz)
+{
+    TvxXML xml;
+    QVERIFY(xml.LoadFromFile(plik));
+    TvxXMLNode *w = xml.NodeByName(QStringLiteral("Wiszka"), true);
+    if (tytul)
+        w->NodeByName(QStringLiteral("Comp"), true)->NodeByName(QStringLiteral("lTytul"), true)
+            ->NodeByName(QStringLiteral("Caption"), true)->SetValue(*tytul);
+    if (poz) {
+        TvxXMLNode *p = w->NodeByName(QStringLiteral("FormPos"), true);
+        p->NodeByName(QStringLiteral("Left"), true)->SetValueInt(poz->x());
+        p->NodeByName(QStringLiteral("Top"), true)->SetValueInt(poz->y());
+    }
+    xml.SetUnicode(true);
+    podmien(plik, xml.SaveToBuf());
+}
+
+// A note file holding only a title, as another computer may have written it.
+QByteArray notatka()
+{
+    TvxXML xml;
+    xml.NodeByName(QStringLiteral("Wiszka"), true)->NodeByName(QStringLiteral("Comp"), true)
+        ->NodeByName(QStringLiteral("lTytul"), true)->NodeByName(QStringLiteral("Caption"), true)
+        ->SetValue(QStringLiteral("T0"));
+    xml.SetUnicode(true);
+    return xml.SaveToBuf();
+}
+
+QString cialo(const TNotatkaForm *nf)
+{
+    return nf->lTresc->Caption().trimmed();
+}
+
+// The bodies of the open notes, sorted.
+QStringList ciala()
+{
+    QStringList wynik;
+    for (const TNotatkaForm *nf : Notatki())
+        wynik << cialo(nf);
+    wynik.sort();
+    return wynik;
+}
+
+// "NNNN=body" for every note file in the folder, sorted.
+QStringList plikiNotatek(const Folder &folder)
+{
+    QStringList wynik;
+    for (const QString &nazwa : QDir(folder.Wiszki()).entryList({QStringLiteral("*.wk")}, QDir::Files)) {
+        QByteArray b;
+        CzytajPlik(PlikTresci(folder.Plik(nazwa)), b);
+        wynik << nazwa.chopped(3) + u'=' + QString::fromUtf8(b.mid(3)).trimmed();
+    }
+    wynik.sort();
+    return wynik;
+}
+
+TNotatkaForm *notatkaPliku(const QString &plik)
+{
+    for (TNotatkaForm *nf : Notatki())
+        if (nf->Plik == plik)
+            return nf;
+    return nullptr;
+}
+} // namespace
+
+class TstSynchronizacja final : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Konfig = new TKonfig();
+        ZegarTimerow::UstawReczny(true);
+        QVERIFY(FDane.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(FDane.path()));
+    }
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qDeleteAll(TEkran::Forms());
+    }
+
+    void uzgodnienie_data()
+    {
+        QTest::addColumn<bool>("lokalne");     // the body changed here and is not saved yet
+        QTest::addColumn<QString>("dysk");     // what the other computer did to the note's files
+        QTest::addColumn<bool>("edycja");      // the body's editor is open
+        QTest::addColumn<bool>("obserwator");  // the folder's change is seen before the save
+        QTest::addColumn<QStringList>("otwarte"); // bodies of the open notes once it was seen
+        QTest::addColumn<QStringList>("pliki");   // the folder after the edit ended and all closed
+        const QStringList b0{"B0"}, lok{"lokalna"}, zd{"zdalna"}, oba{"lokalna", "zdalna"}, nic;
+        const QStringList pB0{"0000=B0"}, pLok{"0000=lokalna"}, pZd{"0000=zdalna"},
+            pOba{"0000=zdalna", "0001=lokalna"};
+        QTest::newRow("same-clean") << false << "bez" << false << true << b0 << pB0;
+        QTest::newRow("same-local") << true << "bez" << false << true << lok << pLok;
+        QTest::newRow("same-local-editing") << true << "bez" << true << true << lok << pLok;
+        QTest::newRow("changed-clean") << false << "zmieniony" << false << true << zd << pZd;
+        QTest::newRow("changed-clean-editing") << false << "zmieniony" << true << true << b0 << pZd;
+        QTest::newRow("changed-local") << true << "zmieniony" << false << true << oba << pOba;
+        QTest::newRow("changed-local-editing") << true << "zmieniony" << true << true << lok << pOba;
+        QTest::newRow("deleted-clean") << false << "usuniety" << false << true << nic << QStringList{};
+        QTest::newRow("deleted-clean-editing") << false << "usuniety" << true << true << b0 << QStringList{};
+        QTest::newRow("deleted-local") << true << "usuniety" << false << true << lok << pLok;
+        QTest::newRow("deleted-local-editing") << true << "usuniety" << true << true << lok << pLok;
+        // Closed before the watcher spoke: the saves themselves must look at the disk.
+        QTest::newRow("unseen-changed-clean") << false << "zmieniony" << false << false << nic << pZd;
+        QTest::newRow("unseen-changed-clean-editing") << false << "zmieniony" << true << false << nic << pZd;
+        QTest::newRow("unseen-changed-local") << true << "zmieniony" << false << false << nic << pOba;
+        QTest::newRow("unseen-changed-local-editing") << true << "zmieniony" << true << false << nic << pOba;
+        QTest::newRow("unseen-deleted-clean") << false << "usuniety" << false << false << nic << QStringList{};
+        QTest::newRow("unseen-deleted-clean-editing") << false << "usuniety" << true << false << nic << QStringList{};
+        QTest::newRow("unseen-deleted-local") << true << "usuniety" << false << false << nic << pLok;
+        QTest::newRow("unseen-deleted-local-editing") << true << "usuniety" << true << false << nic << pLok;
+    }
+    void uzgodnienie()
+    {
+        QFETCH(bool, lokalne);
+        QFETCH(QString, dysk);
+        QFETCH(bool, edycja);
+        QFETCH(bool, obserwator);
+        QFETCH(QStringList, otwarte);
+        QFETCH(QStringList, pliki);
+        Program p;
+        p.folder.Utworz("0000.wk", notatka());
+        p.folder.Utworz("0000.wkt", tresc(QStringLiteral("B0")));
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
+        QVERIFY(nf);
+        QCoreApplication::processEvents(); // the start's activation is over
+        if (edycja) {
+            nf->UtworzMenu();
+            nf->Edytujtre1->trigger();
+            if (lokalne)
+                nf->mTresc->setPlainText(QStringLiteral("lokalna"));
+        } else if (lokalne) {
+            nf->lTresc->SetCaption(QStringLiteral("lokalna\r\n")); // as "Dodaj ze schowka" does
+        }
+        if (dysk == QLatin1String("zmieniony")) {
+            podmien(p.folder.Plik("0000.wkt"), tresc(QStringLiteral("zdalna")));
+        } else if (dysk == QLatin1String("usuniety")) {
+            QVERIFY(QFile::remove(p.folder.Plik("0000.wk")));
+            QVERIFY(QFile::remove(p.folder.Plik("0000.wkt")));
+        }
+        if (obserwator) {
+            cisza();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(ciala(), otwarte);
+        }
+        // The edit ends where it began (it may have moved on into a note of its own).
+        for (TNotatkaForm *n : Notatki())
+            if (n->EdycjaTresci())
+                n->MyOnDeactivate();
+        mf.ZamknijProgram();
+        QVERIFY(Notatki().isEmpty());
+        QCOMPARE(plikiNotatek(p.folder), pliki);
+    }
+
+    // The local version moves aside, 20 px lower right, under the next free number; the other
+    // version opens where the note was; the next start shows both where they were.
+    void obieWersjeObokSiebie()
+    {
+        Program p;
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = mf.Wiszka_Nowa();
+        mf.Wiszka_Nowa(); // 0001 is taken
+        nf->move(100, 100);
+        nf->activateWindow();
+        QCoreApplication::processEvents(); // the second note's activation is over
+        nf->UtworzMenu();
+        nf->Edytujtre1->trigger();
+        nf->MyOnDeactivate(); // saved at 100,100
+        nf->Edytujtre1->trigger();
+        nf->mTresc->setPlainText(QStringLiteral("lokalna"));
+        innaWersjaNotatki(nf->Plik, QStringLiteral("zdalny tytuł"), std::nullopt);
+        podmien(PlikTresci(nf->Plik), tresc(QStringLiteral("zdalna")));
+        cisza();
+        QCOMPARE(nf->Plik, p.folder.Plik("0000.wk")); // the edit goes on undisturbed
+        QVERIFY(nf->EdycjaTresci());
+        // The autosave while typing keeps both.
+        ZegarTimerow::Uplyw(2000);
+        QCOMPARE(nf->Plik, p.folder.Plik("0002.wk"));
+        QVERIFY(nf->EdycjaTresci());
+        QCOMPARE(nf->pos(), QPoint(120, 120));
+        QCOMPARE(plikiNotatek(p.folder), (QStringList{"0000=zdalna", "0001=Treść", "0002=lokalna"}));
+        TNotatkaForm *inna = notatkaPliku(p.folder.Plik("0000.wk"));
+        QVERIFY(inna);
+        QCOMPARE(inna->pos(), QPoint(100, 100));
+        QCOMPARE(inna->lTytul->Caption(), QStringLiteral("zdalny tytuł"));
+        QCOMPARE(cialo(inna), QStringLiteral("zdalna"));
+        nf->mTresc->setPlainText(QStringLiteral("lokalna i dalej"));
+        mf.ZamknijProgram();
+        QCOMPARE(plikiNotatek(p.folder), (QStringList{"0000=zdalna", "0001=Treść", "0002=lokalna i dalej"}));
+        p.Start();
+        QCOMPARE(notatkaPliku(p.folder.Plik("0002.wk"))->pos(), QPoint(120, 120));
+    }
+
+    // A note read anew moves to its stored place only when the other version moved it;
+    // what only this side changed stays.
+    void miejsceZmienioneTylkoTam_data()
+    {
+        QTest::addColumn<bool>("przesunietaTam");
+        QTest::addColumn<QPoint>("oczekiwane");
+        QTest::newRow("moved-here-only") << false << QPoint(300, 200);
+        QTest::newRow("moved-there") << true << QPoint(50, 60);
+    }
+    void miejsceZmienioneTylkoTam()
+    {
+        QFETCH(bool, przesunietaTam);
+        QFETCH(QPoint, oczekiwane);
+        Program p;
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = mf.Wiszka_Nowa();
+        nf->move(100, 100);
+        nf->SetStayOnTop(false);
+        nf->Zapisz();
+        nf->move(300, 200);     // not saved
+        nf->SetStayOnTop(true); // not saved
+        innaWersjaNotatki(nf->Plik, QStringLiteral("nowy"), przesunietaTam ? std::optional(QPoint(50, 60)) : std::nullopt);
+        cisza();
+        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("nowy"));
+        QCOMPARE(nf->pos(), oczekiwane);
+        QVERIFY(nf->StayOnTop());
+        QCOMPARE(Notatki().size(), 1);
+    }
+
+    // The program's own saves, and a file touched with the same bytes, are no change:
+    // unsaved text stays unsaved and nothing is split.
+    void wlasneZapisyNicNieZmieniaja()
+    {
+        Program p;
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = mf.Wiszka_Nowa();
+        nf->Zapisz();
+        nf->lTresc->SetCaption(QStringLiteral("niezapisana\r\n"));
+        cisza();
+        const QByteArray bajty = zawartosc(PlikTresci(nf->Plik));
+        podmien(PlikTresci(nf->Plik), bajty);
+        cisza();
+        QCOMPARE(Notatki().size(), 1);
+        QCOMPARE(cialo(nf), QStringLiteral("niezapisana"));
+        QCOMPARE(zawartosc(PlikTresci(nf->Plik)), bajty);
+    }
+
+    // What the folder takes as a note when it appears, as the start would.
+    void nowyPlikWFolderze_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<bool>("otwarta");
+        QTest::newRow("note") << "0005.wk" << true;
+        QTest::newRow("syncthing-conflict") << "0003.sync-conflict-20261215-101500-ABCDEFG.wk" << true;
+        QTest::newRow("dropbox-conflict") << "0003 (conflicted copy).wk" << true;
+        QTest::newRow("syncthing-temporary") << ".syncthing.0004.wk.tmp" << false;
+        QTest::newRow("syncthing-windows-temporary") << "~syncthing~0004.wk.tmp" << false;
+        QTest::newRow("partial-download") << "0004.wk.part" << false;
+        QTest::newRow("own-damaged-copy") << "0004.wk.uszkodzony" << false;
+    }
+    void nowyPlikWFolderze()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(bool, otwarta);
+        Program zrodlo;
+        const TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
+        Program p;
+        p.Start();
+        QDir().mkpath(p.folder.Wiszki());
+        podmien(p.folder.Plik(nazwa), zawartosc(wzor->Plik));
+        cisza();
+        QCOMPARE(Notatki().size(), otwarta ? 2 : 1);
+        QCOMPARE(notatkaPliku(p.folder.Plik(nazwa)) != nullptr, otwarta);
+    }
+
+    // A body file that arrives after its note file is read into that note.
+    void trescPoNotatce()
+    {
+        Program zrodlo;
+        TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
+        Program p;
+        p.Start();
+        QDir().mkpath(p.folder.Wiszki());
+        podmien(p.folder.Plik("0007.wk"), zawartosc(wzor->Plik));
+        cisza();
+        QCOMPARE(Notatki().size(), 2);
+        TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0007.wk"));
+        QVERIFY(nf);
+        QCOMPARE(cialo(nf), QStringLiteral("Treść"));
+        podmien(p.folder.Plik("0007.wkt"), tresc(QStringLiteral("dotarła")));
+        cisza();
+        QCOMPARE(cialo(nf), QStringLiteral("dotarła"));
+        QCOMPARE(Notatki().size(), 2);
+    }
+
+    // A note file still being written (it does not parse yet) is neither opened nor read nor
+    // kept as damaged; once whole it is.
+    void niepelnyPlikCzeka()
+    {
+        Program zrodlo;
+        TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
+        wzor->lTytul->SetCaption(QStringLiteral("cała"));
+        wzor->Zapisz();
+        const QByteArray caly = zawartosc(wzor->Plik);
+        Program p;
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = mf.Wiszka_Nowa();
+        const QString tytul = nf->lTytul->Caption();
+        for (const QString &plik : {p.folder.Plik("0008.wk"), nf->Plik})
+            podmien(plik, caly.left(caly.size() / 2));
+        cisza();
+        QCOMPARE(Notatki().size(), 2); // the new note has not opened yet (the other is the folder's own)
+        QCOMPARE(nf->lTytul->Caption(), tytul);
+        ZegarTimerow::Uplyw(3000); // looked at again while it is still cut short
+        QCOMPARE(Notatki().size(), 2);
+        for (const QString &plik : {p.folder.Plik("0008.wk"), nf->Plik})
+            podmien(plik, caly);
+        cisza();
+        QCOMPARE(Notatki().size(), 3);
+        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("cała"));
+        QVERIFY(QDir(p.folder.Wiszki()).entryList({QStringLiteral("*.uszkodzony*")}).isEmpty());
+    }
+
+    // A folder copied in: every note opens after one quiet moment, none twice.
+    void dwiescieNaRaz()
+    {
+        Program zrodlo;
+        TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
+        const QByteArray wk = zawartosc(wzor->Plik), wkt = zawartosc(PlikTresci(wzor->Plik));
+        Program p;
+        p.Start();
+        QDir().mkpath(p.folder.Wiszki());
+        for (int n = 0; n < 200; ++n) {
+            const QString plik = p.folder.Plik(QStringLiteral("%1.wk").arg(n + 100, 4, 10, QLatin1Char('0')));
+            podmien(plik, wk);
+            podmien(PlikTresci(plik), wkt);
+        }
+        cisza();
+        QSet<QString> pliki;
+        for (TNotatkaForm *nf : Notatki())
+            if (nf->Plik.startsWith(p.folder.Wiszki()))
+                pliki.insert(nf->Plik);
+        QCOMPARE(pliki.size(), 200);
+        QCOMPARE(Notatki().size(), 201); // and the source's one
+    }
+
+    // "Usuń" puts both files in the trash; restoring them brings the note back.
+    void koszIPrzywrocenie()
+    {
+        Program p;
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = mf.Wiszka_Nowa();
+        nf->lTresc->SetCaption(QStringLiteral("do kosza\r\n"));
+        nf->Zapisz();
+        nf->UtworzMenu();
+        nf->Usu1->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cisza();
+        QVERIFY(Notatki().isEmpty());
+        const QString kosz = FDane.filePath(QStringLiteral("Trash/"));
+        for (const char *nazwa : {"0000.wk", "0000.wkt"}) {
+            QVERIFY(QFile::rename(kosz + QStringLiteral("files/") + QLatin1String(nazwa), p.folder.Plik(nazwa)));
+            QVERIFY(QFile::remove(kosz + QStringLiteral("info/") + QLatin1String(nazwa) + QStringLiteral(".trashinfo")));
+        }
+        cisza();
+        QCOMPARE(ciala(), QStringList{"do kosza"});
+    }
+
+    // A note arriving while all are hidden stays hidden until they are shown.
+    void ukryteZostajaUkryte()
+    {
+        Program zrodlo;
+        TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
+        Program p;
+        p.Start();
+        p.Kliknij(QSystemTrayIcon::MiddleClick);
+        QDir().mkpath(p.folder.Wiszki());
+        podmien(p.folder.Plik("0000.wk"), zawartosc(wzor->Plik));
+        cisza();
+        TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
+        QVERIFY(nf);
+        QVERIFY(!nf->isVisible());
+        p.Kliknij(QSystemTrayIcon::Trigger);
+        QVERIFY(nf->isVisible());
+    }
+
+private:
+    QTemporaryDir FDane;
+};
+
+QTEST_MAIN(TstSynchronizacja)
+#include "tst_synchronizacja.moc"

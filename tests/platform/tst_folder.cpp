@@ -1,0 +1,210 @@
+#include "TObserwatorFolderu.h"
+#include "TRejestrStanow.h"
+#include "TStanPliku.h"
+#include "ZegarTimerow.h"
+#include "ut_pliki.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace {
+void zapisz(const QString &plik, const QByteArray &bajty)
+{
+    QFile f(plik);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bajty), bajty.size());
+}
+
+// As a sync engine writes: a temporary file beside it, renamed over it.
+void podmien(const QString &plik, const QByteArray &bajty)
+{
+    zapisz(plik + QStringLiteral(".tmp"), bajty);
+    QVERIFY(::rename(QFile::encodeName(plik + QStringLiteral(".tmp")).constData(),
+                     QFile::encodeName(plik).constData()) == 0);
+}
+
+// The modification time a second later, bytes untouched.
+void dotknij(const QString &plik)
+{
+    struct stat st = {};
+    QVERIFY(::stat(QFile::encodeName(plik).constData(), &st) == 0);
+    const struct utimbuf czasy{st.st_atime, st.st_mtime + 1};
+    QVERIFY(::utime(QFile::encodeName(plik).constData(), &czasy) == 0);
+}
+} // namespace
+
+class TstFolder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { ZegarTimerow::UstawReczny(true); }
+    void cleanup() { ZegarTimerow::UstawReczny(false); }
+
+    // What was read or written is told from what someone else did to the file afterwards.
+    void stanPliku_data()
+    {
+        QTest::addColumn<bool>("zapisany"); // the state comes from a write (else from a read)
+        QTest::addColumn<QString>("potem");
+        QTest::addColumn<bool>("aktualny");
+        for (const bool z : {false, true}) {
+            const char *skad = z ? "written" : "read";
+            QTest::addRow("%s-untouched", skad) << z << "nic" << true;
+            QTest::addRow("%s-touched", skad) << z << "dotkniety" << true;
+            QTest::addRow("%s-same-bytes-renamed-over", skad) << z << "te-same" << true;
+            QTest::addRow("%s-same-size-other-bytes", skad) << z << "inne-bajty" << false;
+            QTest::addRow("%s-longer", skad) << z << "dluzszy" << false;
+            QTest::addRow("%s-deleted", skad) << z << "usuniety" << false;
+        }
+    }
+    void stanPliku()
+    {
+        QFETCH(bool, zapisany);
+        QFETCH(QString, potem);
+        QFETCH(bool, aktualny);
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("0000.wk"));
+        const QByteArray bajty("tresc notatki");
+        TStanPliku stan;
+        {
+            TRejestrStanow rejestr;
+            QString blad;
+            QByteArray przeczytane;
+            if (zapisany)
+                QVERIFY(ZapiszPlik(plik, bajty, blad));
+            else
+                QCOMPARE((zapisz(plik, bajty), CzytajPlik(plik, przeczytane)), woOdczytany);
+            QVERIFY(rejestr.Stan(plik).has_value());
+            stan = *rejestr.Stan(plik);
+        }
+        QVERIFY(stan.Jest());
+        if (potem == QLatin1String("dotkniety"))
+            dotknij(plik);
+        else if (potem == QLatin1String("te-same"))
+            podmien(plik, bajty);
+        else if (potem == QLatin1String("inne-bajty"))
+            podmien(plik, "TRESC NOTATKI");
+        else if (potem == QLatin1String("dluzszy"))
+            zapisz(plik, bajty + "!");
+        else if (potem == QLatin1String("usuniety"))
+            QVERIFY(QFile::remove(plik));
+        QCOMPARE(stan.Aktualny(plik), aktualny);
+        // A second look gives the same answer (a touched file's new times were taken).
+        QCOMPARE(stan.Aktualny(plik), aktualny);
+    }
+
+    void stanBrakujacegoPliku()
+    {
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("0000.wkt"));
+        TRejestrStanow rejestr;
+        QByteArray bajty;
+        QCOMPARE(CzytajPlik(plik, bajty), woBrak);
+        TStanPliku stan = *rejestr.Stan(plik);
+        QVERIFY(!stan.Jest());
+        QVERIFY(stan.Aktualny(plik));
+        zapisz(plik, "przybyl");
+        QVERIFY(!stan.Aktualny(plik));
+    }
+
+    // Only the newest register hears, and none once all are gone.
+    void rejestryZagniezdzone()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a")), b = dir.filePath(QStringLiteral("b"));
+        QByteArray bajty;
+        TRejestrStanow zewnetrzny;
+        CzytajPlik(a, bajty);
+        {
+            TRejestrStanow wewnetrzny;
+            CzytajPlik(b, bajty);
+            QVERIFY(wewnetrzny.Stan(b).has_value());
+            QVERIFY(!wewnetrzny.Stan(a).has_value());
+        }
+        QVERIFY(zewnetrzny.Stan(a).has_value());
+        QVERIFY(!zewnetrzny.Stan(b).has_value());
+    }
+
+    // A burst of changes comes as one report, once the folder has been quiet long enough.
+    void obserwatorCzekaNaCisze()
+    {
+        QTemporaryDir dir;
+        TObserwatorFolderu obserwator;
+        QList<QSet<QString>> raporty;
+        obserwator.OnZmiany = [&](const QSet<QString> &nazwy, bool wszystko) {
+            QVERIFY(!wszystko);
+            raporty.append(nazwy);
+        };
+        QVERIFY(obserwator.Obserwuj(dir.path()));
+        QString blad;
+        QVERIFY(ZapiszPlik(dir.filePath(QStringLiteral("0000.wk")), "a", blad));
+        QCoreApplication::processEvents();
+        ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza - 100);
+        podmien(dir.filePath(QStringLiteral("0001.wkt")), "b");
+        QCoreApplication::processEvents();
+        ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza - 100);
+        QVERIFY(raporty.isEmpty());
+        QFile::remove(dir.filePath(QStringLiteral("0000.wk")));
+        QCoreApplication::processEvents();
+        ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
+        QCOMPARE(raporty.size(), 1);
+        QVERIFY(raporty[0].contains(QStringLiteral("0000.wk")));
+        QVERIFY(raporty[0].contains(QStringLiteral("0001.wkt")));
+        // Nothing more happens, nothing more is reported.
+        QCoreApplication::processEvents();
+        ZegarTimerow::Uplyw(10 * TObserwatorFolderu::Cisza);
+        QCOMPARE(raporty.size(), 1);
+    }
+
+    // The folder itself gone and made again: everything is looked at, and it is watched anew.
+    void obserwatorPoUsunieciuFolderu()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Wiszki"));
+        QVERIFY(QDir().mkpath(folder));
+        TObserwatorFolderu obserwator;
+        int wszystkie = 0;
+        QSet<QString> nazwy;
+        obserwator.OnZmiany = [&](const QSet<QString> &n, bool wszystko) {
+            wszystkie += wszystko ? 1 : 0;
+            nazwy += n;
+            QDir().mkpath(folder);
+        };
+        QVERIFY(obserwator.Obserwuj(folder));
+        QVERIFY(QDir(folder).removeRecursively());
+        QCoreApplication::processEvents();
+        ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
+        QCOMPARE(wszystkie, 1);
+        zapisz(folder + QStringLiteral("/0002.wk"), "c");
+        QCoreApplication::processEvents();
+        ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
+        QVERIFY(nazwy.contains(QStringLiteral("0002.wk")));
+    }
+
+    // A deleted note goes to the trash of the data folder, where a file manager restores it.
+    void doKosza()
+    {
+        QTemporaryDir dane;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dane.path()));
+        const QString plik = dane.filePath(QStringLiteral("Wiszki/0003.wk"));
+        QVERIFY(QDir().mkpath(dane.filePath(QStringLiteral("Wiszki"))));
+        zapisz(plik, "notatka");
+        QFile::setPermissions(plik, QFile::ReadOwner);
+        QVERIFY(DoKosza(plik));
+        QVERIFY(!QFileInfo::exists(plik));
+        QFile wKoszu(dane.filePath(QStringLiteral("Trash/files/0003.wk")));
+        QVERIFY(wKoszu.open(QIODevice::ReadOnly));
+        QCOMPARE(wKoszu.readAll(), QByteArray("notatka"));
+        QVERIFY(QFileInfo::exists(dane.filePath(QStringLiteral("Trash/info/0003.wk.trashinfo"))));
+        // Nothing there: nothing to do, and that is no failure.
+        QVERIFY(DoKosza(plik));
+        qunsetenv("XDG_DATA_HOME");
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFolder)
+#include "tst_folder.moc"
