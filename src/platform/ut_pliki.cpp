@@ -152,8 +152,24 @@ mode_t TrybNowegoPliku()
 }
 } // namespace
 
+namespace {
+// The regular file already holds exactly these bytes: writing them again would only give a
+// sync engine a new version to carry (and to set against another computer's).
+bool JuzZapisany(const QString &sciezka, const QByteArray &bajty)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(sciezka).constData(), &st) != 0 || !S_ISREG(st.st_mode)
+        || st.st_size != bajty.size())
+        return false;
+    QByteArray obecne;
+    return CzytajPlik(sciezka, obecne) == woOdczytany && obecne == bajty;
+}
+} // namespace
+
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
 {
+    if (JuzZapisany(sciezka, bajty))
+        return true;
     QTemporaryFile tymczasowy(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
     if (!tymczasowy.open()) {
         blad = tymczasowy.errorString();

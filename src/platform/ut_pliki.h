@@ -46,7 +46,8 @@ TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *bla
 // file's name plus ".zapis-" and six letters or digits), flushed to disk and renamed over
 // the file, so a kill or a full disk leaves the old file or the new one. A link in the
 // file's place is replaced, never written through. On failure blad holds the cause and
-// the old file is untouched. A TRejestrStanow that exists hears what was written.
+// the old file is untouched. A file that holds the bytes already is left as it is. A
+// TRejestrStanow that exists hears what the file holds now.
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad);
 
 // Removes the temporary files that a kill during ZapiszPlik left in folder, for files

@@ -14,10 +14,12 @@ E2E_DIR=$(mktemp -d)
 E2E_APP=$E2E_DIR/app
 E2E_WISZKI=$E2E_APP/Wiszki
 E2E_PID=
+E2E_LOG=$E2E_DIR/wiszka.log
 E2E_KROK=0
 
+# Also called by a test's own exit trap, with the status to end with.
 _e2e_koniec() {
-  local kod=$?
+  local kod=${1:-$?}
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill -KILL "$E2E_PID" 2>/dev/null || true
     wait "$E2E_PID" 2>/dev/null || true
@@ -58,17 +60,25 @@ zrzut() {
 # program writes them (UTF-16 XML with tabs and CR LF; UTF-8 body with a byte-order mark);
 # USERDATA, when given, is the XML inside the note's <UserData> element.
 notatka_zapisz() {
-  local plik=$E2E_WISZKI/$1
-  {
-    printf '\xff\xfe'
-    printf '<Wiszka>\r\n\t<Comp>\r\n\t\t<lTytul>\r\n\t\t\t<Caption>%s</Caption>\r\n\t\t</lTytul>\r\n\t</Comp>\r\n' "$4" |
-      iconv -f UTF-8 -t UTF-16LE
-    printf '\t<FormPos>\r\n\t\t<Top>%s</Top>\r\n\t\t<Left>%s</Left>\r\n\t\t<State>0</State>\r\n\t</FormPos>\r\n' "$3" "$2" |
-      iconv -f UTF-8 -t UTF-16LE
-    if [ -n "${6:-}" ]; then printf '\t<UserData>%s</UserData>\r\n' "$6" | iconv -f UTF-8 -t UTF-16LE; fi
-    printf '</Wiszka>\r\n' | iconv -f UTF-8 -t UTF-16LE
-  } >"$plik.wk"
+  local plik=$E2E_WISZKI/$1 xml
+  printf -v xml '<Wiszka>\r\n\t<Comp>\r\n\t\t<lTytul>\r\n\t\t\t<Caption>%s</Caption>\r\n\t\t</lTytul>\r\n\t</Comp>\r\n' "$4"
+  printf -v xml '%s\t<FormPos>\r\n\t\t<Top>%s</Top>\r\n\t\t<Left>%s</Left>\r\n\t\t<State>0</State>\r\n\t</FormPos>\r\n' \
+    "$xml" "$3" "$2"
+  if [ -n "${6:-}" ]; then printf -v xml '%s\t<UserData>%s</UserData>\r\n' "$xml" "$6"; fi
+  xml+=$'</Wiszka>\r\n'
+  { printf '\xff\xfe'; _utf16le "$xml"; } >"$plik.wk"
   { printf '\xef\xbb\xbf'; printf '%s\r\n' "$5"; } >"$plik.wkt"
+}
+
+# _utf16le TEXT: TEXT in UTF-16 little-endian. ASCII text is widened by the shell itself, so
+# that hundreds of notes take no process each.
+_utf16le() {
+  if [[ $1 == *[^[:ascii:]]* ]]; then
+    printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE
+    return
+  fi
+  local i
+  for ((i = 0; i < ${#1}; i++)); do printf '%s\0' "${1:i:1}"; done
 }
 
 # ustawienia_zapisz [SETTINGS]: a settings file beside the program, so the start adds no help
@@ -95,7 +105,7 @@ notatka_wartosc() {
 
 # Starts the copy of wiszka; returns once its tray icon sits in the tray.
 wiszka_start() {
-  "$E2E_APP/wiszka" >>"$E2E_DIR/wiszka.log" 2>&1 &
+  "$E2E_APP/wiszka" >>"$E2E_LOG" 2>&1 &
   E2E_PID=$!
   czekaj 60 "the tray icon to dock" _e2e_ikona_gotowa || fail "no tray icon"
 }

@@ -97,6 +97,28 @@ private slots:
         QCOMPARE(stan.Aktualny(plik), aktualny);
     }
 
+    // Saving what the file holds already leaves the file alone: a sync engine sees no new
+    // version (a close saves every note). Other bytes replace it.
+    void zapisTegoSamegoNieDotykaPliku()
+    {
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("0000.wk"));
+        QString blad;
+        QVERIFY(ZapiszPlik(plik, "tresc", blad));
+        struct stat przed = {}, po = {};
+        QVERIFY(::stat(QFile::encodeName(plik).constData(), &przed) == 0);
+        TRejestrStanow rejestr;
+        QVERIFY(ZapiszPlik(plik, "tresc", blad));
+        QVERIFY(::stat(QFile::encodeName(plik).constData(), &po) == 0);
+        QCOMPARE(po.st_ino, przed.st_ino);
+        QVERIFY(rejestr.Stan(plik).has_value());
+        QVERIFY(rejestr.Stan(plik)->Aktualny(plik));
+        QVERIFY(ZapiszPlik(plik, "TRESC", blad));
+        QVERIFY(::stat(QFile::encodeName(plik).constData(), &po) == 0);
+        QVERIFY(po.st_ino != przed.st_ino);
+        QVERIFY(!TStanPliku(przed, nullptr).Aktualny(plik));
+    }
+
     void stanBrakujacegoPliku()
     {
         QTemporaryDir dir;
