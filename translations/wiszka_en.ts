@@ -19,6 +19,10 @@
         <source>Opis programu</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Wiszka jest wolnym oprogramowaniem na licencji MIT.</source>
+        <translation>Wiszka is free software under the MIT licence.</translation>
+    </message>
 </context>
 <context>
     <name>TAlarmSetForm</name>
@@ -176,6 +180,25 @@
     <message>
         <source>Niestandardowy...</source>
         <translation>Custom…</translation>
+    </message>
+</context>
+<context>
+    <name>TFontDialog</name>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Kolor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -29,14 +29,12 @@ QFrame *linia(QWidget *rodzic, const QRect &r)
     return f;
 }
 
-// A link: navy and underlined. Its text is ours, escaped, so rich text is safe here.
+// A link: navy and underlined. Its text is ours, escaped, so rich text is safe here. The
+// colour is set in the text: a label draws anchors in the application's link colour.
 void link(QLabel *l, const QString &tekst)
 {
-    QPalette p = l->palette();
-    p.setColor(QPalette::Link, QColor(0, 0, 128));
-    l->setPalette(p);
     l->setTextFormat(Qt::RichText);
-    l->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(tekst.toHtmlEscaped()));
+    l->setText(QStringLiteral("<a href=\"#\"><span style=\"color:#000080\">%1</span></a>").arg(tekst.toHtmlEscaped()));
     l->setVisible(!tekst.isEmpty());
 }
 
@@ -92,6 +90,7 @@ TAboutForm::TAboutForm(const QIcon &ikona, const QString &plikProgramu)
     Shape2 = linia(Panel1, {4, 106, 209, 1});
     Label1 = etykieta(Panel1, {24, 113, 161, 72}, Qt::AlignCenter);
     Label1->setWordWrap(true);
+    Label1->setText(tr("Wiszka jest wolnym oprogramowaniem na licencji MIT."));
 
     FormCreate(ikona, plikProgramu);
 }

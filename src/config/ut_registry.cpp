@@ -221,7 +221,7 @@ bool Autostart_Dodaj(const QString &Nazwa, const QString &Sciezka, int Klucz)
         QFile::remove(plikWartosci(folder, biezaca));
     QString nazwa = Nazwa;
     for (int n = 0; QFile::exists(plikWartosci(folder, nazwa)); ++n)
-        nazwa = QStringLiteral("%1_%2").arg(Nazwa).arg(n);
+        nazwa = QStringLiteral("%1_%2").arg(Nazwa, QString::number(n));
     zapiszWartosc(folder, nazwa, Sciezka);
     return true;
 }

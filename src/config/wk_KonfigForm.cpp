@@ -2,6 +2,7 @@
 
 #include "EBladPliku.h"
 #include "TColorBox.h"
+#include "TFontDialog.h"
 #include "TKonfigHost.h"
 #include "TSpinEdit.h"
 #include "VxCheckGroupBox.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -120,28 +120,6 @@ quint32 bezZnaku(int v)
     return quint32(qMax(0, v));
 }
 
-QFont doDialogu(const TFont &f)
-{
-    QFont q(f.Name);
-    q.setPointSize(qMax(1, f.Size));
-    q.setBold(f.ma(TFont::fsBold));
-    q.setItalic(f.ma(TFont::fsItalic));
-    q.setUnderline(f.ma(TFont::fsUnderline));
-    q.setStrikeOut(f.ma(TFont::fsStrikeOut));
-    return q;
-}
-
-// The dialog picks no colour: the font keeps its own.
-void zDialogu(const QFont &q, TFont &f)
-{
-    f.Name = q.family();
-    if (q.pointSize() > 0)
-        f.Size = q.pointSize();
-    f.ustaw(TFont::fsBold, q.bold());
-    f.ustaw(TFont::fsItalic, q.italic());
-    f.ustaw(TFont::fsUnderline, q.underline());
-    f.ustaw(TFont::fsStrikeOut, q.strikeOut());
-}
 } // namespace
 
 TKonfigForm::TKonfigForm(TKonfigHost *host, const QString &plikKonfiguracji)
@@ -180,8 +158,10 @@ TKonfigForm::TKonfigForm(TKonfigHost *host, const QString &plikKonfiguracji)
     UtworzWyglad();
     UtworzZachowanie();
     UtworzInne();
+    // As a form with no chosen focus: on the pages, so a stray Space confirms nothing.
+    pc->setFocus();
 
-    FontDialog1 = new QFontDialog(this);
+    FontDialog1 = new TFontDialog(this);
 
     VxStorageXml1 = new TVxStorageXml(this);
     VxStorageXml1->setObjectName(QStringLiteral("VxStorageXml1"));
@@ -256,11 +236,12 @@ void TKonfigForm::UtworzZachowanie()
                       Qt::AlignHCenter, true);
     Label8 = etykieta(cgAB_Aktywne, 264, 16, 97, 40, tr("Opóźnienie po zmianie stanu [ms]:"),
                       Qt::AlignLeft, true);
-    Label4 = etykieta(cgAB_Aktywne, 8, 56, 73, 21, tr("Normalnie:"));
+    // Four pixels further left than designed: the wider fonts here would touch the spin boxes.
+    Label4 = etykieta(cgAB_Aktywne, 4, 56, 73, 21, tr("Normalnie:"));
     seAB_WartMax = liczba(cgAB_Aktywne, 80, 56, 73, 255);
     seAB_PlusSpd = liczba(cgAB_Aktywne, 176, 56, 73, 255);
     seAB_OpPlus = liczba(cgAB_Aktywne, 272, 56, 73, 1000000);
-    Label9 = etykieta(cgAB_Aktywne, 8, 80, 73, 21, tr("Przygaszony:"));
+    Label9 = etykieta(cgAB_Aktywne, 4, 80, 73, 21, tr("Przygaszony:"));
     seAB_WartMin = liczba(cgAB_Aktywne, 80, 80, 73, 255);
     seAB_MinusSpd = liczba(cgAB_Aktywne, 176, 80, 73, 255);
     seAB_OpMinus = liczba(cgAB_Aktywne, 272, 80, 73, 1000000);
@@ -482,10 +463,10 @@ void TKonfigForm::OdswiezPodglad()
 
 void TKonfigForm::ZmienFont(TFont &font)
 {
-    FontDialog1->setCurrentFont(doDialogu(font));
-    if (FontDialog1->exec() != QDialog::Accepted)
+    FontDialog1->SetFont(font);
+    if (!FontDialog1->Execute())
         return;
-    zDialogu(FontDialog1->selectedFont(), font);
+    font = FontDialog1->Font();
     KonfigDoKontrolek();
     OdswiezPodglad();
 }

@@ -7,13 +7,13 @@
 #include <memory>
 
 class QCheckBox;
-class QFontDialog;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class TColorBox;
 class TFont;
+class TFontDialog;
 class TKonfig;
 class TKonfigHost;
 class TSpinEdit;
@@ -96,7 +96,7 @@ public:
     QLabel *Label14;
     TSpinEdit *seAlarmMig;
 
-    QFontDialog *FontDialog1;
+    TFontDialog *FontDialog1;
     TVxStorageXml *VxStorageXml1;
 
 private:

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimeEdit>
 
 #include <cmath>
@@ -52,6 +53,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     mcData->setObjectName(QStringLiteral("mcData"));
     mcData->setGeometry(8, 24, 185, 158);
     mcData->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    DopasujNazwyDni();
 
     dtpGodzina = new QTimeEdit(cgbAktywny);
     dtpGodzina->setObjectName(QStringLiteral("dtpGodzina"));
@@ -86,6 +88,21 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
 }
 
 TAlarmSetForm::~TAlarmSetForm() = default;
+
+void TAlarmSetForm::DopasujNazwyDni()
+{
+    // A seventh of the calendar, less the frame and the margins a cell keeps around its text.
+    const int margines = mcData->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mcData) + 1;
+    const int kolumna = (mcData->width() - 2) / 7 - 2 * margines;
+    QFont gruba = mcData->font();
+    gruba.setBold(true);
+    const QFontMetrics fm(gruba);
+    bool mieszcza = true;
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d)
+        mieszcza = mieszcza && fm.horizontalAdvance(mcData->locale().dayName(d, QLocale::ShortFormat)) <= kolumna;
+    mcData->setHorizontalHeaderFormat(mieszcza ? QCalendarWidget::ShortDayNames
+                                               : QCalendarWidget::SingleLetterDayNames);
+}
 
 TAlarmSetForm::TModalResult TAlarmSetForm::ShowModal()
 {
@@ -125,7 +142,7 @@ void TAlarmSetForm::FormKeyDown(int &Key)
 
 QDate TAlarmSetForm::DataMomentu(double moment)
 {
-    return Zegar::DoDateTime(std::trunc(moment)).date();
+    return QDate(1899, 12, 30).addDays(qint64(std::trunc(moment)));
 }
 
 QTime TAlarmSetForm::GodzinaMomentu(double moment)
@@ -135,5 +152,9 @@ QTime TAlarmSetForm::GodzinaMomentu(double moment)
 
 double TAlarmSetForm::Moment(QDate data, QTime godzina)
 {
-    return Zegar::ZDateTime(QDateTime(data, QTime(0, 0))) + godzina.msecsSinceStartOfDay() / msNaDzien;
+    // Days are counted between dates: a local midnight may not exist where the clocks change.
+    const double dni = double(QDate(1899, 12, 30).daysTo(data));
+    const double czas = godzina.msecsSinceStartOfDay() / msNaDzien;
+    // Before the first day the time of day still counts away from it: -1.25 is 29 December, 6:00.
+    return dni < 0 ? dni - czas : dni + czas;
 }

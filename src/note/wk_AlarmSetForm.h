@@ -46,6 +46,8 @@ private:
     void bbAnulujClick();
     void FormKeyDown(int &Key);
     void Zakoncz(TModalResult wynik);
+    // The calendar's day names: short ones where all fit their columns, else single letters.
+    void DopasujNazwyDni();
 
     TModalResult FModalResult = mrNone;
     QEventLoop *FPetla = nullptr;

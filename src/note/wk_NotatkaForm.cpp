@@ -196,11 +196,15 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     VxStorageXml1->BeforeZapiszWsz = [this](QObject *) { VxStorageXml1BeforeZapiszWsz(); };
     VxStorageXml1->AfterCzytajWsz = [this](QObject *) { VxStorageXml1AfterCzytajWsz(); };
     VxStorageXml1->AfterZapiszWsz = [this](QObject *) { VxStorageXml1AfterZapiszWsz(); };
-    VxStorageXml1->OnCzytajZmienne = [this](QObject *, TvxXML &, TvxXMLNode &node) {
+    // The place as the file holds it, so that reading the note again keeps the window where
+    // it is unless someone else moved it.
+    VxStorageXml1->OnCzytajZmienne = [this](QObject *, TvxXML &xml, TvxXMLNode &node) {
         VxStorageXml1CzytajZmienne(node);
+        FMiejsceWPliku = MiejsceWPliku(xml);
     };
-    VxStorageXml1->OnZapiszZmienne = [this](QObject *, TvxXML &, TvxXMLNode &node) {
+    VxStorageXml1->OnZapiszZmienne = [this](QObject *, TvxXML &xml, TvxXMLNode &node) {
         VxStorageXml1ZapiszZmienne(node);
+        FMiejsceWPliku = MiejsceWPliku(xml);
     };
     // The storage reads the files at every showing; right after Czytaj it would find the same.
     OnShow = [this, czytajIPokaz = OnShow](QObject *Sender) {

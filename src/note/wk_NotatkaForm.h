@@ -188,7 +188,6 @@ private:
     enum TDysk { dkBezZmian, dkZmieniony, dkUsuniety };
     // The window's own state, which a save stores beside the title and the body.
     struct TStanOkna {
-        QPoint Poz;
         QSize Panel;
         bool Zlozona, StayOnTop, AutoRozmiar, Zablokowana, Alarm_Dziala;
         double Alarm_DateTime;
@@ -205,6 +204,8 @@ private:
     void CzytajZDysku();
     void ZakonczEdycjeBezZapisu();
     TStanOkna StanOkna() const;
+    // The window's place as a note file stores it.
+    static QPoint MiejsceWPliku(const TvxXML &xml);
     void ZapamietajStanDysku();
 
     void VxStorageXml1BeforeCzytajWsz();
@@ -227,6 +228,11 @@ private:
     void lTytulMouseEnter();
     // Leaving a part of the note for another part of it is no leave of the note.
     void lTytulMouseLeave();
+    // A pop-up menu or a modal dialog held the pointer, so no leave came: one is made up
+    // when the pointer has gone from the note meanwhile.
+    void SprawdzWyjscieMyszy();
+    // What lies under the pointer is this note or one of its parts, not a window over it.
+    bool MyszNadNotatka() const;
     void TimerAlphaPokazTimer();
     void TimerAlphaPlusTimer();
     void TimerAlphaUkryjTimer();
@@ -283,4 +289,5 @@ private:
     QString FTytulNaDysku;
     QString FTrescNaDysku;
     TStanOkna FOknoNaDysku{};
+    QPoint FMiejsceWPliku;
 };

@@ -16,11 +16,14 @@ bool TNotatkaForm::UstawAlarm()
     f->cgbAktywny->SetChecked(FAlarm_Dziala);
     f->mcData->setSelectedDate(TAlarmSetForm::DataMomentu(FAlarm_DateTime));
     f->dtpGodzina->setTime(TAlarmSetForm::GodzinaMomentu(FAlarm_DateTime));
-    if (f->ShowModal() != TAlarmSetForm::mrOk)
-        return false;
-    FAlarm_Dziala = f->cgbAktywny->Checked();
-    FAlarm_DateTime = TAlarmSetForm::Moment(f->mcData->selectedDate(), f->dtpGodzina->time());
-    return true;
+    const bool ok = f->ShowModal() == TAlarmSetForm::mrOk;
+    if (ok) {
+        FAlarm_Dziala = f->cgbAktywny->Checked();
+        FAlarm_DateTime = TAlarmSetForm::Moment(f->mcData->selectedDate(), f->dtpGodzina->time());
+    }
+    f.reset();
+    SprawdzWyjscieMyszy();
+    return ok;
 }
 
 void TNotatkaForm::SprawdzAlarm()

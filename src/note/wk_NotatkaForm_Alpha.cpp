@@ -4,6 +4,7 @@
 
 #include "wk_def.h"
 
+#include <QApplication>
 #include <QCursor>
 
 void TNotatkaForm::AlphaPokazStart()
@@ -27,12 +28,13 @@ void TNotatkaForm::AlphaUkryjStart()
     if ((FStayOnTop && !Konfig->AlphaBlend.Dziala_StayOnTop)
         || (FZlozona && !Konfig->AlphaBlend.Dziala_Zlozony))
         return;
+    // A blinking alarm keeps the note opaque, also while the fade-in it started still runs.
+    if (TimerAlarm.Enabled())
+        return;
     TimerAlphaPokaz.SetEnabled(false);
     TimerAlphaMinus.SetEnabled(false);
     TimerAlphaPlus.SetEnabled(false);
-    // A blinking alarm keeps the note opaque.
-    if (!TimerAlarm.Enabled())
-        TimerAlphaUkryj.SetEnabled(true);
+    TimerAlphaUkryj.SetEnabled(true);
 }
 
 void TNotatkaForm::AlphaPelna()
@@ -72,10 +74,23 @@ void TNotatkaForm::lTytulMouseLeave()
 {
     // Qt reports a leave for every part the pointer moves off, also onto a sibling part
     // (from the title into its editor, onto a title-bar button): only leaving the window counts.
-    if (rect().contains(mapFromGlobal(QCursor::pos())))
+    if (MyszNadNotatka())
         return;
     FJestMyszka = false;
     AlphaUkryjStart();
+}
+
+void TNotatkaForm::SprawdzWyjscieMyszy()
+{
+    if (FJestMyszka)
+        lTytulMouseLeave();
+}
+
+bool TNotatkaForm::MyszNadNotatka() const
+{
+    // The window stack decides: a window lying over the note hides it from the pointer.
+    const QWidget *w = QApplication::widgetAt(QCursor::pos());
+    return w && w->window() == this;
 }
 
 void TNotatkaForm::TimerAlphaPokazTimer()

@@ -12,10 +12,21 @@
 
 #include <QFileInfo>
 
+#include <climits>
+
 TNotatkaForm::TStanOkna TNotatkaForm::StanOkna() const
 {
-    return {pos(),        PanelMain->size(), FZlozona,       FStayOnTop,
-            FAutoRozmiar, FZablokowana,      FAlarm_Dziala, FAlarm_DateTime};
+    return {PanelMain->size(), FZlozona,     FStayOnTop,   FAutoRozmiar,
+            FZablokowana,      FAlarm_Dziala, FAlarm_DateTime};
+}
+
+QPoint TNotatkaForm::MiejsceWPliku(const TvxXML &xml)
+{
+    const TvxXMLNode *sekcja = xml.NodeByName(QStringLiteral("Wiszka"));
+    const TvxXMLNode *poz = sekcja ? sekcja->NodeByName(QStringLiteral("FormPos")) : nullptr;
+    if (!poz)
+        return {INT_MIN, INT_MIN};
+    return {poz->NodeValueDf(QStringLiteral("Left"), INT_MIN), poz->NodeValueDf(QStringLiteral("Top"), INT_MIN)};
 }
 
 void TNotatkaForm::VxStorageXml1BeforeCzytajWsz()
@@ -56,14 +67,19 @@ TNotatkaForm::TDysk TNotatkaForm::StanDysku()
 }
 
 namespace {
-bool notatkaCala(const QString &plik)
+bool notatkaCala(const QString &plik, TvxXML &xml)
 {
     try {
-        TvxXML xml;
         return xml.LoadFromFile(plik);
     } catch (const EBladPliku &) {
         return false;
     }
+}
+
+bool notatkaCala(const QString &plik)
+{
+    TvxXML xml;
+    return notatkaCala(plik, xml);
 }
 
 bool trescCzytelna(const QString &plik)
@@ -146,8 +162,13 @@ void TNotatkaForm::CzytajZDysku()
 {
     const TStanOkna lokalny = StanOkna();
     const TStanOkna byl = FOknoNaDysku;
+    // The window moves only when the other version moved it; left alone it stays wherever
+    // the user put it (the window's own idea of its place may lag behind the window manager's).
+    TvxXML xml;
+    VxStorageXml1->SetZachowajPozFormy(notatkaCala(Plik, xml) && MiejsceWPliku(xml) != FMiejsceWPliku);
     VxStorageXml1->SetNazwaPliku(Plik);
     VxStorageXml1->CzytajWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
+    VxStorageXml1->SetZachowajPozFormy(true);
     const TStanOkna &nowy = FOknoNaDysku;
     // A stored value the other version left as it was keeps what this side made of it.
     if (nowy.AutoRozmiar == byl.AutoRozmiar && lokalny.AutoRozmiar != FAutoRozmiar)
@@ -166,8 +187,6 @@ void TNotatkaForm::CzytajZDysku()
         PanelMain->resize(lokalny.Panel);
         Rozmiesc();
     }
-    if (nowy.Poz == byl.Poz)
-        move(lokalny.Poz);
     Odswiez();
 }
 

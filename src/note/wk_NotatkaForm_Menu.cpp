@@ -141,6 +141,10 @@ void TNotatkaForm::UtworzMenu()
     Usu1 = pozycja("Usu1", tr("Usuń"), [this] { Usun(); });
     Usu1->setIcon(ImageList1[0]);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+    // The menu holds the pointer while it is open; once it has gone, see where the pointer is.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, &TNotatkaForm::SprawdzWyjscieMyszy, Qt::QueuedConnection);
+    });
 }
 
 void TNotatkaForm::PopupMenu1Popup()

@@ -8,6 +8,7 @@
 #include "VxLabel.h"
 #include "VxPanel.h"
 #include "VxStorageXML.h"
+#include "Zegar.h"
 #include "ut_bledy.h"
 #include "ut_pliki.h"
 
@@ -98,7 +99,9 @@ void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
         Rozmiesc();
     }
     FAlarm_Dziala = node.NodeValueDf(QStringLiteral("Alarm_Dziala"), FAlarm_Dziala);
-    FAlarm_DateTime = node.NodeValueDf(QStringLiteral("Alarm_DateTime"), FAlarm_DateTime);
+    // "NAN", "INF" or a moment no calendar holds is as unreadable as a damaged value.
+    if (const double m = node.NodeValueDf(QStringLiteral("Alarm_DateTime"), FAlarm_DateTime); Zegar::Poprawny(m))
+        FAlarm_DateTime = m;
 }
 
 void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)

@@ -1,7 +1,10 @@
 #include "TColorBox.h"
 
 #include <QColorDialog>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace {
 struct TNazwanyKolor {
@@ -48,10 +51,14 @@ const TNazwanyKolor cKolory[] = {
     {clInfoBk, QT_TRANSLATE_NOOP("TColorBox", "Tło podpowiedzi")},
 };
 
+// A dark frame shows the light swatches (white, cream, the button face) against the list.
 QPixmap probka(TColor c)
 {
     QPixmap p(16, 12);
     p.fill(Kolor::DoRGB(c));
+    QPainter r(&p);
+    r.setPen(QColor(64, 64, 64));
+    r.drawRect(p.rect().adjusted(0, 0, -1, -1));
     return p;
 }
 } // namespace
@@ -106,4 +113,25 @@ void TColorBox::Wybrano(int index)
     FPoprzedni = index;
     if (OnChange)
         OnChange(this);
+}
+
+QString TColorBox::TekstPola() const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QRect pole = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    // The label sits after the swatch and its gap and keeps a pixel at each side.
+    const int ikona = opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4;
+    return fontMetrics().elidedText(opt.currentText, Qt::ElideRight, pole.width() - ikona - 2);
+}
+
+void TColorBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    // A name too long for the box ends in an ellipsis, not in half a letter.
+    opt.currentText = TekstPola();
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }

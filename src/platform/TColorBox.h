@@ -19,8 +19,14 @@ public:
     // Changes the selection without OnChange.
     void SetSelected(TColor c);
 
+    // The selected colour's name as the box shows it, shortened to fit.
+    QString TekstPola() const;
+
     // After the user chose another colour.
     std::function<void(TColorBox *Sender)> OnChange;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void Wybrano(int index);

@@ -18,6 +18,12 @@ void Zegar::UstawTeraz(std::optional<double> dni)
     ustawiony = dni;
 }
 
+bool Zegar::Poprawny(double dni)
+{
+    // 1 January 1 and the day after 31 December 9999; NaN fails both comparisons.
+    return dni >= -693593.0 && dni < 2958466.0;
+}
+
 double Zegar::ZDateTime(const QDateTime &dt)
 {
     // Local wall time, as if every day had 24 hours.

@@ -12,6 +12,9 @@ public:
     static double Teraz();
     static void UstawTeraz(std::optional<double> dni);
 
+    // A moment a calendar can show: finite, from 1 January 1 to 31 December 9999.
+    static bool Poprawny(double dni);
+
     static double ZDateTime(const QDateTime &dt);
     static QDateTime DoDateTime(double dni);
 };

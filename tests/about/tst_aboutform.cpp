@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -102,6 +103,42 @@ private slots:
         FOtwarte.clear();
         QTest::mouseClick(f.Label2, Qt::LeftButton);
         QCOMPARE(FOtwarte, QList<QUrl>{f.AdresStrony()});
+    }
+
+    // The link is navy and underlined: a whole row of navy pixels, and nothing bluer.
+    void linkGranatowy()
+    {
+        TAboutForm f{QIcon()};
+        f.show();
+        const QImage obraz = f.Label2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int najdluzszy = 0;
+        int niebieskie = 0;
+        for (int y = 0; y < obraz.height(); ++y) {
+            int wRzedzie = 0;
+            for (int x = 0; x < obraz.width(); ++x) {
+                const QColor c = obraz.pixelColor(x, y);
+                if (c == QColor(0, 0, 128))
+                    ++wRzedzie;
+                // Blue blended into the grey keeps its blue near 255; navy keeps it below 160.
+                if (c.blue() > 200 && c.red() < 64 && c.green() < 64)
+                    ++niebieskie;
+            }
+            najdluzszy = qMax(najdluzszy, wRzedzie);
+        }
+        QCOMPARE(niebieskie, 0);
+        QVERIFY2(najdluzszy >= 20, qPrintable(QString::number(najdluzszy)));
+    }
+
+    // The lower part carries the licence notice, whole within its place.
+    void licencja()
+    {
+        TAboutForm f{QIcon()};
+        f.show();
+        QVERIFY(f.Label1->text().contains(QStringLiteral("MIT")));
+        QVERIFY(f.Label1->isVisible());
+        const QRect tekst = f.Label1->fontMetrics().boundingRect(f.Label1->contentsRect(),
+                                                                 Qt::TextWordWrap | Qt::AlignCenter, f.Label1->text());
+        QVERIFY(f.Label1->contentsRect().contains(tekst));
     }
 };
 

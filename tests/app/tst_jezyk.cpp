@@ -1,4 +1,5 @@
 #include "TEkran.h"
+#include "TFontDialog.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
 #include "wk_AboutForm.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -50,11 +52,13 @@ void Pozycje(const QMenu *menu, QStringList &teksty)
     }
 }
 
-// Inside a calendar or a spin box the texts are Qt's and the locale's, not the program's.
+// Inside a calendar, a spin box or Qt's font choice the texts are Qt's and the locale's, not
+// the program's.
 bool TekstyQt(const QWidget *w, const QWidget *forma)
 {
     for (const QWidget *p = w; p && p != forma; p = p->parentWidget())
-        if (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p))
+        if (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+            || qobject_cast<const QFontDialog *>(p))
             return true;
     return false;
 }
@@ -120,6 +124,8 @@ QStringList TekstyProgramu()
     auto *af = new TAboutForm(QIcon());
     t += Teksty(af, {af->LabelNazwa, af->LabelWersja, af->Label4, af->Label3});
     t += Teksty(new TAlarmSetForm());
+    TFontDialog czcionka;
+    t += Teksty(&czcionka);
     mf->Wiszki_Zamknij();
     ZwolnijFormy();
     return t;

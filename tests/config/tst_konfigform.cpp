@@ -1,6 +1,7 @@
 #include "../storage/PlikiTestowe.h"
 #include "TColorBox.h"
 #include "TEkran.h"
+#include "TFontDialog.h"
 #include "TSpinEdit.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
@@ -15,9 +16,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontDialog>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -149,11 +154,11 @@ private slots:
             QCOMPARE(nf->lTytul->KolorTla1(), Kolor::clRed);
 
         wModalnym([](QWidget *w) {
-            auto *d = qobject_cast<QFontDialog *>(w);
+            auto *d = qobject_cast<TFontDialog *>(w);
             QFont q(QStringLiteral("DejaVu Serif"));
             q.setPointSize(12);
             q.setItalic(true);
-            d->setCurrentFont(q);
+            d->Czcionka->setCurrentFont(q);
             d->accept();
         });
         QTest::mouseClick(f->bbTytul_Font, Qt::LeftButton);
@@ -177,16 +182,140 @@ private slots:
         QVERIFY(wartosc(plikUstawien(), QStringLiteral("KonfigForm"), QStringLiteral("FormPos")) != QStringLiteral("(brak elementu)"));
     }
 
+    // Opened, the dialog has the focus on its pages, not on OK: Space confirms nothing.
+    void fokusNaStronach()
+    {
+        TKonfigForm *f = otworz();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(f->pc->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(KonfigForm, f);
+        QVERIFY(f->isVisible());
+        zamknij(f, QStringLiteral("Anuluj"));
+    }
+
+    // A row's caption ends clear of the number box beside it.
+    void podpisyNieDotykajaPol()
+    {
+        TKonfigForm *f = otworz();
+        const QList<std::pair<QLabel *, QWidget *>> pary = {
+            {f->Label4, f->seAB_WartMax}, {f->Label9, f->seAB_WartMin}, {f->Label10, f->seZlozAutoCzas},
+            {f->Label15, f->seMinSzerOkna}, {f->Label13, f->seMaxSzerOkna}, {f->Label14, f->seAlarmMig}};
+        for (const auto &[podpis, pole] : pary) {
+            const int koniec = podpis->x() + podpis->fontMetrics().horizontalAdvance(podpis->text());
+            QVERIFY2(koniec + 2 <= pole->x(), qPrintable(QStringLiteral("%1 ends at %2, its box starts at %3")
+                                                            .arg(podpis->text()).arg(koniec).arg(pole->x())));
+        }
+        zamknij(f, QStringLiteral("Anuluj"));
+    }
+
     void fontAnulowanyNicNieZmienia()
     {
         TKonfigForm *f = otworz();
         wModalnym([](QWidget *w) {
-            qobject_cast<QFontDialog *>(w)->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 20));
-            qobject_cast<QFontDialog *>(w)->reject();
+            auto *d = qobject_cast<TFontDialog *>(w);
+            d->Czcionka->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+            wybierzKolor(d->cbKolor, QStringLiteral("Czerwony"));
+            QTest::keyClick(d->Czcionka, Qt::Key_Escape);
         });
         QTest::mouseClick(f->bbTresc_Font, Qt::LeftButton);
         QCOMPARE(*Konfig, TKonfig());
         zamknij(f, QStringLiteral("Anuluj"));
+    }
+
+    // Confirmed untouched, the font dialog gives back the setting's font as it was, though
+    // this desktop has no "Tahoma" and shows another font without its bold.
+    void fontNiezmienionyZostaje_data()
+    {
+        QTest::addColumn<int>("przycisk");
+        QTest::addColumn<int>("styl");
+        QTest::addColumn<int>("kolor");
+        QTest::newRow("title-bold") << 0 << int(TFont::fsBold) << int(Kolor::clBlack);
+        QTest::newRow("alarm-title-every-style")
+            << 1 << int(TFont::fsBold | TFont::fsItalic | TFont::fsUnderline | TFont::fsStrikeOut) << int(Kolor::clNavy);
+        QTest::newRow("body-plain-custom-colour") << 2 << 0 << 0x123456;
+    }
+    void fontNiezmienionyZostaje()
+    {
+        QFETCH(int, przycisk);
+        QFETCH(int, styl);
+        QFETCH(int, kolor);
+        TFont font;
+        font.Size = 9;
+        font.Style = styl;
+        font.Color = TColor(kolor);
+        TFont &(TKonfig::*pola[])() = {&TKonfig::TytulFont, &TKonfig::AlarmTytulFont, &TKonfig::TrescFont};
+        (Konfig->*pola[przycisk])() = font;
+        TKonfigForm *f = otworz();
+        QPushButton *przyciski[] = {f->bbTytul_Font, f->bbAlarmTytul_Font, f->bbTresc_Font};
+        wModalnym([](QWidget *w) {
+            auto *d = qobject_cast<TFontDialog *>(w);
+            QVERIFY(d->Czcionka->isVisible());
+            QVERIFY(d->cbKolor->isVisible());
+            // Enter in the font's name.
+            QLineEdit *nazwa = d->Czcionka->findChild<QLineEdit *>();
+            QVERIFY(nazwa);
+            QTest::keyClick(nazwa, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+            QVERIFY(d->Czcionka->isVisibleTo(d));
+        });
+        QTest::mouseClick(przyciski[przycisk], Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE((Konfig->*pola[przycisk])(), font);
+        // Again, confirmed by Enter in the list of names, as the dialog opens on this desktop.
+        wModalnym([](QWidget *w) {
+            auto *d = qobject_cast<TFontDialog *>(w);
+            QVERIFY(d->Czcionka->isVisible());
+            QListView *lista = d->Czcionka->findChild<QListView *>();
+            QVERIFY(lista);
+            QTest::keyClick(lista, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+        });
+        QTest::mouseClick(przyciski[przycisk], Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE((Konfig->*pola[przycisk])(), font);
+        QCOMPARE((Konfig->*pola[przycisk])().Name, QStringLiteral("Tahoma"));
+        zamknij(f, QStringLiteral("Anuluj"));
+    }
+
+    // Only what the user changed changes: a new size keeps the name, the style and the colour.
+    void fontZmienionyRozmiar()
+    {
+        TKonfigForm *f = otworz();
+        wModalnym([](QWidget *w) {
+            auto *d = qobject_cast<TFontDialog *>(w);
+            QFont q = d->Czcionka->currentFont();
+            q.setPointSize(14);
+            d->Czcionka->setCurrentFont(q);
+            d->bbOK->click();
+        });
+        QTest::mouseClick(f->bbTytul_Font, Qt::LeftButton);
+        TFont oczekiwany = TKonfig().TytulFont();
+        oczekiwany.Size = 14;
+        QCOMPARE(Konfig->TytulFont(), oczekiwany);
+        zamknij(f, QStringLiteral("Anuluj"));
+    }
+
+    // The font dialog picks the font's colour too; the preview and every note show it.
+    void kolorCzcionki()
+    {
+        TKonfigForm *f = otworz();
+        wModalnym([](QWidget *w) {
+            auto *d = qobject_cast<TFontDialog *>(w);
+            QCOMPARE(d->cbKolor->Selected(), TKonfig().TrescFont().Color);
+            wybierzKolor(d->cbKolor, QStringLiteral("Biały"));
+            d->bbOK->click();
+        });
+        QTest::mouseClick(f->bbTresc_Font, Qt::LeftButton);
+        QCOMPARE(Konfig->TrescFont().Color, Kolor::clWhite);
+        QCOMPARE(f->lTresc_Font->palette().color(QPalette::WindowText), QColor(Qt::white));
+        for (TNotatkaForm *nf : notatki())
+            QCOMPARE(nf->lTresc->Font().Color, Kolor::clWhite);
+        QTest::mouseClick(f->bbOK, Qt::LeftButton);
+        TKonfig zPliku;
+        zPliku.Czytaj(plikUstawien());
+        QCOMPARE(zPliku.TrescFont().Color, Kolor::clWhite);
     }
 
     void okZapisuje()

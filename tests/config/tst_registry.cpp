@@ -58,16 +58,27 @@ private slots:
         QCOMPARE(wpisy(), QStringList{QStringLiteral("Wiszka.desktop")});
     }
 
+    void innyProgram_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("numerowana");
+        QTest::newRow("plain") << cNazwa << QStringLiteral("Wiszka_0");
+        // A per cent sign in the name is text, not a place for the number.
+        QTest::newRow("percent-2") << QStringLiteral("a%2") << QStringLiteral("a%2_0");
+        QTest::newRow("percent-1") << QStringLiteral("50%1") << QStringLiteral("50%1_0");
+    }
     void innyProgram()
     {
-        wpis(cNazwa, QStringLiteral("/usr/bin/inna-wiszka"));
-        const QByteArray obcy = tresc(cNazwa);
-        QVERIFY(!Autostart_Jest(cNazwa, cProgram));
-        QVERIFY(Autostart_Dodaj(cNazwa, cProgram));
-        QCOMPARE(Autostart_Znajdz(cNazwa, cProgram), QStringLiteral("Wiszka_0"));
-        Autostart_Usun(cNazwa, cProgram);
-        QCOMPARE(wpisy(), QStringList{QStringLiteral("Wiszka.desktop")});
-        QCOMPARE(tresc(cNazwa), obcy);
+        QFETCH(QString, nazwa);
+        QFETCH(QString, numerowana);
+        wpis(nazwa, QStringLiteral("/usr/bin/inna-wiszka"));
+        const QByteArray obcy = tresc(nazwa);
+        QVERIFY(!Autostart_Jest(nazwa, cProgram));
+        QVERIFY(Autostart_Dodaj(nazwa, cProgram));
+        QCOMPARE(Autostart_Znajdz(nazwa, cProgram), numerowana);
+        Autostart_Usun(nazwa, cProgram);
+        QCOMPARE(wpisy(), QStringList{nazwa + QStringLiteral(".desktop")});
+        QCOMPARE(tresc(nazwa), obcy);
     }
 
     void przeniesionyProgram()

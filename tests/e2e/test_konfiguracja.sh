@@ -34,6 +34,14 @@ klik_w_dialogu 168 10
 zrzut strona-inne
 klik_w_dialogu 30 10
 
+# The title font's "Zmień", then OK in the font dialog without a change: this desktop has no
+# "Tahoma", yet the title keeps its font, bold and all.
+klik_w_dialogu 318 59
+czekaj 30 "the font dialog" jest_okno Czcionka || fail "no Czcionka window"
+zrzut dialog-czcionki
+xdotool key Return
+czekaj 30 "the font dialog to close" nie_ma_okna Czcionka || fail "Enter did not close the font dialog"
+
 tray_menu Down Down Down Return
 [ "$(okna_o_nazwie Konfiguracja)" = "$dialog" ] || fail "a second request opened another dialog"
 
@@ -50,6 +58,10 @@ notatki_maja_kolor FFFF00 || fail "the notes lost the confirmed colour"
 zrzut po-ok
 
 [ "$(ustawienie TrescKolorTla)" = 65535 ] || fail "the settings file holds TrescKolorTla '$(ustawienie TrescKolorTla)'"
+# The first font stored is the title's.
+[ "$(ustawienie Name)" = Tahoma ] || fail "the title font is now '$(ustawienie Name)'"
+styl=$(iconv -f UTF-16 -t UTF-8 "$E2E_APP/wiszka.xml" | grep -m1 '<Style')
+[[ $styl == *'fsBold="T"'* ]] || fail "the title font lost its bold: $styl"
 iconv -f UTF-16 -t UTF-8 "$E2E_APP/wiszka.xml" | grep -q '<KonfigForm>' || fail "the dialog's section is missing"
 [ ! -e "$XDG_CONFIG_HOME/autostart" ] || fail "an unticked box added an autostart entry"
 

@@ -404,14 +404,32 @@ private slots:
         // Nothing stored: the title of the reading window, made at its creation, stays.
         QCOMPARE(otworz(nazwa)->lTytul->Caption(), QStringLiteral("2011.02.26 12:00"));
     }
+    // An alarm moment that cannot be read leaves the creation moment.
+    void bezAlarmuWPlikuZostajeChwilaUtworzenia_data()
+    {
+        QTest::addColumn<QString>("zapisany");
+        QTest::addColumn<double>("chwila");
+        QTest::newRow("absent") << QString() << 40000.25;
+        QTest::newRow("not-a-number") << "<Alarm_DateTime>NAN</Alarm_DateTime>" << 40000.25;
+        QTest::newRow("infinite") << "<Alarm_DateTime>INF</Alarm_DateTime>" << 40000.25;
+        QTest::newRow("minus-infinite") << "<Alarm_DateTime>-INF</Alarm_DateTime>" << 40000.25;
+        QTest::newRow("far-future") << "<Alarm_DateTime>1e308</Alarm_DateTime>" << 40000.25;
+        QTest::newRow("far-past") << "<Alarm_DateTime>-1e308</Alarm_DateTime>" << 40000.25;
+        QTest::newRow("after-year-9999") << "<Alarm_DateTime>2958466</Alarm_DateTime>" << 40000.25;
+        QTest::newRow("last-day-of-9999") << "<Alarm_DateTime>2958465.5</Alarm_DateTime>" << 2958465.5;
+        QTest::newRow("before-1900") << "<Alarm_DateTime>-1.25</Alarm_DateTime>" << -1.25;
+        QTest::newRow("first-day-of-year-1") << "<Alarm_DateTime>-693593</Alarm_DateTime>" << -693593.0;
+    }
     void bezAlarmuWPlikuZostajeChwilaUtworzenia()
     {
+        QFETCH(QString, zapisany);
+        QFETCH(double, chwila);
         Zegar::UstawTeraz(40000.25);
         const QString nazwa = nowyPlik();
-        zapiszNotatke(nazwa, userData(QStringLiteral("<Alarm_Dziala>T</Alarm_Dziala>")));
+        zapiszNotatke(nazwa, userData(QStringLiteral("<Alarm_Dziala>T</Alarm_Dziala>") + zapisany));
         TNotatkaForm *nf = otworz(nazwa);
         QVERIFY(nf->Alarm_Dziala());
-        QCOMPARE(nf->Alarm_DateTime(), 40000.25);
+        QCOMPARE(nf->Alarm_DateTime(), chwila);
     }
     void uszkodzonyPlikDajeDomyslne()
     {

@@ -15,14 +15,19 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
 
+#include <ctime>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -93,6 +98,7 @@ class TstZanikanie : public QObject
     }
     QTemporaryDir FDir;
     QPointer<TNotatkaForm> nf;
+    std::unique_ptr<QWidget> FNakladka;
     qint64 FStart = 0;
 
     // Virtual time and the wall clock move together, a millisecond at a time, so a timer
@@ -158,6 +164,31 @@ class TstZanikanie : public QObject
             wyslij(nf->lTytul, QEvent::Leave);
             wyslij(nf->PanelMain, QEvent::Leave);
             break;
+        case 'W': // away, unheard: a pop-up or a modal dialog holds the pointer
+            QCursor::setPos(nf->frameGeometry().bottomRight() + QPoint(40, 40));
+            break;
+        case 'o': { // onto another window lying over the title
+            FNakladka = std::make_unique<QWidget>();
+            FNakladka->setGeometry(QRect(nf->lTytul->mapToGlobal(QPoint(0, 0)), QSize(30, 10)));
+            FNakladka->show();
+            FNakladka->raise();
+            myszNa(FNakladka.get());
+            wyslij(nf->lTytul, QEvent::Leave);
+            break;
+        }
+        case 'M': { // the menu opened and left by Escape, or by picking "Tytuł -> do schowka"
+            nf->UtworzMenu();
+            QMenu *m = nf->PopupMenu1;
+            m->popup(QCursor::pos());
+            QVERIFY(QTest::qWaitForWindowExposed(m));
+            if (r == u"e")
+                QTest::keyClick(m, Qt::Key_Escape);
+            else
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(nf->ytudoschowka1).center());
+            QTRY_VERIFY(!m->isVisible());
+            QCoreApplication::processEvents();
+            break;
+        }
         case 'e': pozycja(nf, &TNotatkaForm::Edytujtytu1)->trigger(); break;
         case 'E': QCOMPARE(nf->EdycjaTytulu(), n != 0); break;
         case 'd': nf->MyOnDeactivate(); break;
@@ -228,6 +259,7 @@ private slots:
     }
     void cleanup()
     {
+        FNakladka.reset();
         delete nf.data();
         QFile::remove(FDir.filePath(QStringLiteral("0000.wk")));
         QFile::remove(FDir.filePath(QStringLiteral("0000.wkt")));
@@ -241,7 +273,9 @@ private slots:
     // lock, put on top, collapse; z1/z0 collapsed; r a refresh; ?X1/?X0 timer X runs
     // (P delay in, p steps in, U delay out, m steps out, Z collapse, a blink, L alarm check);
     // A+N alarm on, N seconds from now, confirmed; A= the dialog confirmed unchanged; Ac
-    // cancelled; Ax confirmed switched off; s1/s0 the title shows the alarm look.
+    // cancelled; Ax confirmed switched off; s1/s0 the title shows the alarm look; W the
+    // pointer goes away unheard; o it moves onto a window lying over the note; Me/Mk the
+    // menu is opened and left by Escape / by an item.
     void skrypt_data()
     {
         QTest::addColumn<QString>("ustawienia");
@@ -259,6 +293,13 @@ private slots:
         QTest::newRow("min-above-max-jumps-to-each-bound")
             << "MaxWart=100 MinWart=200" << "=100 u3000 ~200 ?m0 n u1 ~100 ?p0";
         QTest::newRow("moving-onto-a-button-is-no-leave") << "" << "n b u10000 =255 w u3000 ~245";
+        QTest::newRow("leaving-onto-a-window-over-the-note") << "" << "n o u2999 =255 u1 ~245";
+        QTest::newRow("leaving-while-the-menu-is-open") << "" << "n W Me u2999 =255 u1 ~245";
+        QTest::newRow("leaving-while-a-menu-item-is-picked") << "" << "n W Mk u2999 =255 u1 ~245";
+        QTest::newRow("menu-closed-over-the-note-is-no-leave") << "" << "n Me Mk u10000 =255";
+        QTest::newRow("leaving-while-the-alarm-dialog-is-cancelled") << "" << "n W Ac u2999 =255 u1 ~245";
+        QTest::newRow("leaving-while-an-alarm-is-set") << "" << "n W A60 u2999 =255 u1 ~245";
+        QTest::newRow("alarm-dialog-closed-over-the-note-is-no-leave") << "" << "n Ac A60 u10000 =255";
         QTest::newRow("inactive-never-fades-nor-collapses")
             << "Aktywne=0 ZlozAuto=1 ZlozAutoCzas=10" << "w u10000 =255 z0 ?U0 ?Z0";
         QTest::newRow("locked-never-fades-nor-collapses")
@@ -304,6 +345,11 @@ private slots:
         QTest::newRow("blinking-note-does-not-fade") << "" << "A0 n w u10000 =255";
         QTest::newRow("due-alarm-fades-the-note-in")
             << "" << "A25 u3550 =150 u26449 =150 u1 ?a1 ?P1 u1 ~180,210,240,255";
+        // The ringing note wins over a leave or a deactivation during its fade-in.
+        QTest::newRow("ringing-note-fades-in-despite-a-leave")
+            << "" << "A25 u3550 =150 u26450 ?a1 ?P1 w ?P1 u1 ~180 w ~210,240,255 ?p0 u10000 =255";
+        QTest::newRow("ringing-note-fades-in-despite-a-deactivation")
+            << "" << "A25 u3550 =150 u26450 ?a1 d ?P1 u1 ~180 d ~210,240,255 ?p0 u10000 =255";
     }
     void skrypt()
     {
@@ -402,6 +448,36 @@ private slots:
         QVERIFY(sekcja && sekcja->NodeByName(QStringLiteral("FormPos")));
     }
 
+    // Every day name of the calendar's header is shown whole in its column.
+    void nazwyDniMieszczaSie_data()
+    {
+        QTest::addColumn<QLocale>("jezyk");
+        QTest::newRow("polish") << QLocale(QLocale::Polish, QLocale::Poland);
+        QTest::newRow("english") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void nazwyDniMieszczaSie()
+    {
+        QFETCH(QLocale, jezyk);
+        const auto przywroc = qScopeGuard([byl = QLocale()] { QLocale::setDefault(byl); });
+        QLocale::setDefault(jezyk);
+        TAlarmSetForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *widok = f.mcData->findChild<QTableView *>();
+        QVERIFY(widok);
+        const int margines = widok->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widok) + 1;
+        QFont gruba = widok->font();
+        gruba.setBold(true);
+        const QFontMetrics fm(gruba);
+        for (int k = 0; k < 7; ++k) {
+            const QString nazwa = widok->model()->index(0, k).data().toString();
+            QVERIFY(!nazwa.isEmpty());
+            QVERIFY2(fm.horizontalAdvance(nazwa) <= widok->columnWidth(k) - 2 * margines,
+                     qPrintable(QStringLiteral("%1 in %2 px").arg(nazwa).arg(widok->columnWidth(k))));
+        }
+    }
+
     void chwilaZDatyIGodziny_data()
     {
         QTest::addColumn<double>("chwila");
@@ -411,6 +487,12 @@ private slots:
         QTest::newRow("midnight") << 40569.0 << QDate(2011, 1, 26) << QTime(0, 0);
         QTest::newRow("last-second") << 40569.0 + 86399.0 / 86400 << QDate(2011, 1, 26) << QTime(23, 59, 59);
         QTest::newRow("day-zero") << 0.25 << QDate(1899, 12, 30) << QTime(6, 0);
+        // Before day zero the whole days count back and the time of day is the fraction's size.
+        QTest::newRow("day-before-morning") << -1.25 << QDate(1899, 12, 29) << QTime(6, 0);
+        QTest::newRow("day-before-evening") << -1.75 << QDate(1899, 12, 29) << QTime(18, 0);
+        QTest::newRow("day-before-midnight") << -1.0 << QDate(1899, 12, 29) << QTime(0, 0);
+        QTest::newRow("year-1") << -693593.5 << QDate(1, 1, 1) << QTime(12, 0);
+        QTest::newRow("year-9999") << 2958465.25 << QDate(9999, 12, 31) << QTime(6, 0);
     }
     void chwilaZDatyIGodziny()
     {
@@ -420,6 +502,25 @@ private slots:
         QCOMPARE(TAlarmSetForm::Moment(data, godzina), chwila);
         QCOMPARE(TAlarmSetForm::DataMomentu(chwila), data);
         QCOMPARE(TAlarmSetForm::GodzinaMomentu(chwila), godzina);
+    }
+
+    // Where the clocks jump at midnight, that day's midnight never happens on the wall; the
+    // day still counts whole.
+    void chwilaWDniuBezPolnocy()
+    {
+        const QByteArray strefa = qgetenv("TZ");
+        qputenv("TZ", "America/Sao_Paulo");
+        tzset();
+        const QDate dzien(2018, 11, 4); // 0:00 became 1:00
+        const double chwila = TAlarmSetForm::Moment(dzien, QTime(12, 0));
+        const QDate data = TAlarmSetForm::DataMomentu(43408.5);
+        if (strefa.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", strefa);
+        tzset();
+        QCOMPARE(chwila, 43408.5);
+        QCOMPARE(data, dzien);
     }
 };
 
