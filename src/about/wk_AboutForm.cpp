@@ -59,7 +59,7 @@ TAboutForm::TAboutForm(const QIcon &ikona, const QString &plikProgramu)
                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("O programie"));
+    setWindowTitle(tr("O programie"));
     BorderStyle = bsDialog;
     setFont(TFont().doQFont());
     setFixedSize(221, 193);
@@ -75,9 +75,9 @@ TAboutForm::TAboutForm(const QIcon &ikona, const QString &plikProgramu)
     duza.Size = 16; // 21 pixels
     duza.ustaw(TFont::fsBold, true);
     LabelNazwa->setFont(duza.doQFont());
-    LabelNazwa->setText(QStringLiteral("nazwa programu"));
+    LabelNazwa->setText(tr("nazwa programu"));
     LabelWersja = etykieta(Panel1, {48, 25, 161, 19}, Qt::AlignLeft | Qt::AlignVCenter);
-    LabelWersja->setText(QStringLiteral("wersja"));
+    LabelWersja->setText(tr("wersja"));
     Shape1 = linia(Panel1, {4, 50, 209, 1});
     Label4 = etykieta(Panel1, {8, 56, 97, 21}, Qt::AlignLeft | Qt::AlignVCenter);
     QFont gruba = font();
@@ -90,7 +90,7 @@ TAboutForm::TAboutForm(const QIcon &ikona, const QString &plikProgramu)
     Shape2 = linia(Panel1, {4, 106, 209, 1});
     Label1 = etykieta(Panel1, {24, 113, 161, 72}, Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setText(QStringLiteral("Wiszka jest wolnym oprogramowaniem na licencji MIT."));
+    Label1->setText(tr("Wiszka jest wolnym oprogramowaniem na licencji MIT."));
 
     FormCreate(ikona, plikProgramu);
 }
@@ -104,7 +104,7 @@ void TAboutForm::FormCreate(const QIcon &ikona, const QString &plikProgramu)
 
     FStrona = strona();
     link(Label2, FStrona.isEmpty()       ? QString()
-                 : FStrona.isLocalFile() ? QStringLiteral("Opis programu")
+                 : FStrona.isLocalFile() ? tr("Opis programu")
                                          : FStrona.toString());
     const QString poczta = QString::fromUtf8(WISZKA_MAIL);
     if (!poczta.isEmpty())

@@ -5,6 +5,7 @@
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WierszPolecen.h"
 #include "WyborPlatformy.h"
+#include "wk_Jezyk.h"
 #include "wk_MainForm.h"
 #include "wk_PrzejecieDanych.h"
 #include "wk_def.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
         std::fputs("wiszka: no X server could be reached; on Wayland the notes cannot keep their places\n", stderr);
     // Names the user's data folder, used when the program's own folder cannot be written.
     QApplication::setApplicationName(QStringLiteral("Wiszka"));
+    Jezyk::Zastosuj();
     // The program runs until the main form closes, not until the last note does.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -23,30 +23,43 @@
 
 #include <functional>
 
-const QString TMainForm::TekstPomocy = QStringLiteral(
-    "Wiszka:\r\n"
-    "- klikniecie 2x lewym przyciskiem myszy na tytule bądź treści wiszki przechodzi do edycji,\r\n"
-    "- kliknięcie środkowym przyciskiem zwija okienko,\r\n"
-    "- przesuwanie z wciśniętym CTRL przyciąga do innych wiszek,\r\n"
-    "- przesuwanie z wciśniętym ALTem powoduje przesunięcie także wszystkich wiszek leżących "
-    "blisko (w zasięgu przyciągania)\r\n"
-    "- kliknięcie na przycisk Zawsze na wierzchu z wcisniętym ALTem ustawia ten znacznik we "
-    "wszystkich bliskich wiszkach.\r\n"
-    " \r\n"
-    "Dodawanie wiszek:\r\n"
-    "z menu pod prawym przyciskiem myszy na wiszce lub z menu z ikony programu koło zegara.\r\n"
-    " \r\n"
-    "Kliknięcie lewym przyciskiem na ikonę programu koło zegara powoduje pokazanie wszystkich "
-    "wiszek.\r\n"
-    "Kliknięcie środkowym przyciskiem powoduje pokazanie/ukrycie wszystkich wiszek.\r\n"
-    "Kliknięcie prawym przyciskiem pokazuje menu programu.");
-
 namespace {
+// One entry a line, so that each is translated on its own; a line of one space parts the
+// paragraphs.
+const char *const cPomoc[] = {
+    QT_TRANSLATE_NOOP("TMainForm", "Wiszka:"),
+    QT_TRANSLATE_NOOP("TMainForm", "- klikniecie 2x lewym przyciskiem myszy na tytule bądź treści wiszki "
+                                   "przechodzi do edycji,"),
+    QT_TRANSLATE_NOOP("TMainForm", "- kliknięcie środkowym przyciskiem zwija okienko,"),
+    QT_TRANSLATE_NOOP("TMainForm", "- przesuwanie z wciśniętym CTRL przyciąga do innych wiszek,"),
+    QT_TRANSLATE_NOOP("TMainForm", "- przesuwanie z wciśniętym ALTem powoduje przesunięcie także wszystkich "
+                                   "wiszek leżących blisko (w zasięgu przyciągania)"),
+    QT_TRANSLATE_NOOP("TMainForm", "- kliknięcie na przycisk Zawsze na wierzchu z wcisniętym ALTem ustawia ten "
+                                   "znacznik we wszystkich bliskich wiszkach."),
+    " ",
+    QT_TRANSLATE_NOOP("TMainForm", "Dodawanie wiszek:"),
+    QT_TRANSLATE_NOOP("TMainForm", "z menu pod prawym przyciskiem myszy na wiszce lub z menu z ikony programu "
+                                   "koło zegara."),
+    " ",
+    QT_TRANSLATE_NOOP("TMainForm", "Kliknięcie lewym przyciskiem na ikonę programu koło zegara powoduje "
+                                   "pokazanie wszystkich wiszek."),
+    QT_TRANSLATE_NOOP("TMainForm", "Kliknięcie środkowym przyciskiem powoduje pokazanie/ukrycie wszystkich wiszek."),
+    QT_TRANSLATE_NOOP("TMainForm", "Kliknięcie prawym przyciskiem pokazuje menu programu."),
+};
+
 QIcon Obrazek(const char *nazwa)
 {
     return QIcon(QStringLiteral(":/wiszka/%1.svg").arg(QLatin1String(nazwa)));
 }
 } // namespace
+
+QString TMainForm::TekstPomocy()
+{
+    QStringList linie;
+    for (const char *linia : cPomoc)
+        linie.append(tr(linia));
+    return linie.join(QStringLiteral("\r\n"));
+}
 
 TMainForm::TMainForm(const QString &katalogProgramu)
     : FKatalogProgramu(katalogProgramu)
@@ -97,25 +110,25 @@ TMainForm::~TMainForm()
 void TMainForm::UtworzMenu()
 {
     pmTray = new QMenu(this);
-    Dodaj1 = pmTray->addAction(ImageList1[1], QStringLiteral("Dodaj"), this, &TMainForm::Dodaj1Click);
+    Dodaj1 = pmTray->addAction(ImageList1[1], tr("Dodaj"), this, &TMainForm::Dodaj1Click);
     pmTray->addSeparator();
-    Wszystkiewiszki1 = pmTray->addMenu(QStringLiteral("Wszystkie wiszki"));
+    Wszystkiewiszki1 = pmTray->addMenu(tr("Wszystkie wiszki"));
     UstawZawszenawierzchu1 = Wszystkiewiszki1->addAction(
-        ImageList1[5], QStringLiteral("Ustaw \"Zawsze na wierzchu\""), this,
+        ImageList1[5], tr("Ustaw \"Zawsze na wierzchu\""), this,
         &TMainForm::UstawZawszenawierzchu1Click);
     UstawZawszenawierzchu2 = Wszystkiewiszki1->addAction(
-        ImageList1[4], QStringLiteral("Skasuj \"Zawsze na wierzchu\""), this,
+        ImageList1[4], tr("Skasuj \"Zawsze na wierzchu\""), this,
         &TMainForm::UstawZawszenawierzchu2Click);
-    Zwi1 = Wszystkiewiszki1->addAction(QStringLiteral("Zwiń"), this, &TMainForm::Zwi1Click);
-    Rozwi1 = Wszystkiewiszki1->addAction(QStringLiteral("Rozwiń"), this, &TMainForm::Rozwi1Click);
-    ustawienia1 = pmTray->addAction(ImageList1[3], QStringLiteral("Ustawienia"), this,
+    Zwi1 = Wszystkiewiszki1->addAction(tr("Zwiń"), this, &TMainForm::Zwi1Click);
+    Rozwi1 = Wszystkiewiszki1->addAction(tr("Rozwiń"), this, &TMainForm::Rozwi1Click);
+    ustawienia1 = pmTray->addAction(ImageList1[3], tr("Ustawienia"), this,
                                     &TMainForm::ustawienia1Click);
     pmTray->addSeparator();
-    Pomoc1 = pmTray->addAction(ImageList1[6], QStringLiteral("Pomoc"), this, &TMainForm::Pomoc1Click);
-    Oprogramie1 = pmTray->addAction(ImageList1[0], QStringLiteral("O programie"), this,
+    Pomoc1 = pmTray->addAction(ImageList1[6], tr("Pomoc"), this, &TMainForm::Pomoc1Click);
+    Oprogramie1 = pmTray->addAction(ImageList1[0], tr("O programie"), this,
                                     &TMainForm::Oprogramie1Click);
     pmTray->addSeparator();
-    Zamknij1 = pmTray->addAction(ImageList1[2], QStringLiteral("Zamknij"), this, &TMainForm::Zamknij1Click);
+    Zamknij1 = pmTray->addAction(ImageList1[2], tr("Zamknij"), this, &TMainForm::Zamknij1Click);
 }
 
 void TMainForm::Dodaj1Click()
@@ -411,7 +424,7 @@ void TMainForm::PokazKonfiguracje()
 void TMainForm::Wiszka_Pomoc()
 {
     TNotatkaForm *nf = Wiszka_Nowa();
-    nf->lTytul->SetCaption(QStringLiteral("Informacje o programie"));
-    nf->lTresc->SetCaption(TekstPomocy);
+    nf->lTytul->SetCaption(tr("Informacje o programie"));
+    nf->lTresc->SetCaption(TekstPomocy());
     nf->MyOnKonfigZmiana();
 }

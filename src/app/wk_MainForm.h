@@ -95,7 +95,8 @@ public:
     QAction *Oprogramie1;
     QAction *Zamknij1;
 
-    static const QString TekstPomocy;
+    // The help note's text in the program's language, its lines parted by CR LF.
+    static QString TekstPomocy();
 
 private:
     void FormCreate(QObject *Sender);

@@ -28,8 +28,8 @@ TKonfigForm *KonfigForm = nullptr;
 
 namespace {
 const QString cNazwaAutostartu = QStringLiteral("Wiszka");
-const QString cCzcionka = QStringLiteral("Czcionka:");
-const QString cKolorTla = QStringLiteral("Kolor tła:");
+const char *const cCzcionka = QT_TRANSLATE_NOOP("TKonfigForm", "Czcionka:");
+const char *const cKolorTla = QT_TRANSLATE_NOOP("TKonfigForm", "Kolor tła:");
 
 template <typename W>
 W *kontrolka(QWidget *rodzic, int l, int t, int w, int h)
@@ -47,6 +47,9 @@ QLabel *etykieta(QWidget *rodzic, int l, int t, int w, int h, const QString &tek
     e->setAlignment(poziomo | Qt::AlignVCenter);
     e->setWordWrap(zawijaj);
     e->setText(tekst);
+    // A caption longer than the design's (a translation) takes the room it needs.
+    if (!zawijaj)
+        e->resize(qMax(w, e->sizeHint().width()), h);
     return e;
 }
 
@@ -125,7 +128,7 @@ TKonfigForm::TKonfigForm(TKonfigHost *host, const QString &plikKonfiguracji)
       FHost(host), FPlikKonfiguracji(plikKonfiguracji)
 {
     setObjectName(QStringLiteral("KonfigForm"));
-    setWindowTitle(QStringLiteral("Konfiguracja"));
+    setWindowTitle(tr("Konfiguracja"));
     BorderStyle = bsSingle;
     setFont(TFont().doQFont());
     setFixedSize(385, 349);
@@ -135,12 +138,12 @@ TKonfigForm::TKonfigForm(TKonfigHost *host, const QString &plikKonfiguracji)
     OnKeyDown = std::bind_front(&TKonfigForm::FormKeyDown, this);
 
     bbOK = kontrolka<QPushButton>(this, 230, 324, 75, 25);
-    bbOK->setText(QStringLiteral("OK"));
+    bbOK->setText(tr("OK"));
     bbOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     bbOK->setAutoDefault(false);
     connect(bbOK, &QPushButton::clicked, this, &TKonfigForm::bbOKClick);
     bbAnuluj = kontrolka<QPushButton>(this, 310, 324, 75, 25);
-    bbAnuluj->setText(QStringLiteral("Anuluj"));
+    bbAnuluj->setText(tr("Anuluj"));
     bbAnuluj->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     bbAnuluj->setAutoDefault(false);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKonfigForm::bbAnulujClick);
@@ -149,9 +152,9 @@ TKonfigForm::TKonfigForm(TKonfigHost *host, const QString &plikKonfiguracji)
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
     TabSheet3 = new QWidget;
-    pc->addTab(TabSheet1, QStringLiteral("Wygląd"));
-    pc->addTab(TabSheet2, QStringLiteral("Zachowanie"));
-    pc->addTab(TabSheet3, QStringLiteral("Inne"));
+    pc->addTab(TabSheet1, tr("Wygląd"));
+    pc->addTab(TabSheet2, tr("Zachowanie"));
+    pc->addTab(TabSheet3, tr("Inne"));
     UtworzWyglad();
     UtworzZachowanie();
     UtworzInne();
@@ -186,8 +189,8 @@ void TKonfigForm::UtworzGrupeTytulu(int t, const QString &tytul, const QString &
                                     TColorBox *&cbTlo_1, TColorBox *&cbTlo_2)
 {
     g = grupa(TabSheet1, t, tytul);
-    lCzcionka = etykieta(g, 8, 16, 57, 21, cCzcionka);
-    lKolor = etykieta(g, 8, 40, 57, 21, cKolorTla);
+    lCzcionka = etykieta(g, 8, 16, 57, 21, tr(cCzcionka));
+    lKolor = etykieta(g, 8, 40, 57, 21, tr(cKolorTla));
     lFont = podgladTytulu(g, podglad);
     bbFont = kontrolka<QPushButton>(g, 264, 16, 87, 21);
     cbTlo_1 = kontrolka<TColorBox>(g, 80, 40, 129, 22);
@@ -196,22 +199,22 @@ void TKonfigForm::UtworzGrupeTytulu(int t, const QString &tytul, const QString &
 
 void TKonfigForm::UtworzWyglad()
 {
-    UtworzGrupeTytulu(8, QStringLiteral("Tytuł wiszki"), QStringLiteral("Czcionka tytułu"), GroupBox1, Label1,
+    UtworzGrupeTytulu(8, tr("Tytuł wiszki"), tr("Czcionka tytułu"), GroupBox1, Label1,
                       Label2, lTytul_Font, bbTytul_Font, cbTytul_Tlo_1, cbTytul_Tlo_2);
-    UtworzGrupeTytulu(88, QStringLiteral("Tytuł wiszki - Alarm"), QStringLiteral("Czcionka treści"), GroupBox3,
+    UtworzGrupeTytulu(88, tr("Tytuł wiszki - Alarm"), tr("Czcionka treści"), GroupBox3,
                       Label11, Label12, lAlarmTytul_Font, bbAlarmTytul_Font, cbAlarmTytul_Tlo_1,
                       cbAlarmTytul_Tlo_2);
 
-    GroupBox2 = grupa(TabSheet1, 168, QStringLiteral("Treść wiszki"));
-    Label3 = etykieta(GroupBox2, 8, 16, 57, 21, cCzcionka);
-    Label5 = etykieta(GroupBox2, 8, 40, 57, 21, cKolorTla);
-    lTresc_Font = etykieta(GroupBox2, 80, 16, 177, 21, QStringLiteral("Test"));
+    GroupBox2 = grupa(TabSheet1, 168, tr("Treść wiszki"));
+    Label3 = etykieta(GroupBox2, 8, 16, 57, 21, tr(cCzcionka));
+    Label5 = etykieta(GroupBox2, 8, 40, 57, 21, tr(cKolorTla));
+    lTresc_Font = etykieta(GroupBox2, 80, 16, 177, 21, tr("Test"));
     lTresc_Font->setAutoFillBackground(true);
     bbTresc_Font = kontrolka<QPushButton>(GroupBox2, 264, 16, 87, 21);
     cbTresc_Tlo = kontrolka<TColorBox>(GroupBox2, 80, 40, 273, 22);
 
     for (QPushButton *b : {bbTytul_Font, bbAlarmTytul_Font, bbTresc_Font}) {
-        b->setText(QStringLiteral("Zmień"));
+        b->setText(tr("Zmień"));
         b->setAutoDefault(false);
     }
     connect(bbTytul_Font, &QPushButton::clicked, this, &TKonfigForm::bbTytul_FontClick);
@@ -226,32 +229,32 @@ void TKonfigForm::UtworzWyglad()
 
 void TKonfigForm::UtworzZachowanie()
 {
-    cgAB_Aktywne = grupaZPolem(TabSheet2, 4, 165, QStringLiteral("Przeźroczystość"));
-    Label6 = etykieta(cgAB_Aktywne, 72, 16, 89, 40, QStringLiteral("Przeźroczystość: [0..255]"),
+    cgAB_Aktywne = grupaZPolem(TabSheet2, 4, 165, tr("Przeźroczystość"));
+    Label6 = etykieta(cgAB_Aktywne, 72, 16, 89, 40, tr("Przeźroczystość: [0..255]"),
                       Qt::AlignHCenter, true);
-    Label7 = etykieta(cgAB_Aktywne, 168, 16, 89, 40, QStringLiteral("Szybkość zmiany: [0..255]"),
+    Label7 = etykieta(cgAB_Aktywne, 168, 16, 89, 40, tr("Szybkość zmiany: [0..255]"),
                       Qt::AlignHCenter, true);
-    Label8 = etykieta(cgAB_Aktywne, 264, 16, 97, 40, QStringLiteral("Opóźnienie po zmianie stanu [ms]:"),
+    Label8 = etykieta(cgAB_Aktywne, 264, 16, 97, 40, tr("Opóźnienie po zmianie stanu [ms]:"),
                       Qt::AlignLeft, true);
     // Four pixels further left than designed: the wider fonts here would touch the spin boxes.
-    Label4 = etykieta(cgAB_Aktywne, 4, 56, 73, 21, QStringLiteral("Normalnie:"));
+    Label4 = etykieta(cgAB_Aktywne, 4, 56, 73, 21, tr("Normalnie:"));
     seAB_WartMax = liczba(cgAB_Aktywne, 80, 56, 73, 255);
     seAB_PlusSpd = liczba(cgAB_Aktywne, 176, 56, 73, 255);
     seAB_OpPlus = liczba(cgAB_Aktywne, 272, 56, 73, 1000000);
-    Label9 = etykieta(cgAB_Aktywne, 4, 80, 73, 21, QStringLiteral("Przygaszony:"));
+    Label9 = etykieta(cgAB_Aktywne, 4, 80, 73, 21, tr("Przygaszony:"));
     seAB_WartMin = liczba(cgAB_Aktywne, 80, 80, 73, 255);
     seAB_MinusSpd = liczba(cgAB_Aktywne, 176, 80, 73, 255);
     seAB_OpMinus = liczba(cgAB_Aktywne, 272, 80, 73, 1000000);
     cbAB_Dziala_StayOnTop = pole(cgAB_Aktywne, 8, 112, 241, 21,
-                                 QStringLiteral("Przygaszaj jeśli jest \"Zawsze na wierzchu\""));
-    cbAB_Dziala_Zlozony = pole(cgAB_Aktywne, 8, 136, 241, 21, QStringLiteral("Przygaszaj złożone wiszki"));
+                                 tr("Przygaszaj jeśli jest \"Zawsze na wierzchu\""));
+    cbAB_Dziala_Zlozony = pole(cgAB_Aktywne, 8, 136, 241, 21, tr("Przygaszaj złożone wiszki"));
 
-    cb_MinimSzerZlozonego = pole(TabSheet2, 16, 176, 201, 21, QStringLiteral("Minimalizuj szerokość złożonej wiszki"));
-    cgZlozAuto = grupaZPolem(TabSheet2, 200, 57, QStringLiteral("Automatycznie złóż wiszkę po utracie focusa"));
-    Label10 = etykieta(cgZlozAuto, 8, 24, 129, 21, QStringLiteral("Opóźnienie [ms]:"));
+    cb_MinimSzerZlozonego = pole(TabSheet2, 16, 176, 201, 21, tr("Minimalizuj szerokość złożonej wiszki"));
+    cgZlozAuto = grupaZPolem(TabSheet2, 200, 57, tr("Automatycznie złóż wiszkę po utracie focusa"));
+    Label10 = etykieta(cgZlozAuto, 8, 24, 129, 21, tr("Opóźnienie [ms]:"));
     seZlozAutoCzas = liczba(cgZlozAuto, 272, 24, 73, 0);
     cbKlikniecieRozwija = pole(TabSheet2, 16, 264, 321, 21,
-                               QStringLiteral("Kliknięcie lewym  przyciskiem myszy rozwija złożoną wiszkę"));
+                               tr("Kliknięcie lewym  przyciskiem myszy rozwija złożoną wiszkę"));
 
     cgAB_Aktywne->OnCheckboxClick = [this](TVxCheckGroupBox *) { cgAB_AktywneCheckboxClick(); };
     for (TSpinEdit *s : {seAB_WartMax, seAB_PlusSpd, seAB_OpPlus, seAB_WartMin, seAB_MinusSpd, seAB_OpMinus, seZlozAutoCzas})
@@ -265,12 +268,12 @@ void TKonfigForm::UtworzZachowanie()
 
 void TKonfigForm::UtworzInne()
 {
-    cbUruchamiajPrzyStarcie = pole(TabSheet3, 8, 8, 209, 21, QStringLiteral("Uruchamiaj przy starcie systemu"));
-    Label15 = etykieta(TabSheet3, 8, 32, 250, 21, QStringLiteral("Minimalna szerokość okna: [piksele]"));
+    cbUruchamiajPrzyStarcie = pole(TabSheet3, 8, 8, 209, 21, tr("Uruchamiaj przy starcie systemu"));
+    Label15 = etykieta(TabSheet3, 8, 32, 250, 21, tr("Minimalna szerokość okna: [piksele]"));
     seMinSzerOkna = liczba(TabSheet3, 264, 32, 97, 9999);
-    Label13 = etykieta(TabSheet3, 8, 56, 250, 21, QStringLiteral("Maksymalna szerokość okna: [piksele]"));
+    Label13 = etykieta(TabSheet3, 8, 56, 250, 21, tr("Maksymalna szerokość okna: [piksele]"));
     seMaxSzerOkna = liczba(TabSheet3, 264, 56, 97, 9999);
-    Label14 = etykieta(TabSheet3, 8, 80, 250, 21, QStringLiteral("Szybkość migania podczas alarmu: [ms]"));
+    Label14 = etykieta(TabSheet3, 8, 80, 250, 21, tr("Szybkość migania podczas alarmu: [ms]"));
     seAlarmMig = liczba(TabSheet3, 264, 80, 97, 0);
 
     seMinSzerOkna->OnChange = [this](TSpinEdit *) { seMinSzerOknaChange(); };

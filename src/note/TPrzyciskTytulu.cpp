@@ -2,11 +2,18 @@
 
 #include "ut_ikony.h"
 
-TPrzyciskTytulu::TPrzyciskTytulu(const QString &nazwa, const QString &podpowiedz, const QString &ikona)
+#include <QCoreApplication>
+
+TPrzyciskTytulu::TPrzyciskTytulu(const QString &nazwa, const char *podpowiedz, const QString &ikona)
     : FNazwa(nazwa)
     , FPodpowiedz(podpowiedz)
     , FIkona(ikona)
 {
+}
+
+QString TPrzyciskTytulu::toolTip() const
+{
+    return QCoreApplication::translate("TNotatkaForm", FPodpowiedz);
 }
 
 QIcon TPrzyciskTytulu::icon() const

@@ -11,10 +11,11 @@
 class TPrzyciskTytulu final
 {
 public:
-    TPrzyciskTytulu(const QString &nazwa, const QString &podpowiedz, const QString &ikona);
+    // podpowiedz: the hint's Polish source text, translated in the note's context when shown.
+    TPrzyciskTytulu(const QString &nazwa, const char *podpowiedz, const QString &ikona);
 
     QString objectName() const { return FNazwa; }
-    QString toolTip() const { return FPodpowiedz; }
+    QString toolTip() const;
     // The program's one copy of the picture.
     QIcon icon() const;
 
@@ -34,7 +35,7 @@ public:
 
 private:
     QString FNazwa;
-    QString FPodpowiedz;
+    const char *FPodpowiedz;
     QString FIkona;
     QRect FGeometria;
     bool FUkryty = false;

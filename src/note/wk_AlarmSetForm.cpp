@@ -36,7 +36,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
                         | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("AlarmSetForm"));
-    setWindowTitle(QStringLiteral("Alarm"));
+    setWindowTitle(tr("Alarm"));
     BorderStyle = bsSingle;
     setFont(TFont().doQFont());
     SetKeyPreview(true);
@@ -44,7 +44,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     cgbAktywny = new TVxCheckGroupBox(this);
     cgbAktywny->setObjectName(QStringLiteral("cgbAktywny"));
     cgbAktywny->setGeometry(ramka, ramka, 201, 233);
-    cgbAktywny->SetCaption(QStringLiteral("Włączony"));
+    cgbAktywny->SetCaption(tr("Włączony"));
     cgbAktywny->SetCheckBoxLeft(8);
     cgbAktywny->SetCheckBoxTop(0);
     cgbAktywny->SetCheckBoxHeight(21);
@@ -60,8 +60,8 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     dtpGodzina->setGeometry(16, 200, 169, 21);
     dtpGodzina->setDisplayFormat(QStringLiteral("HH:mm:ss"));
 
-    bbOK = przycisk(this, "bbOK", QStringLiteral("OK"), QStringLiteral(":/note/ok.svg"), 46);
-    bbAnuluj = przycisk(this, "bbAnuluj", QStringLiteral("Anuluj"), QStringLiteral(":/note/anuluj.svg"), 126);
+    bbOK = przycisk(this, "bbOK", tr("OK"), QStringLiteral(":/note/ok.svg"), 46);
+    bbAnuluj = przycisk(this, "bbAnuluj", tr("Anuluj"), QStringLiteral(":/note/anuluj.svg"), 126);
     bbOK->setDefault(true);
     connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
     connect(bbAnuluj, &QPushButton::clicked, this, [this] { bbAnulujClick(); });

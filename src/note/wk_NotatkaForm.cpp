@@ -254,7 +254,7 @@ void TNotatkaForm::FormCreate()
 
     lTytul->SetCaption(Zegar::DoDateTime(FAlarm_DateTime)
                            .toString(QStringLiteral("yyyy.MM.dd hh'%1'mm").arg(separatorCzasu())));
-    lTresc->SetCaption(QStringLiteral("Treść"));
+    lTresc->SetCaption(tr("Treść"));
 }
 
 void TNotatkaForm::PokazPrzeczytana()

@@ -112,33 +112,33 @@ void TNotatkaForm::UtworzMenu()
     const auto separator = [this](const char *nazwa) {
         PopupMenu1->addSeparator()->setObjectName(QLatin1String(nazwa));
     };
-    Dodaj1 = pozycja("Dodaj1", QStringLiteral("Nowa wiszka"), [] {
+    Dodaj1 = pozycja("Dodaj1", tr("Nowa wiszka"), [] {
         if (MainForm)
             MainForm->Wiszka_Nowa();
     });
     Dodaj1->setIcon(ImageList1[1]);
-    Dodajzeschowka1 = pozycja("Dodajzeschowka1", QStringLiteral("Nowa ze schowka"),
+    Dodajzeschowka1 = pozycja("Dodajzeschowka1", tr("Nowa ze schowka"),
                               [this] { Dodajzeschowka1Click(); });
     separator("N4");
-    Edytujtytu1 = pozycja("Edytujtytu1", QStringLiteral("Edytuj tytuł"), [this] { Edytujtytu1Click(); });
-    Edytujtre1 = pozycja("Edytujtre1", QStringLiteral("Edytuj treść"), [this] { Edytujtre1Click(); });
+    Edytujtytu1 = pozycja("Edytujtytu1", tr("Edytuj tytuł"), [this] { Edytujtytu1Click(); });
+    Edytujtre1 = pozycja("Edytujtre1", tr("Edytuj treść"), [this] { Edytujtre1Click(); });
     separator("N5");
-    Alarm1 = pozycja("Alarm1", QStringLiteral("Alarm"), [this] { Alarm1Click(); }, true);
+    Alarm1 = pozycja("Alarm1", tr("Alarm"), [this] { Alarm1Click(); }, true);
     separator("N2");
-    Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", QStringLiteral("Zawsze na wierzchu"),
+    Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", tr("Zawsze na wierzchu"),
                                 [this] { SetStayOnTop(!FStayOnTop); }, true);
-    Zablokowana1 = pozycja("Zablokowana1", QStringLiteral("Zablokowana"),
+    Zablokowana1 = pozycja("Zablokowana1", tr("Zablokowana"),
                            [this] { SetZablokowana(!FZablokowana); }, true);
-    Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", QStringLiteral("Automatyczny rozmiar"),
+    Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", tr("Automatyczny rozmiar"),
                                    [this] { SetAutoRozmiar(!FAutoRozmiar); }, true);
-    Zwinita1 = pozycja("Zwinita1", QStringLiteral("Zwinięta"), [this] { SetZlozona(!FZlozona); }, true);
+    Zwinita1 = pozycja("Zwinita1", tr("Zwinięta"), [this] { SetZlozona(!FZlozona); }, true);
     separator("N1");
-    ytudoschowka1 = pozycja("ytudoschowka1", QStringLiteral("Tytuł -> do schowka"),
+    ytudoschowka1 = pozycja("ytudoschowka1", tr("Tytuł -> do schowka"),
                             [this] { TytulDoSchowka(); });
-    redoschowka1 = pozycja("redoschowka1", QStringLiteral("Treść -> do schowka"),
+    redoschowka1 = pozycja("redoschowka1", tr("Treść -> do schowka"),
                            [this] { TrescDoSchowka(); });
     separator("N3");
-    Usu1 = pozycja("Usu1", QStringLiteral("Usuń"), [this] { Usun(); });
+    Usu1 = pozycja("Usu1", tr("Usuń"), [this] { Usun(); });
     Usu1->setIcon(ImageList1[0]);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     // The menu holds the pointer while it is open; once it has gone, see where the pointer is.

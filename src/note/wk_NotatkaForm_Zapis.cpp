@@ -155,7 +155,7 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     QString blad;
     // A body file that was not read whole is kept beside the note before it is replaced.
     if (FTrescNiepelna && !ZachowajKopie(nazwa)) {
-        blad = QStringLiteral("Nie można zachować kopii pliku.");
+        blad = tr("Nie można zachować kopii pliku.");
     } else if (ZapiszPlik(nazwa, bajty, blad)) {
         FTrescNiepelna = false;
         ZapamietajStanDysku();
@@ -165,5 +165,5 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     FZapisNieudany = true;
     if (FZapisWTle)
         return;
-    PokazBlad(this, QStringLiteral("Nie można zapisać pliku \"%1\".\n%2").arg(nazwa, blad));
+    PokazBlad(this, tr("Nie można zapisać pliku \"%1\".\n%2").arg(nazwa, blad));
 }

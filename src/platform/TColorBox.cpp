@@ -14,18 +14,41 @@ struct TNazwanyKolor {
 
 using namespace Kolor;
 const TNazwanyKolor cKolory[] = {
-    {clBlack, "Czarny"}, {clMaroon, "Bordowy"}, {clGreen, "Zielony"}, {clOlive, "Oliwkowy"},
-    {clNavy, "Granatowy"}, {clPurple, "Purpurowy"}, {clTeal, "Morski"}, {clGray, "Szary"},
-    {clSilver, "Srebrny"}, {clRed, "Czerwony"}, {clLime, "Limonkowy"}, {clYellow, "Żółty"},
-    {clBlue, "Niebieski"}, {clFuchsia, "Fuksja"}, {clAqua, "Turkusowy"}, {clWhite, "Biały"},
+    {clBlack, QT_TRANSLATE_NOOP("TColorBox", "Czarny")},
+    {clMaroon, QT_TRANSLATE_NOOP("TColorBox", "Bordowy")},
+    {clGreen, QT_TRANSLATE_NOOP("TColorBox", "Zielony")},
+    {clOlive, QT_TRANSLATE_NOOP("TColorBox", "Oliwkowy")},
+    {clNavy, QT_TRANSLATE_NOOP("TColorBox", "Granatowy")},
+    {clPurple, QT_TRANSLATE_NOOP("TColorBox", "Purpurowy")},
+    {clTeal, QT_TRANSLATE_NOOP("TColorBox", "Morski")},
+    {clGray, QT_TRANSLATE_NOOP("TColorBox", "Szary")},
+    {clSilver, QT_TRANSLATE_NOOP("TColorBox", "Srebrny")},
+    {clRed, QT_TRANSLATE_NOOP("TColorBox", "Czerwony")},
+    {clLime, QT_TRANSLATE_NOOP("TColorBox", "Limonkowy")},
+    {clYellow, QT_TRANSLATE_NOOP("TColorBox", "Żółty")},
+    {clBlue, QT_TRANSLATE_NOOP("TColorBox", "Niebieski")},
+    {clFuchsia, QT_TRANSLATE_NOOP("TColorBox", "Fuksja")},
+    {clAqua, QT_TRANSLATE_NOOP("TColorBox", "Turkusowy")},
+    {clWhite, QT_TRANSLATE_NOOP("TColorBox", "Biały")},
     // extended
-    {0xC0DCC0, "Miętowy"}, {0xF0CAA6, "Błękitny"}, {0xF0FBFF, "Kremowy"}, {0xA4A0A0, "Średnioszary"},
+    {0xC0DCC0, QT_TRANSLATE_NOOP("TColorBox", "Miętowy")},
+    {0xF0CAA6, QT_TRANSLATE_NOOP("TColorBox", "Błękitny")},
+    {0xF0FBFF, QT_TRANSLATE_NOOP("TColorBox", "Kremowy")},
+    {0xA4A0A0, QT_TRANSLATE_NOOP("TColorBox", "Średnioszary")},
     // system
-    {clWindow, "Tło okna"}, {clWindowText, "Tekst okna"}, {clHighlight, "Zaznaczenie"},
-    {clHighlightText, "Tekst zaznaczenia"}, {clBtnFace, "Powierzchnia przycisku"},
-    {clBtnShadow, "Cień przycisku"}, {clGrayText, "Tekst wyłączony"}, {clBtnText, "Tekst przycisku"},
-    {clBtnHighlight, "Podświetlenie przycisku"}, {cl3DDkShadow, "Ciemny cień 3D"},
-    {cl3DLight, "Jasny 3D"}, {clInfoText, "Tekst podpowiedzi"}, {clInfoBk, "Tło podpowiedzi"},
+    {clWindow, QT_TRANSLATE_NOOP("TColorBox", "Tło okna")},
+    {clWindowText, QT_TRANSLATE_NOOP("TColorBox", "Tekst okna")},
+    {clHighlight, QT_TRANSLATE_NOOP("TColorBox", "Zaznaczenie")},
+    {clHighlightText, QT_TRANSLATE_NOOP("TColorBox", "Tekst zaznaczenia")},
+    {clBtnFace, QT_TRANSLATE_NOOP("TColorBox", "Powierzchnia przycisku")},
+    {clBtnShadow, QT_TRANSLATE_NOOP("TColorBox", "Cień przycisku")},
+    {clGrayText, QT_TRANSLATE_NOOP("TColorBox", "Tekst wyłączony")},
+    {clBtnText, QT_TRANSLATE_NOOP("TColorBox", "Tekst przycisku")},
+    {clBtnHighlight, QT_TRANSLATE_NOOP("TColorBox", "Podświetlenie przycisku")},
+    {cl3DDkShadow, QT_TRANSLATE_NOOP("TColorBox", "Ciemny cień 3D")},
+    {cl3DLight, QT_TRANSLATE_NOOP("TColorBox", "Jasny 3D")},
+    {clInfoText, QT_TRANSLATE_NOOP("TColorBox", "Tekst podpowiedzi")},
+    {clInfoBk, QT_TRANSLATE_NOOP("TColorBox", "Tło podpowiedzi")},
 };
 
 // A dark frame shows the light swatches (white, cream, the button face) against the list.
@@ -43,9 +66,9 @@ QPixmap probka(TColor c)
 TColorBox::TColorBox(QWidget *parent)
     : QComboBox(parent)
 {
-    addItem(probka(clBlack), QStringLiteral("Niestandardowy..."), clBlack);
+    addItem(probka(clBlack), tr("Niestandardowy..."), clBlack);
     for (const TNazwanyKolor &k : cKolory)
-        addItem(probka(k.kolor), QString::fromUtf8(k.nazwa), k.kolor);
+        addItem(probka(k.kolor), tr(k.nazwa), k.kolor);
     setCurrentIndex(1);
     FPoprzedni = 1;
     connect(this, &QComboBox::activated, this, &TColorBox::Wybrano);

@@ -312,7 +312,7 @@ void TestApp::pomocPrzyStarcie()
     }
     QVERIFY(pomoc);
     QCOMPARE(pomoc->Plik, folder.Plik("0001.wk"));
-    QCOMPARE(pomoc->lTresc->Caption(), TMainForm::TekstPomocy);
+    QCOMPARE(pomoc->lTresc->Caption(), TMainForm::TekstPomocy());
     // Written with the defaults at once; its text reaches the file when it closes.
     QVERIFY(!Utf16(pomoc->Plik).contains(QStringLiteral("Informacje o programie")));
     mf.Wiszki_Zamknij();
@@ -325,13 +325,13 @@ void TestApp::pomocPrzyStarcie()
 
 void TestApp::tekstPomocy()
 {
-    const QStringList linie = TMainForm::TekstPomocy.split(QStringLiteral("\r\n"));
+    const QStringList linie = TMainForm::TekstPomocy().split(QStringLiteral("\r\n"));
     QCOMPARE(linie.size(), 13);
     QCOMPARE(linie.first(), QStringLiteral("Wiszka:"));
     QCOMPARE(linie.at(6), QStringLiteral(" "));
     QCOMPARE(linie.at(9), QStringLiteral(" "));
     QCOMPARE(linie.last(), QStringLiteral("Kliknięcie prawym przyciskiem pokazuje menu programu."));
-    QVERIFY(!TMainForm::TekstPomocy.endsWith(QLatin1Char('\n')));
+    QVERIFY(!TMainForm::TekstPomocy().endsWith(QLatin1Char('\n')));
 }
 
 void TestApp::tray_data()

@@ -20,6 +20,7 @@ done
 oczekiwane+="
 ./usr/share/icons/hicolor/scalable/apps/wiszka.svg
 ./usr/share/man/man1/wiszka.1.gz
+./usr/share/man/pl/man1/wiszka.1.gz
 ./usr/share/metainfo/pl.wiszka.Wiszka.metainfo.xml"
 pliki=$(cd "$korzen" && find . -type f | LC_ALL=C sort)
 [ "$pliki" = "$oczekiwane" ] || fail "the package holds: $pliki"
@@ -33,8 +34,15 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6svg6 libc6 l
   grep -q "\b$p\b" <<<"$zaleznosci" || fail "Depends lacks $p: $zaleznosci"
 done
 desktop-file-validate "$korzen/usr/share/applications/wiszka.desktop" || fail "the desktop entry is not valid"
-grep -qx 'Name=Pokaż wszystkie wiszki' "$korzen/usr/share/applications/wiszka.desktop" ||
-  fail "the desktop entry has no action that shows all notes"
+# English untagged, Polish beside it, the action as well.
+for wpis in 'GenericName=Sticky notes' 'GenericName[pl]=Karteczki na pulpicie' 'Name=Show all notes' \
+  'Name[pl]=Pokaż wszystkie wiszki'; do
+  grep -qxF "$wpis" "$korzen/usr/share/applications/wiszka.desktop" || fail "the desktop entry lacks $wpis"
+done
+man_strona() { gzip -dc "$korzen/usr/share/man/$1/wiszka.1.gz"; }
+man_strona man1 | grep -q 'Show all notes' || fail "the English man page does not name the action"
+man_strona pl/man1 | grep -q 'Pokaż wszystkie wiszki' || fail "the Polish man page does not name the action"
+dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n || fail "Recommends lacks Qt's translations"
 # The entry and its action start the installed program by its path, not the build's.
 [ "$(grep -c '^Exec=/usr/bin/wiszka$' "$korzen/usr/share/applications/wiszka.desktop")" -eq 2 ] ||
   fail "the desktop entry starts: $(grep ^Exec "$korzen/usr/share/applications/wiszka.desktop")"

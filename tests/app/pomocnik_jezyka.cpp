@@ -1,0 +1,55 @@
+// A fresh Wiszka's texts in the language its environment chooses, for tst_jezyk: prints
+// "key: value" lines with the language, a number in the locale's format, the title of Qt's
+// font dialog, the help note's title and the tray menu's items.
+#include "TEkran.h"
+#include "VxLabel.h"
+#include "wk_Jezyk.h"
+#include "wk_MainForm.h"
+#include "wk_NotatkaForm.h"
+#include "wk_def.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QLocale>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+void Pozycje(const QMenu *menu, QStringList &teksty)
+{
+    for (const QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        teksty.append(a->text());
+        if (a->menu())
+            Pozycje(a->menu(), teksty);
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << "jezyk: " << Jezyk::Zastosuj() << '\n';
+    out << "liczba: " << QLocale().toString(2.5) << '\n';
+    out << "czcionka: " << QFontDialog().windowTitle() << '\n';
+
+    QTemporaryDir folder;
+    Konfig = new TKonfig();
+    QStringList menu;
+    {
+        // No settings file in the folder: the first start's help note comes.
+        TMainForm mf(folder.path());
+        for (TForm *f : TEkran::Forms())
+            if (auto *nf = qobject_cast<TNotatkaForm *>(f))
+                out << "pomoc: " << nf->lTytul->Caption() << '\n';
+        Pozycje(mf.pmTray, menu);
+        mf.Wiszki_Zamknij();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    out << "menu: " << menu.join(QLatin1Char('|')) << '\n';
+    delete Konfig;
+    return 0;
+}

@@ -1,0 +1,499 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl">
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>O programie</source>
+        <translation>About Wiszka</translation>
+    </message>
+    <message>
+        <source>nazwa programu</source>
+        <translation>program name</translation>
+    </message>
+    <message>
+        <source>wersja</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Wiszka jest wolnym oprogramowaniem na licencji MIT.</source>
+        <translation>Wiszka is free software under the MIT licence.</translation>
+    </message>
+</context>
+<context>
+    <name>TAlarmSetForm</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Włączony</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TColorBox</name>
+    <message>
+        <source>Czarny</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Bordowy</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Zielony</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Oliwkowy</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Granatowy</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>Purpurowy</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Morski</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Szary</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Srebrny</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Czerwony</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Limonkowy</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Żółty</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Niebieski</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Fuksja</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Turkusowy</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Biały</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Miętowy</source>
+        <translation>Mint green</translation>
+    </message>
+    <message>
+        <source>Błękitny</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>Kremowy</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>Średnioszary</source>
+        <translation>Medium grey</translation>
+    </message>
+    <message>
+        <source>Tło okna</source>
+        <translation>Window background</translation>
+    </message>
+    <message>
+        <source>Tekst okna</source>
+        <translation>Window text</translation>
+    </message>
+    <message>
+        <source>Zaznaczenie</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>Tekst zaznaczenia</source>
+        <translation>Highlighted text</translation>
+    </message>
+    <message>
+        <source>Powierzchnia przycisku</source>
+        <translation>Button face</translation>
+    </message>
+    <message>
+        <source>Cień przycisku</source>
+        <translation>Button shadow</translation>
+    </message>
+    <message>
+        <source>Tekst wyłączony</source>
+        <translation>Disabled text</translation>
+    </message>
+    <message>
+        <source>Tekst przycisku</source>
+        <translation>Button text</translation>
+    </message>
+    <message>
+        <source>Podświetlenie przycisku</source>
+        <translation>Button highlight</translation>
+    </message>
+    <message>
+        <source>Ciemny cień 3D</source>
+        <translation>3D dark shadow</translation>
+    </message>
+    <message>
+        <source>Jasny 3D</source>
+        <translation>3D light</translation>
+    </message>
+    <message>
+        <source>Tekst podpowiedzi</source>
+        <translation>Tooltip text</translation>
+    </message>
+    <message>
+        <source>Tło podpowiedzi</source>
+        <translation>Tooltip background</translation>
+    </message>
+    <message>
+        <source>Niestandardowy...</source>
+        <translation>Custom…</translation>
+    </message>
+</context>
+<context>
+    <name>TFontDialog</name>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Kolor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TKonfigForm</name>
+    <message>
+        <source>Czcionka:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Kolor tła:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>Konfiguracja</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wygląd</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Zachowanie</source>
+        <translation>Behaviour</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Tytuł wiszki</source>
+        <translation>Note title</translation>
+    </message>
+    <message>
+        <source>Czcionka tytułu</source>
+        <translation>Title font</translation>
+    </message>
+    <message>
+        <source>Tytuł wiszki - Alarm</source>
+        <translation>Note title during an alarm</translation>
+    </message>
+    <message>
+        <source>Czcionka treści</source>
+        <translation>Text font</translation>
+    </message>
+    <message>
+        <source>Treść wiszki</source>
+        <translation>Note text</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Zmień</source>
+        <translation>Change…</translation>
+    </message>
+    <message>
+        <source>Przeźroczystość</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Przeźroczystość: [0..255]</source>
+        <translation>Opacity: [0..255]</translation>
+    </message>
+    <message>
+        <source>Szybkość zmiany: [0..255]</source>
+        <translation>Fading speed: [0..255]</translation>
+    </message>
+    <message>
+        <source>Opóźnienie po zmianie stanu [ms]:</source>
+        <translation>Delay after a change [ms]:</translation>
+    </message>
+    <message>
+        <source>Normalnie:</source>
+        <translation>Normal:</translation>
+    </message>
+    <message>
+        <source>Przygaszony:</source>
+        <translation>Dimmed:</translation>
+    </message>
+    <message>
+        <source>Przygaszaj jeśli jest &quot;Zawsze na wierzchu&quot;</source>
+        <translation>Dim notes that are “Always on top”</translation>
+    </message>
+    <message>
+        <source>Przygaszaj złożone wiszki</source>
+        <translation>Dim collapsed notes</translation>
+    </message>
+    <message>
+        <source>Minimalizuj szerokość złożonej wiszki</source>
+        <translation>Shrink collapsed notes to the smallest width</translation>
+    </message>
+    <message>
+        <source>Automatycznie złóż wiszkę po utracie focusa</source>
+        <translation>Collapse a note when it loses focus</translation>
+    </message>
+    <message>
+        <source>Opóźnienie [ms]:</source>
+        <translation>Delay [ms]:</translation>
+    </message>
+    <message>
+        <source>Kliknięcie lewym  przyciskiem myszy rozwija złożoną wiszkę</source>
+        <translation>A left click expands a collapsed note</translation>
+    </message>
+    <message>
+        <source>Uruchamiaj przy starcie systemu</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>Minimalna szerokość okna: [piksele]</source>
+        <translation>Minimum window width: [pixels]</translation>
+    </message>
+    <message>
+        <source>Maksymalna szerokość okna: [piksele]</source>
+        <translation>Maximum window width: [pixels]</translation>
+    </message>
+    <message>
+        <source>Szybkość migania podczas alarmu: [ms]</source>
+        <translation>Alarm blink interval: [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Wiszka:</source>
+        <translation>Wiszka:</translation>
+    </message>
+    <message>
+        <source>- klikniecie 2x lewym przyciskiem myszy na tytule bądź treści wiszki przechodzi do edycji,</source>
+        <translation>- double-click a note’s title or text with the left mouse button to edit it,</translation>
+    </message>
+    <message>
+        <source>- kliknięcie środkowym przyciskiem zwija okienko,</source>
+        <translation>- a middle click collapses the note,</translation>
+    </message>
+    <message>
+        <source>- przesuwanie z wciśniętym CTRL przyciąga do innych wiszek,</source>
+        <translation>- drag a note with CTRL held to snap it to the others,</translation>
+    </message>
+    <message>
+        <source>- przesuwanie z wciśniętym ALTem powoduje przesunięcie także wszystkich wiszek leżących blisko (w zasięgu przyciągania)</source>
+        <translation>- drag a note with ALT held to move every note close to it as well (within snapping distance)</translation>
+    </message>
+    <message>
+        <source>- kliknięcie na przycisk Zawsze na wierzchu z wcisniętym ALTem ustawia ten znacznik we wszystkich bliskich wiszkach.</source>
+        <translation>- click the Always on top button with ALT held to set it on every note close by.</translation>
+    </message>
+    <message>
+        <source>Dodawanie wiszek:</source>
+        <translation>Adding notes:</translation>
+    </message>
+    <message>
+        <source>z menu pod prawym przyciskiem myszy na wiszce lub z menu z ikony programu koło zegara.</source>
+        <translation>from the menu of a right click on a note, or from the menu of the program’s icon next to the clock.</translation>
+    </message>
+    <message>
+        <source>Kliknięcie lewym przyciskiem na ikonę programu koło zegara powoduje pokazanie wszystkich wiszek.</source>
+        <translation>A left click on the program’s icon next to the clock shows all notes.</translation>
+    </message>
+    <message>
+        <source>Kliknięcie środkowym przyciskiem powoduje pokazanie/ukrycie wszystkich wiszek.</source>
+        <translation>A middle click shows or hides all notes.</translation>
+    </message>
+    <message>
+        <source>Kliknięcie prawym przyciskiem pokazuje menu programu.</source>
+        <translation>A right click opens the program’s menu.</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>New note</translation>
+    </message>
+    <message>
+        <source>Wszystkie wiszki</source>
+        <translation>All notes</translation>
+    </message>
+    <message>
+        <source>Ustaw &quot;Zawsze na wierzchu&quot;</source>
+        <translation>Turn on “Always on top”</translation>
+    </message>
+    <message>
+        <source>Skasuj &quot;Zawsze na wierzchu&quot;</source>
+        <translation>Turn off “Always on top”</translation>
+    </message>
+    <message>
+        <source>Zwiń</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Rozwiń</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Informacje o programie</source>
+        <translation>Using Wiszka</translation>
+    </message>
+</context>
+<context>
+    <name>TNotatkaForm</name>
+    <message>
+        <source>Zawsze na wierzchu</source>
+        <translation>Always on top</translation>
+    </message>
+    <message>
+        <source>Wyłącz Zawsze na wierzchu</source>
+        <translation>Turn off “Always on top”</translation>
+    </message>
+    <message>
+        <source>Odblokuj wiszkę</source>
+        <translation>Unlock note</translation>
+    </message>
+    <message>
+        <source>Zablokuj wiszkę</source>
+        <translation>Lock note</translation>
+    </message>
+    <message>
+        <source>Treść</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Nowa wiszka</source>
+        <translation>New note</translation>
+    </message>
+    <message>
+        <source>Nowa ze schowka</source>
+        <translation>New note from clipboard</translation>
+    </message>
+    <message>
+        <source>Edytuj tytuł</source>
+        <translation>Edit title</translation>
+    </message>
+    <message>
+        <source>Edytuj treść</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm…</translation>
+    </message>
+    <message>
+        <source>Zablokowana</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>Automatyczny rozmiar</source>
+        <translation>Fit to text</translation>
+    </message>
+    <message>
+        <source>Zwinięta</source>
+        <translation>Collapsed</translation>
+    </message>
+    <message>
+        <source>Tytuł -&gt; do schowka</source>
+        <translation>Copy title</translation>
+    </message>
+    <message>
+        <source>Treść -&gt; do schowka</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nie można zachować kopii pliku.</source>
+        <translation>Could not keep a copy of the file.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku &quot;%1&quot;.
+%2</source>
+        <translation>Could not save the file “%1”.
+%2</translation>
+    </message>
+</context>
+</TS>
