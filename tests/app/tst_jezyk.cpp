@@ -118,6 +118,10 @@ QStringList TekstyProgramu()
         if (auto *nf = qobject_cast<TNotatkaForm *>(f)) {
             nf->UtworzMenu();
             t += Teksty(nf);
+            // The title-bar buttons are drawn, not widgets: their hints are asked for.
+            for (const TPrzyciskTytulu *b : {&nf->sbStayOnTop_Wlacz, &nf->sbStayOnTop_Wylacz,
+                                              &nf->sbZablokuj_Wylacz, &nf->sbZablokuj_Wlacz})
+                t << b->toolTip();
         }
     }
     t += Teksty(new TKonfigForm(mf, folder.filePath(QStringLiteral("wiszka.xml"))));
