@@ -60,6 +60,11 @@ wiszka_start
 czekaj_na_okna 2
 zachowaj
 zapelnij
+# Something to write: a body edit left open (a save of unchanged bytes writes nothing, and
+# a note file that cannot be written is passed over in silence).
+read -r x y <<<"$(okno_pozycja "$(okna | sed -n 1p)")"
+xdotool mousemove $((x + 12)) $((y + 28)) click --repeat 2 --delay 80 1
+xdotool type --delay 60 " Y"
 : >"$E2E_DIR/wiszka.log"
 kill -TERM "$E2E_PID"
 czekaj 30 "the program to end" skonczyl || fail "the program did not end on a full disk"

@@ -13,7 +13,6 @@ ustawienia_zapisz
 cp "$E2E_WISZKI/0000.wkt" "$E2E_DIR/0000-przed.wkt"
 
 i_wezel() { stat -c %i "$1"; }
-inny_wezel() { [ "$(i_wezel "$1")" != "$2" ]; }
 zawiera() { grep -F "$2" "$1" >/dev/null; }
 okno_w() { for w in $(okna); do [ "$(okno_pozycja "$w")" = "$1" ] && echo "$w"; done; }
 # dwuklik_tresci LEFT TOP: a double-click into the body of the note at LEFT TOP.
@@ -23,15 +22,18 @@ wiszka_start
 czekaj_na_okna 2
 [ -n "$(okno_w "200 150")" ] && [ -n "$(okno_w "450 150")" ] || fail "the notes are at $(pozycje | tr '\n' ' ')"
 
-# Editing opened and closed: the save rewrites the file (a new one is renamed over it).
+# Editing opened and closed, then the program closed: every save found the same bytes, so
+# the body file is the very same file, byte for byte.
 wezel=$(i_wezel "$E2E_WISZKI/0000.wkt")
 dwuklik_tresci 200 150
 zrzut edycja-tresci
 xdotool key Escape
-czekaj 30 "the save at the end of editing" inny_wezel "$E2E_WISZKI/0000.wkt" "$wezel" ||
-  fail "ending the edit did not save the note"
+wiszka_stop
 cmp "$E2E_DIR/0000-przed.wkt" "$E2E_WISZKI/0000.wkt" ||
   fail "editing without typing changed the body file: $(od -c "$E2E_WISZKI/0000.wkt" | head -n3)"
+[ "$(i_wezel "$E2E_WISZKI/0000.wkt")" = "$wezel" ] || fail "a save of the same bytes replaced the body file"
+wiszka_start
+czekaj_na_okna 2
 
 # Typing with the editor left open: the text reaches the file all the same.
 dwuklik_tresci 450 150
