@@ -321,3 +321,19 @@ ctrl_przyciagnij() {
   xdotool mouseup 1
   xdotool keyup ctrl
 }
+
+# kwin_sesja [ARG...]: the copy of kwin_wayland (in $E2E_DIR/kwin) on a private session bus,
+# with ARG, running $E2E_DIR/sesja.sh as its session, which writes "PID DISPLAY
+# WAYLAND_DISPLAY" to $E2E_DIR/sesja; sets E2E_PID, x_kwin and wayland_kwin from it.
+kwin_sesja() {
+  magistrala_start
+  env -u DISPLAY -u WAYLAND_DISPLAY KWIN_COMPOSE=Q "$E2E_DIR/kwin/kwin_wayland" --virtual "$@" \
+    --width 1280 --height 1024 --socket "wiszka-$$" --exit-with-session "$E2E_DIR/sesja.sh $E2E_DIR" \
+    >"$E2E_DIR/kwin.log" 2>&1 &
+  E2E_INNE+=($!)
+  czekaj 120 "KWin to start the session" test -s "$E2E_DIR/sesja" || {
+    tail -n 30 "$E2E_DIR/kwin.log" >&2
+    fail "KWin did not start Wiszka"
+  }
+  read -r E2E_PID x_kwin wayland_kwin <"$E2E_DIR/sesja"
+}

@@ -22,16 +22,7 @@ exec "$1/app/wiszka" 2>>"$1/wiszka.log"
 KONIEC
 chmod +x "$E2E_DIR/sesja.sh"
 
-magistrala_start
-env -u DISPLAY -u WAYLAND_DISPLAY KWIN_COMPOSE=Q "$E2E_DIR/kwin/kwin_wayland" --virtual \
-  --width 1280 --height 1024 --socket "wiszka-$$" --exit-with-session "$E2E_DIR/sesja.sh $E2E_DIR" \
-  >"$E2E_DIR/kwin.log" 2>&1 &
-E2E_INNE+=($!)
-czekaj 120 "KWin to start the session" test -s "$E2E_DIR/sesja" || {
-  tail -n 30 "$E2E_DIR/kwin.log" >&2
-  fail "KWin did not start Wiszka"
-}
-read -r E2E_PID x_kwin wayland_kwin <"$E2E_DIR/sesja"
+kwin_sesja
 [ "$x_kwin" = - ] && [ -n "$wayland_kwin" ] || fail "KWin set DISPLAY '$x_kwin' and WAYLAND_DISPLAY '$wayland_kwin'"
 
 # Two top-level surfaces, one per note, each given a buffer to show.
