@@ -6,6 +6,7 @@
 // something grew or read back differently.
 //   soak [NOTES] [HOURS] [ALARMS]
 #include "TVxStorageXml_WspolnyXML.h"
+#include "WyslijZdarzenie.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
 #include "Zegar.h"
@@ -71,18 +72,6 @@ void uplyw(qint64 ms)
     for (qint64 s = 0; s < ms; s += 1000) {
         ZegarTimerow::Uplyw(qMin<qint64>(1000, ms - s));
         Zegar::UstawTeraz(start + ZegarTimerow::Teraz() / msNaDzien);
-    }
-}
-
-void wyslij(QWidget *w, QEvent::Type typ)
-{
-    if (typ == QEvent::Enter) {
-        const QPointF p = w->rect().center();
-        QEnterEvent e(p, p, w->mapToGlobal(p));
-        QApplication::sendEvent(w, &e);
-    } else {
-        QEvent e(typ);
-        QApplication::sendEvent(w, &e);
     }
 }
 

@@ -1,6 +1,7 @@
 // A fresh Wiszka's texts in the language its environment chooses, for tst_jezyk: prints
 // "key: value" lines with the language, a number in the locale's format, the title of Qt's
 // font dialog, the help note's title and the tray menu's items.
+#include "PozycjeMenu.h"
 #include "TEkran.h"
 #include "VxLabel.h"
 #include "wk_Jezyk.h"
@@ -14,19 +15,6 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-namespace {
-void Pozycje(const QMenu *menu, QStringList &teksty)
-{
-    for (const QAction *a : menu->actions()) {
-        if (a->isSeparator())
-            continue;
-        teksty.append(a->text());
-        if (a->menu())
-            Pozycje(a->menu(), teksty);
-    }
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {

@@ -1,3 +1,4 @@
+#include "PozycjeMenu.h"
 #include "TEkran.h"
 #include "TFontDialog.h"
 #include "VxCheckGroupBox.h"
@@ -40,17 +41,6 @@ const QStringList cMenuEn = {QStringLiteral("New note"), QStringLiteral("All not
                              QStringLiteral("Turn on “Always on top”"), QStringLiteral("Turn off “Always on top”"),
                              QStringLiteral("Collapse"), QStringLiteral("Expand"), QStringLiteral("Settings…"),
                              QStringLiteral("Help"), QStringLiteral("About"), QStringLiteral("Quit")};
-
-void Pozycje(const QMenu *menu, QStringList &teksty)
-{
-    for (const QAction *a : menu->actions()) {
-        if (a->isSeparator())
-            continue;
-        teksty.append(a->text());
-        if (a->menu())
-            Pozycje(a->menu(), teksty);
-    }
-}
 
 // Inside a calendar, a spin box or Qt's font choice the texts are Qt's and the locale's, not
 // the program's.

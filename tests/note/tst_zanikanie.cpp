@@ -1,5 +1,6 @@
 // Fading, auto-collapse and the alarm of a note, as scripts of steps on virtual time.
 #include "TVxStorageXml_WspolnyXML.h"
+#include "WyslijZdarzenie.h"
 #include "TvxXML.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
@@ -69,18 +70,6 @@ void wDialogu(std::function<void(TAlarmSetForm *)> akcja)
                 return akcja(f);
         QFAIL("no alarm dialog is shown");
     });
-}
-
-void wyslij(QWidget *w, QEvent::Type typ)
-{
-    if (typ == QEvent::Enter) {
-        const QPointF p = w->rect().center();
-        QEnterEvent e(p, p, w->mapToGlobal(p));
-        QApplication::sendEvent(w, &e);
-    } else {
-        QEvent e(typ);
-        QApplication::sendEvent(w, &e);
-    }
 }
 
 } // namespace
