@@ -81,11 +81,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
         PanelMainMyResize(ATop, ALeft);
     };
 
-    PanelTop = new QWidget(PanelMain);
-    PanelTop->setObjectName(QStringLiteral("PanelTop"));
-    PanelTop->resize(PanelTop->width(), projektPrzycisk);
-
-    lTytul = new TVxLabel(PanelTop);
+    lTytul = new TVxLabel(PanelMain);
     lTytul->setObjectName(QStringLiteral("lTytul"));
     lTytul->SetAutoSize(false);
     lTytul->SetKolorLiter1(Kolor::clBlack);
@@ -101,6 +97,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTytul->SetObrot(ut_graf::ob0);
     lTytul->SetLayout(TVxLabel::tlCenter);
     lTytul->SetFont(czcionkaTytulu());
+    lTytul->resize(lTytul->width(), projektPrzycisk);
 
     // The title-bar buttons live in the title: hover looks need every move over it.
     lTytul->setMouseTracking(true);
@@ -196,7 +193,7 @@ void TNotatkaForm::UtworzEdytory()
 {
     if (eTytul)
         return;
-    eTytul = new QLineEdit(PanelTop);
+    eTytul = new QLineEdit(PanelMain);
     eTytul->setObjectName(QStringLiteral("eTytul"));
     eTytul->setMaxLength(INT_MAX);
     eTytul->hide();

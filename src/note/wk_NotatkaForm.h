@@ -91,7 +91,7 @@ public:
     void UstawAlpha(bool on, int value);
 
     TVxPanel *PanelMain = nullptr;
-    QWidget *PanelTop = nullptr;
+    // The title bar; the title editor lies over it while the title is edited.
     TVxLabel *lTytul = nullptr;
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;

@@ -97,13 +97,12 @@ void TNotatkaForm::UstawRozmiar()
     }
 
     const QSize t = rozmiarTytulu(lTytul);
-    PanelTop->resize(PanelTop->width(), t.height() + 2);
-    lTytul->resize(lTytul->width(), PanelTop->height());
+    lTytul->resize(lTytul->width(), t.height() + 2);
     const int bok = lTytul->height();
     for (auto [b, widoczny] : przyciski)
         UstawPrzycisk(*b, widoczny, QRect(b->geometry().topLeft(), QSize(bok, bok)));
     int w = t.width() + lTytul->PrzesTekstuX() + 3 + sbStayOnTop_Wlacz.width() + sbZablokuj_Wlacz.width() + 4;
-    int h = PanelTop->height() + 4;
+    int h = lTytul->height() + 4;
     // A body read back from its file ends with a line break that starts no line of its own, or
     // every note would grow an empty line at its first restart; only the editor shows that
     // line, where the cursor can go.
@@ -129,10 +128,8 @@ void TNotatkaForm::UstawRozmiar()
 void TNotatkaForm::Rozmiesc()
 {
     const QRect k = PanelMain->contentsRect();
-    PanelTop->setGeometry(k.left(), k.top(), k.width(), PanelTop->height());
-    lTytul->setGeometry(0, 0, PanelTop->width(), PanelTop->height());
-    const QRect tresc(k.left(), k.top() + PanelTop->height(), k.width(),
-                      qMax(0, k.height() - PanelTop->height()));
+    lTytul->setGeometry(k.left(), k.top(), k.width(), lTytul->height());
+    const QRect tresc(k.left(), k.top() + lTytul->height(), k.width(), qMax(0, k.height() - lTytul->height()));
     lTresc->setGeometry(tresc);
     if (mTresc)
         mTresc->setGeometry(tresc);
@@ -141,12 +138,12 @@ void TNotatkaForm::Rozmiesc()
 
 void TNotatkaForm::UstawPrzyciski()
 {
-    const int zablokuj = PanelTop->width() - sbZablokuj_Wlacz.width() - 1;
+    const int zablokuj = lTytul->width() - sbZablokuj_Wlacz.width() - 1;
     for (TPrzyciskTytulu *b : {&sbZablokuj_Wlacz, &sbZablokuj_Wylacz})
         UstawPrzycisk(*b, !b->isHidden(), b->geometry().translated(zablokuj - b->x(), 0));
     const int naWierzchu = sbZablokuj_Wlacz.x() - sbStayOnTop_Wlacz.width() - 1;
     for (TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz})
         UstawPrzycisk(*b, !b->isHidden(), b->geometry().translated(naWierzchu - b->x(), 0));
     if (eTytul)
-        eTytul->setGeometry(0, 0, sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+        eTytul->setGeometry(lTytul->x(), lTytul->y(), sbStayOnTop_Wlacz.x() - 1, lTytul->height());
 }

@@ -631,7 +631,7 @@ private slots:
         nf->SetZlozona(zlozona);
         QCOMPARE(nf->size(), rozmiar);
         QCOMPARE(nf->PanelMain->geometry(), QRect(QPoint(0, 0), rozmiar));
-        QCOMPARE(nf->PanelTop->geometry(), QRect(2, 2, rozmiar.width() - 4, 18));
+        QCOMPARE(nf->lTytul->geometry(), QRect(2, 2, rozmiar.width() - 4, 18));
         QCOMPARE(nf->lTresc->isHidden(), zlozona);
         // From the right: one pixel, the lock button, one pixel, the stay-on-top button,
         // one pixel, the title editor.
@@ -644,7 +644,7 @@ private slots:
         if (!edytoryPrzed)
             utworzEdytory(nf);
         QCOMPARE(nf->size(), rozmiar);
-        QCOMPARE(nf->eTytul->geometry(), QRect(0, 0, qMax(0, zablokuj - 20), 18));
+        QCOMPARE(nf->eTytul->geometry(), QRect(2, 2, qMax(0, zablokuj - 20), 18));
         QCOMPARE(nf->mTresc->geometry(), nf->lTresc->geometry());
     }
     void zawinietaTrescMiesciSieWNotatce()
@@ -671,27 +671,27 @@ private slots:
         zapiszNotatke(plik, userData(QStringLiteral("<AutoRozmiar>F</AutoRozmiar>"
                                                     "<PanelMain><Width>150</Width><Height>90</Height></PanelMain>")));
         TNotatkaForm *nf = otworz(plik);
-        QCOMPARE(nf->PanelTop->height(), 17);
+        QCOMPARE(nf->lTytul->height(), 17);
         QCOMPARE(nf->sbZablokuj_Wlacz.size(), QSize(17, 17));
         QCOMPARE(nf->size(), QSize(150, 90));
         QCOMPARE(nf->sbZablokuj_Wlacz.x(), 150 - 4 - 17 - 1);
         QCOMPARE(nf->lTresc->geometry(), QRect(2, 19, 146, 90 - 4 - 17));
 
         nf->SetAutoRozmiar(true);
-        QVERIFY(nf->PanelTop->height() > 18);
-        QCOMPARE(nf->sbZablokuj_Wlacz.height(), nf->PanelTop->height());
+        QVERIFY(nf->lTytul->height() > 18);
+        QCOMPARE(nf->sbZablokuj_Wlacz.height(), nf->lTytul->height());
     }
     void konfigZmianaPonownieUklada()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
         nf->SetZlozona(true);
-        const int przed = nf->PanelTop->height();
+        const int przed = nf->lTytul->height();
         Konfig->TytulFont().Size = 20;
         Konfig->SetTytulKolorTla_1(Kolor::clNavy);
         Konfig->SetTrescKolorTla(Kolor::clYellow);
         Konfig->AlphaBlend.MaxWart = 200;
         nf->MyOnKonfigZmiana();
-        QVERIFY(nf->PanelTop->height() > przed);
+        QVERIFY(nf->lTytul->height() > przed);
         QVERIFY(nf->Zlozona());
         QCOMPARE(nf->lTytul->Font(), Konfig->TytulFont());
         QCOMPARE(nf->lTytul->KolorTla1(), Kolor::clNavy);
@@ -1149,7 +1149,7 @@ private slots:
                                          &nf->sbZablokuj_Wylacz})
             QVERIFY(!b->icon().pixmap(16, 16).isNull());
         // The buttons have no windows of their own: the title bar takes their clicks.
-        QCOMPARE(nf->PanelTop->findChildren<QWidget *>(), QList<QWidget *>{nf->lTytul});
+        QCOMPARE(nf->PanelMain->findChildren<QWidget *>(), (QList<QWidget *>{nf->lTytul, nf->lTresc}));
 
         const auto kliknij = [nf](const TPrzyciskTytulu &b) {
             QTest::mouseClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, b.geometry().center());

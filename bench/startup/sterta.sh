@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Heap per note by heaptrack: wiszka and the bare Qt floor each run once with N1 and once
+# with N2 notes under heaptrack until their windows are mapped and they have gone idle;
+# the difference of the peak heap divided by N2 - N1 is what one more note costs, free of
+# what the program costs once. Then the allocations that make the difference, by the
+# deepest frame of wiszka's own code, in bytes per note.
+#   [PRZYPNIJ=CPU] bench/startup/sterta.sh [BUILD_DIR] [N1] [N2] [ROWS]
+set -euo pipefail
+source "$(dirname "$0")/wspolne.sh"
+build=$(realpath "${1:-$zrodla/build}")
+n1=${2:-100}
+n2=${3:-1000}
+wierszy=${4:-25}
+watch=$build/bench/startup/startup_watch
+qt=$build/bench/startup/startup_floor
+wiszka=${WISZKA:-$build/src/app/wiszka}
+programy_sprawdz "$watch" "$qt" "$wiszka"
+command -v heaptrack_print >/dev/null || { echo "sterta: heaptrack is not installed (scripts/setup)" >&2; exit 1; }
+preload=$(dirname "$(readlink -f "$(command -v heaptrack)")")/../lib/heaptrack
+interpret=$preload/libexec/heaptrack_interpret
+preload=$preload/libheaptrack_preload.so
+[ -f "$preload" ] && [ -x "$interpret" ] || { echo "sterta: heaptrack's libraries are missing" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'ekran_zakoncz; rm -rf "$tmp"' EXIT
+sesja_start "$tmp/x"
+
+# slad NAME N: the program's heap trace in $tmp/NAME-N.zst. The program itself is the
+# watcher's child, so that its SIGTERM ends the program and not a wrapper.
+slad() {
+  local nazwa=$1 n=$2 polecenie fifo=$tmp/fifo
+  case $nazwa in
+    qt) polecenie=("$qt" "$n" "$ROZMIAR") ;;
+    wiszka) polecenie=("$(przygotuj_wiszke "$wiszka" "$tmp/wiszka-$n" "$n")") ;;
+  esac
+  rm -f "$fifo" && mkfifo "$fifo"
+  "$interpret" <"$fifo" | zstd -q >"$tmp/$nazwa-$n.zst" &
+  local czytelnik=$!
+  "$watch" --xpid "$EKRAN_XVFB_PID" "$n" env LD_PRELOAD="$preload" DUMP_HEAPTRACK_OUTPUT="$fifo" \
+    "${polecenie[@]}" >/dev/null 2>>"$tmp/watch.log" ||
+    { echo "sterta: $nazwa failed:" >&2; tail "$tmp/watch.log" >&2; exit 1; }
+  wait "$czytelnik"
+}
+
+# stosy FILE: the allocation stacks at the peak, "FRAME;FRAME;... BYTES", root first.
+stosy() {
+  heaptrack_print -f "$1" --print-peaks 0 --print-allocators 0 --print-temporary 0 --print-leaks 0 \
+    -F "$1.stosy" --flamegraph-cost-type peak >/dev/null
+}
+szczyt() { awk '{ s += $NF } END { printf "%d\n", s }' "$1.stosy"; }
+
+# miejsca FILE: "BYTES PLACE" at the peak, PLACE being the deepest frame of the program's
+# own code (a frame from a .cpp file) and the first frame it calls.
+miejsca() {
+  awk '{ koszt = $NF; sub(/ [0-9]+$/, ""); n = split($0, f, ";"); wl = 0
+         for (i = 1; i <= n; i++) if (f[i] ~ /\.cpp\)$/) wl = i
+         if (wl) { m = f[wl]; sub(/\(.*/, "", m); if (wl < n && f[wl + 1] != "") { c = f[wl + 1]; sub(/\(.*/, "", c); m = m " > " c } }
+         else m = "(outside own code)"
+         s[m] += koszt }
+       END { for (k in s) print s[k], k }' "$1.stosy"
+}
+
+for nazwa in qt wiszka; do
+  for n in "$n1" "$n2"; do
+    slad "$nazwa" "$n"
+    stosy "$tmp/$nazwa-$n.zst"
+  done
+done
+d=$((n2 - n1))
+qt1=$(szczyt "$tmp/qt-$n1.zst") qt2=$(szczyt "$tmp/qt-$n2.zst")
+w1=$(szczyt "$tmp/wiszka-$n1.zst") w2=$(szczyt "$tmp/wiszka-$n2.zst")
+echo "peak heap per extra note, from $n1 to $n2 notes (heaptrack)"
+awk -v d=$d -v a="$qt1" -v b="$qt2" -v c="$w1" -v e="$w2" 'BEGIN {
+  q = (b - a) / d; w = (e - c) / d
+  printf "%-8s %12s %8s\n", "program", "bytes/note", "/qt"
+  printf "%-8s %12.0f %8.2f\n", "qt", q, 1; printf "%-8s %12.0f %8.2f\n", "wiszka", w, w / q }'
+
+echo
+echo "wiszka's extra heap per note at the peak, bytes, by the deepest frame of its own code > what it called"
+miejsca "$tmp/wiszka-$n1.zst" >"$tmp/m1"
+miejsca "$tmp/wiszka-$n2.zst" >"$tmp/m2"
+awk -v d=$d 'FNR == NR { r = $1; $1 = ""; a[$0] = r; next } { r = $1; $1 = ""; b[$0] = r }
+  END { for (k in b) { x = (b[k] - a[k]) / d; if (x > 20 || x < -20) printf "%8.0f %s\n", x, k } }' "$tmp/m1" "$tmp/m2" |
+  sort -rn | head -n "$wierszy"
