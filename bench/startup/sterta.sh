@@ -4,7 +4,9 @@
 # the difference of the peak heap divided by N2 - N1 is what one more note costs, free of
 # what the program costs once. Then the allocations that make the difference, by the
 # deepest frame of wiszka's own code, in bytes per note.
-#   [PRZYPNIJ=CPU] bench/startup/sterta.sh [BUILD_DIR] [N1] [N2] [ROWS]
+# The bare Qt floor's own breakdown follows, for comparison. ZOSTAW=DIR keeps the stacks
+# there (NAME-N.stosy, one "FRAME;FRAME;... BYTES" line per stack) for a closer look.
+#   [PRZYPNIJ=CPU] [ZOSTAW=DIR] bench/startup/sterta.sh [BUILD_DIR] [N1] [N2] [ROWS]
 set -euo pipefail
 source "$(dirname "$0")/wspolne.sh"
 build=$(realpath "${1:-$zrodla/build}")
@@ -64,6 +66,7 @@ for nazwa in qt wiszka; do
   for n in "$n1" "$n2"; do
     slad "$nazwa" "$n"
     stosy "$tmp/$nazwa-$n.zst"
+    [ -z "${ZOSTAW:-}" ] || { mkdir -p "$ZOSTAW" && cp "$tmp/$nazwa-$n.zst.stosy" "$ZOSTAW/$nazwa-$n.stosy"; }
   done
 done
 d=$((n2 - n1))
@@ -75,10 +78,16 @@ awk -v d=$d -v a="$qt1" -v b="$qt2" -v c="$w1" -v e="$w2" 'BEGIN {
   printf "%-8s %12s %8s\n", "program", "bytes/note", "/qt"
   printf "%-8s %12.0f %8.2f\n", "qt", q, 1; printf "%-8s %12.0f %8.2f\n", "wiszka", w, w / q }'
 
-echo
-echo "wiszka's extra heap per note at the peak, bytes, by the deepest frame of its own code > what it called"
-miejsca "$tmp/wiszka-$n1.zst" >"$tmp/m1"
-miejsca "$tmp/wiszka-$n2.zst" >"$tmp/m2"
-awk -v d=$d 'FNR == NR { r = $1; $1 = ""; a[$0] = r; next } { r = $1; $1 = ""; b[$0] = r }
-  END { for (k in b) { x = (b[k] - a[k]) / d; if (x > 20 || x < -20) printf "%8.0f %s\n", x, k } }' "$tmp/m1" "$tmp/m2" |
-  sort -rn | head -n "$wierszy"
+# rozklad NAME: the program's extra heap per note by place, largest first.
+rozklad() {
+  miejsca "$tmp/$1-$n1.zst" >"$tmp/m1"
+  miejsca "$tmp/$1-$n2.zst" >"$tmp/m2"
+  awk -v d=$d 'FNR == NR { r = $1; $1 = ""; a[$0] = r; next } { r = $1; $1 = ""; b[$0] = r }
+    END { for (k in b) { x = (b[k] - a[k]) / d; if (x > 20 || x < -20) printf "%8.0f %s\n", x, k } }' "$tmp/m1" "$tmp/m2" |
+    sort -rn | head -n "$wierszy"
+}
+for nazwa in wiszka qt; do
+  echo
+  echo "$nazwa: extra heap per note at the peak, bytes, by the deepest frame of its own code > what it called"
+  rozklad "$nazwa"
+done

@@ -50,16 +50,11 @@ TFont czcionkaTytulu()
 TNotatkaForm::TNotatkaForm(QWidget *parent)
     : TForm(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("NotatkaForm"));
     BorderStyle = bsNone;
     setFont(TFont().doQFont());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Kolor::DoRGB(Kolor::clBtnFace));
-    setPalette(pal);
+    // No ground of its own: the panel covers the whole window, in the face colour.
 
     PanelMain = new TVxPanel(this);
-    PanelMain->setObjectName(QStringLiteral("PanelMain"));
     PanelMain->setGeometry(0, 0, projektSzer, projektWys);
     PanelMain->SetBorderWidth(2);
     PanelMain->SetBevelOuter(TVxPanel::bvNone);
@@ -82,6 +77,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     };
 
     lTytul = new TVxLabel(PanelMain);
+    // The storage finds the title by its name; the other parts need none.
     lTytul->setObjectName(QStringLiteral("lTytul"));
     lTytul->SetAutoSize(false);
     lTytul->SetKolorLiter1(Kolor::clBlack);
@@ -106,7 +102,6 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
         b->resize(projektPrzycisk, projektPrzycisk);
 
     lTresc = new TVxLabel(PanelMain);
-    lTresc->setObjectName(QStringLiteral("lTresc"));
     lTresc->SetAutoSize(false);
     lTresc->SetKolorLiter1(Kolor::clBlack);
     lTresc->SetKolorLiter2(Kolor::clWhite);
@@ -148,7 +143,6 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     OnCloseQuery = [this](QObject *, bool &) { FormCloseQuery(); };
 
     VxStorageXml1 = new TVxStorageXml(this);
-    VxStorageXml1->setObjectName(QStringLiteral("VxStorageXml1"));
     VxStorageXml1->SetAutoNazwaPliku(false);
     VxStorageXml1->SetAutoSekcja(false);
     VxStorageXml1->SetNazwaPliku(QString());

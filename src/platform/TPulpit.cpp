@@ -1,10 +1,12 @@
 #include "TPulpit.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,52 @@ qint64 odstep(int od, int dlugosc, int mOd, int mDlugosc)
 int doWnetrza(int od, int dlugosc, int mOd, int mDlugosc)
 {
     return dlugosc >= mDlugosc ? mOd : std::clamp(od, mOd, mOd + mDlugosc - dlugosc);
+}
+
+// Who hears of monitor changes. One set of connections to the toolkit serves them all: five
+// connections for each note's storage cost a note half a kilobyte.
+struct Sluchacz {
+    QPointer<QObject> kontekst;
+    std::function<void()> zmiana;
+};
+
+std::vector<Sluchacz> &sluchacze()
+{
+    static std::vector<Sluchacz> lista;
+    return lista;
+}
+
+void powiadom()
+{
+    auto &lista = sluchacze();
+    std::erase_if(lista, [](const Sluchacz &s) { return !s.kontekst; });
+    // A listener may add another one, or end one's life: each is looked at as its turn comes.
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (!lista[i].kontekst)
+            continue;
+        const std::function<void()> zmiana = lista[i].zmiana;
+        zmiana();
+    }
+}
+
+// Queued: the toolkit reports one change in several steps (a monitor goes, another becomes
+// the primary one, the desktop shrinks); all of them are in when the listeners hear of it.
+void wezelMonitorow()
+{
+    static QPointer<QObject> wezel;
+    if (wezel)
+        return;
+    wezel = new QObject(qGuiApp);
+    static const auto sledz = [](QScreen *ekran) {
+        QObject::connect(ekran, &QScreen::geometryChanged, wezel, powiadom, Qt::QueuedConnection);
+    };
+    for (QScreen *ekran : QGuiApplication::screens())
+        sledz(ekran);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, wezel, [](QScreen *ekran) {
+        sledz(ekran);
+        QMetaObject::invokeMethod(wezel, powiadom, Qt::QueuedConnection);
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, wezel, powiadom, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -73,16 +121,8 @@ bool TPulpit::OknaNaMiejscach()
 
 void TPulpit::PoZmianieMonitorow(QObject *kontekst, const std::function<void()> &zmiana)
 {
-    // Queued: the toolkit reports one change in several steps (a monitor goes, another
-    // becomes the primary one, the desktop shrinks); all of them are in when zmiana runs.
-    const auto sledz = [kontekst, zmiana](QScreen *ekran) {
-        QObject::connect(ekran, &QScreen::geometryChanged, kontekst, zmiana, Qt::QueuedConnection);
-    };
-    for (QScreen *ekran : QGuiApplication::screens())
-        sledz(ekran);
-    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, kontekst, [sledz, zmiana, kontekst](QScreen *ekran) {
-        sledz(ekran);
-        QMetaObject::invokeMethod(kontekst, zmiana, Qt::QueuedConnection);
-    });
-    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, kontekst, zmiana, Qt::QueuedConnection);
+    wezelMonitorow();
+    auto &lista = sluchacze();
+    std::erase_if(lista, [](const Sluchacz &s) { return !s.kontekst; });
+    lista.push_back({kontekst, zmiana});
 }

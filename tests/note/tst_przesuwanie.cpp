@@ -244,15 +244,15 @@ private slots:
 
     void srodkowyPrzyciskZwija_data()
     {
-        QTest::addColumn<QString>("etykieta");
-        QTest::newRow("title") << "lTytul";
-        QTest::newRow("body") << "lTresc";
+        QTest::addColumn<bool>("tytul");
+        QTest::newRow("title") << true;
+        QTest::newRow("body") << false;
     }
     void srodkowyPrzyciskZwija()
     {
-        QFETCH(QString, etykieta);
+        QFETCH(bool, tytul);
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
-        auto *l = nf->findChild<TVxLabel *>(etykieta);
+        TVxLabel *l = tytul ? nf->lTytul : nf->lTresc;
         QTest::mousePress(l, Qt::MiddleButton);
         QTest::mouseRelease(l, Qt::MiddleButton);
         QVERIFY(nf->Zlozona());
