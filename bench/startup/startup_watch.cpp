@@ -4,10 +4,12 @@
 // gone. Watching the root window's property costs nothing per window, unlike polling
 // xdotool, which takes about a second per call with hundreds of windows open.
 //
-//   startup_watch [--xpid PID] [--idle SECONDS] N program [args...]
+//   startup_watch [--xpid PID] [--idle SECONDS] [--signal NUMBER] N program [args...]
 // With --xpid it first waits until that process (the X server) has gone idle. With --idle
 // it then lets the program settle (fading over) and adds, over SECONDS more, its context
 // switches per second (all threads: each wake-up is one) and its CPU milliseconds per second.
+// --signal ends the program with that signal instead of SIGTERM (9: no clean-up, so that a
+// heap profiler sees what was in use).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -138,14 +140,17 @@ int main(int argc, char *argv[])
     int arg = 1;
     pid_t serwer = 0;
     int bezczynnosc = 0;
+    int sygnal = SIGTERM;
     for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
         if (std::strcmp(argv[arg], "--xpid") == 0)
             serwer = std::atoi(argv[arg + 1]);
         else if (std::strcmp(argv[arg], "--idle") == 0)
             bezczynnosc = std::atoi(argv[arg + 1]);
+        else if (std::strcmp(argv[arg], "--signal") == 0)
+            sygnal = std::atoi(argv[arg + 1]);
     }
     if (argc - arg < 2) {
-        std::fprintf(stderr, "usage: startup_watch [--xpid PID] [--idle SECONDS] N program [args...]\n");
+        std::fprintf(stderr, "usage: startup_watch [--xpid PID] [--idle SECONDS] [--signal NUMBER] N program [args...]\n");
         return 2;
     }
     const int n = std::atoi(argv[arg]);
@@ -188,7 +193,7 @@ int main(int argc, char *argv[])
         cpu = double(CzasCpu(pid) - c0) * 1000.0 / double(sysconf(_SC_CLK_TCK)) / bezczynnosc;
     }
 
-    kill(pid, SIGTERM);
+    kill(pid, sygnal);
     const auto koniec = Zegar::now() + std::chrono::seconds(60);
     while (waitpid(pid, nullptr, WNOHANG) == 0) {
         if (Zegar::now() >= koniec) {

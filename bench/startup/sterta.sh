@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Heap per note by heaptrack: wiszka and the bare Qt floor each run once with N1 and once
-# with N2 notes under heaptrack until their windows are mapped and they have gone idle;
-# the difference of the peak heap divided by N2 - N1 is what one more note costs, free of
-# what the program costs once. Then the allocations that make the difference, by the
+# with N2 notes under heaptrack until their windows are mapped and they have gone idle, and
+# are then killed (no clean-up, so what is left is what was in use); the difference divided
+# by N2 - N1 is what one more note costs, free of what the program costs once: at the peak
+# (which holds X events still queued while notes open) and in use once idle. Then the allocations that make the difference, by the
 # deepest frame of wiszka's own code, in bytes per note.
 # The bare Qt floor's own breakdown follows, for comparison. ZOSTAW=DIR keeps the stacks
 # there (NAME-N.stosy, one "FRAME;FRAME;... BYTES" line per stack) for a closer look.
@@ -38,20 +39,23 @@ slad() {
   rm -f "$fifo" && mkfifo "$fifo"
   "$interpret" <"$fifo" | zstd -q >"$tmp/$nazwa-$n.zst" &
   local czytelnik=$!
-  "$watch" --xpid "$EKRAN_XVFB_PID" "$n" env LD_PRELOAD="$preload" DUMP_HEAPTRACK_OUTPUT="$fifo" \
+  "$watch" --xpid "$EKRAN_XVFB_PID" --signal 9 "$n" env LD_PRELOAD="$preload" DUMP_HEAPTRACK_OUTPUT="$fifo" \
     "${polecenie[@]}" >/dev/null 2>>"$tmp/watch.log" ||
     { echo "sterta: $nazwa failed:" >&2; tail "$tmp/watch.log" >&2; exit 1; }
   wait "$czytelnik"
 }
 
-# stosy FILE: the allocation stacks at the peak, "FRAME;FRAME;... BYTES", root first.
+# stosy FILE: the allocation stacks, "FRAME;FRAME;... BYTES", root first: at the peak in
+# FILE.stosy, in use at the end in FILE.uzywane.stosy.
 stosy() {
   heaptrack_print -f "$1" --print-peaks 0 --print-allocators 0 --print-temporary 0 --print-leaks 0 \
     -F "$1.stosy" --flamegraph-cost-type peak >/dev/null
+  heaptrack_print -f "$1" --print-peaks 0 --print-allocators 0 --print-temporary 0 --print-leaks 0 \
+    -F "$1.uzywane.stosy" --flamegraph-cost-type leaked >/dev/null
 }
 szczyt() { awk '{ s += $NF } END { printf "%d\n", s }' "$1.stosy"; }
 
-# miejsca FILE: "BYTES PLACE" at the peak, PLACE being the deepest frame of the program's
+# miejsca FILE: "BYTES PLACE" from FILE.stosy, PLACE being the deepest frame of the program's
 # own code (a frame from a .cpp file) and the first frame it calls.
 miejsca() {
   awk '{ koszt = $NF; sub(/ [0-9]+$/, ""); n = split($0, f, ";"); wl = 0
@@ -66,28 +70,38 @@ for nazwa in qt wiszka; do
   for n in "$n1" "$n2"; do
     slad "$nazwa" "$n"
     stosy "$tmp/$nazwa-$n.zst"
-    [ -z "${ZOSTAW:-}" ] || { mkdir -p "$ZOSTAW" && cp "$tmp/$nazwa-$n.zst.stosy" "$ZOSTAW/$nazwa-$n.stosy"; }
+    [ -z "${ZOSTAW:-}" ] || { mkdir -p "$ZOSTAW" && cp "$tmp/$nazwa-$n.zst.stosy" "$ZOSTAW/$nazwa-$n.stosy" &&
+      cp "$tmp/$nazwa-$n.zst.uzywane.stosy" "$ZOSTAW/$nazwa-$n.uzywane.stosy"; }
   done
 done
 d=$((n2 - n1))
-qt1=$(szczyt "$tmp/qt-$n1.zst") qt2=$(szczyt "$tmp/qt-$n2.zst")
-w1=$(szczyt "$tmp/wiszka-$n1.zst") w2=$(szczyt "$tmp/wiszka-$n2.zst")
-echo "peak heap per extra note, from $n1 to $n2 notes (heaptrack)"
-awk -v d=$d -v a="$qt1" -v b="$qt2" -v c="$w1" -v e="$w2" 'BEGIN {
-  q = (b - a) / d; w = (e - c) / d
-  printf "%-8s %12s %8s\n", "program", "bytes/note", "/qt"
-  printf "%-8s %12.0f %8.2f\n", "qt", q, 1; printf "%-8s %12.0f %8.2f\n", "wiszka", w, w / q }'
+# wynik KIND LABEL: per extra note, KIND "" for the peak, ".uzywane" for in use once idle.
+wynik() {
+  local q1 q2 w1 w2
+  q1=$(szczyt "$tmp/qt-$n1.zst$1") q2=$(szczyt "$tmp/qt-$n2.zst$1")
+  w1=$(szczyt "$tmp/wiszka-$n1.zst$1") w2=$(szczyt "$tmp/wiszka-$n2.zst$1")
+  awk -v d=$d -v a="$q1" -v b="$q2" -v c="$w1" -v e="$w2" -v co="$2" 'BEGIN {
+    q = (b - a) / d; w = (e - c) / d
+    printf "%-22s %12.0f %12.0f %8.2f\n", co, q, w, w / q }'
+}
+echo "heap per extra note, from $n1 to $n2 notes (heaptrack), bytes"
+printf "%-22s %12s %12s %8s\n" "" qt wiszka "/qt"
+wynik "" "at the peak"
+wynik ".uzywane" "in use once idle"
 
-# rozklad NAME: the program's extra heap per note by place, largest first.
+# rozklad NAME KIND: the program's extra heap per note by place, largest first.
 rozklad() {
-  miejsca "$tmp/$1-$n1.zst" >"$tmp/m1"
-  miejsca "$tmp/$1-$n2.zst" >"$tmp/m2"
+  miejsca "$tmp/$1-$n1.zst$2" >"$tmp/m1"
+  miejsca "$tmp/$1-$n2.zst$2" >"$tmp/m2"
   awk -v d=$d 'FNR == NR { r = $1; $1 = ""; a[$0] = r; next } { r = $1; $1 = ""; b[$0] = r }
     END { for (k in b) { x = (b[k] - a[k]) / d; if (x > 20 || x < -20) printf "%8.0f %s\n", x, k } }' "$tmp/m1" "$tmp/m2" |
     sort -rn | head -n "$wierszy"
 }
 for nazwa in wiszka qt; do
   echo
-  echo "$nazwa: extra heap per note at the peak, bytes, by the deepest frame of its own code > what it called"
-  rozklad "$nazwa"
+  echo "$nazwa at the peak: extra heap per note, bytes, by the deepest frame of its own code > what it called"
+  rozklad "$nazwa" ""
+  echo
+  echo "$nazwa in use once idle: the same"
+  rozklad "$nazwa" .uzywane
 done
