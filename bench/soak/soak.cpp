@@ -4,6 +4,15 @@
 // and the running timers after the first hour must equal those at the end of the day, and
 // every note must read back from its files as it stands. Prints the figures; exits 1 when
 // something grew or read back differently.
+// Each of the 20 notes rings once in the first hour as well: its first ring makes what its
+// alarm look needs (the alarm font, the title's colours) once for good, so the day's rings
+// show what a ring costs again. The heap is counted with glibc's caches of freed blocks off
+// (the program starts itself again so): mallinfo2 counts those blocks as in use, and they
+// fill up over hundreds of dialogs before they stop. A cache that fills up (glyphs, a table
+// grown to its largest size so far) steps the heap up a few hundred bytes now and then and
+// stops; a leak climbs with every alarm, fade and save. So the heap grows when the end of
+// the day is above the highest heap seen before its last quarter, through which alarms,
+// fades and saves still go on; growth before that is shown beside it.
 //   soak [NOTES] [HOURS] [ALARMS]
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WyslijZdarzenie.h"
@@ -23,16 +32,19 @@
 #include <QEnterEvent>
 #include <QMap>
 #include <QPushButton>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 // Qt's hooks for tools that follow object lifetimes; indexes 3 and 4 add and remove.
@@ -45,7 +57,9 @@ constexpr double start = 46000.0; // a midnight
 qint64 zywe = 0;
 // Objects made after the first hour that are still alive, to name them when they pile up.
 bool sledz = false;
-QSet<QObject *> nowe;
+// Node-based: a removed object gives its memory back, and the buckets are made beforehand,
+// so that the watch itself does not grow in the figures.
+std::unordered_set<QObject *> nowe;
 
 void dodany(QObject *o)
 {
@@ -56,7 +70,7 @@ void dodany(QObject *o)
 void usuniety(QObject *o)
 {
     --zywe;
-    nowe.remove(o);
+    nowe.erase(o);
 }
 
 // The offscreen platform says for every note that it cannot raise or fade a window.
@@ -132,6 +146,14 @@ QString opis(const TNotatkaForm *nf)
 
 int main(int argc, char *argv[])
 {
+    constexpr char bezPodrecznych[] = "glibc.malloc.tcache_count=0";
+    if (!std::strstr(qgetenv("GLIBC_TUNABLES").constData(), bezPodrecznych)) {
+        QByteArray t = qgetenv("GLIBC_TUNABLES");
+        qputenv("GLIBC_TUNABLES", t.isEmpty() ? QByteArray(bezPodrecznych) : t + ':' + bezPodrecznych);
+        execv("/proc/self/exe", argv);
+        std::perror("soak: exec");
+    }
+    mallopt(M_MXFAST, 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(komunikat);
@@ -173,14 +195,15 @@ int main(int argc, char *argv[])
     for (int k = 0; k < alarmy; ++k)
         notatki[size_t(zanikajace + k)]->UtworzMenu();
 
-    // Alarm k (0..19) is set at minute 10 of hour h(k), due at minute 40, switched off at
-    // minute 45: one in the first hour, the others from the third hour on.
-    const auto godzinaAlarmu = [](int k) { return k == 0 ? 0 : k + 1; };
+    // Alarm k (0..19) is set at minute 10 of the first hour and of hour k + 2, due at minute
+    // 40, switched off at minute 45.
+    const auto godzinaAlarmu = [](int k, int h) { return h == 0 || h == k + 2; };
     Stan poGodzinie{};
+    long najwyzsza = 0; // the highest heap after the first hour and before the last quarter
     for (int h = 0; h < godziny; ++h) {
         for (int m = 0; m < 60; ++m) {
             for (int k = 0; k < alarmy; ++k) {
-                if (godzinaAlarmu(k) != h)
+                if (!godzinaAlarmu(k, h))
                     continue;
                 TNotatkaForm *nf = notatki[size_t(zanikajace + k)];
                 const double due = start + (h * 60 + 40) / 1440.0;
@@ -203,7 +226,10 @@ int main(int argc, char *argv[])
         }
         for (TNotatkaForm *nf : notatki)
             nf->Zapisz();
+        if (h > 0 && h < godziny - godziny / 4)
+            najwyzsza = std::max(najwyzsza, stan(notatki).sterta);
         if (h == 0) {
+            nowe.reserve(4096);
             poGodzinie = stan(notatki);
             sledz = true;
         }
@@ -223,7 +249,8 @@ int main(int argc, char *argv[])
     }
     std::printf("%d notes, %d virtual hours\n", n, godziny);
     std::printf("%-22s %14s %14s\n", "", "after hour 1", "at the end");
-    std::printf("%-22s %14ld %14ld\n", "heap in use (bytes)", poGodzinie.sterta, koniec.sterta);
+    std::printf("%-22s %14ld %14ld   highest before the last quarter %ld\n", "heap in use (bytes)",
+                poGodzinie.sterta, koniec.sterta, najwyzsza);
     std::printf("%-22s %14lld %14lld\n", "live Qt objects", qint64(poGodzinie.obiekty), qint64(koniec.obiekty));
     std::printf("%-22s %14d %14d\n", "running timers", poGodzinie.timery, koniec.timery);
     std::printf("%-22s %14d %14d\n", "waiting alarms", poGodzinie.alarmy, koniec.alarmy);
@@ -233,7 +260,7 @@ int main(int argc, char *argv[])
         ++klasy[QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName()];
     for (auto k = klasy.cbegin(); k != klasy.cend(); ++k)
         std::printf("  made after the first hour, still alive: %d %s\n", k.value(), qPrintable(k.key()));
-    const bool rosnie = koniec.sterta > poGodzinie.sterta || koniec.obiekty != poGodzinie.obiekty
+    const bool rosnie = koniec.sterta > std::max(najwyzsza, poGodzinie.sterta) || koniec.obiekty != poGodzinie.obiekty
                         || koniec.timery != poGodzinie.timery || koniec.alarmy != poGodzinie.alarmy;
     qtHookData[3] = qtHookData[4] = 0;
     qDeleteAll(notatki);

@@ -4,13 +4,6 @@
 
 #include <QCoreApplication>
 
-TPrzyciskTytulu::TPrzyciskTytulu(const QString &nazwa, const char *podpowiedz, const QString &ikona)
-    : FNazwa(nazwa)
-    , FPodpowiedz(podpowiedz)
-    , FIkona(ikona)
-{
-}
-
 QString TPrzyciskTytulu::toolTip() const
 {
     return QCoreApplication::translate("TNotatkaForm", FPodpowiedz);
@@ -18,5 +11,5 @@ QString TPrzyciskTytulu::toolTip() const
 
 QIcon TPrzyciskTytulu::icon() const
 {
-    return IkonaWspolna(FIkona);
+    return IkonaWspolna(QString::fromLatin1(FIkona));
 }

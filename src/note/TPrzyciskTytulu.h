@@ -11,10 +11,16 @@
 class TPrzyciskTytulu final
 {
 public:
-    // podpowiedz: the hint's Polish source text, translated in the note's context when shown.
-    TPrzyciskTytulu(const QString &nazwa, const char *podpowiedz, const QString &ikona);
+    // podpowiedz: the hint's Polish source text, translated in the note's context when shown;
+    // ikona: the picture's resource path. All three are literals: a note keeps four buttons.
+    constexpr TPrzyciskTytulu(const char *nazwa, const char *podpowiedz, const char *ikona)
+        : FNazwa(nazwa)
+        , FPodpowiedz(podpowiedz)
+        , FIkona(ikona)
+    {
+    }
 
-    QString objectName() const { return FNazwa; }
+    QString objectName() const { return QString::fromLatin1(FNazwa); }
     QString toolTip() const;
     // The program's one copy of the picture.
     QIcon icon() const;
@@ -34,9 +40,9 @@ public:
     void setGeometry(const QRect &r) { FGeometria = r; }
 
 private:
-    QString FNazwa;
+    const char *FNazwa;
     const char *FPodpowiedz;
-    QString FIkona;
+    const char *FIkona;
     QRect FGeometria;
     bool FUkryty = false;
 };

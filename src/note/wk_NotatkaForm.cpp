@@ -51,8 +51,8 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     : TForm(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     BorderStyle = bsNone;
-    setFont(TFont().doQFont());
-    // No ground of its own: the panel covers the whole window, in the face colour.
+    // No ground and no font of its own: the panel covers the whole window in the face
+    // colour, and the labels and editors on it have their own fonts.
 
     PanelMain = new TVxPanel(this);
     PanelMain->setGeometry(0, 0, projektSzer, projektWys);

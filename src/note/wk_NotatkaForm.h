@@ -96,15 +96,15 @@ public:
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
     // Drawn into the title label, which takes their mouse (wk_NotatkaForm_Przyciski.cpp).
-    TPrzyciskTytulu sbStayOnTop_Wlacz{QStringLiteral("sbStayOnTop_Wlacz"), QT_TRANSLATE_NOOP("TNotatkaForm", "Zawsze na wierzchu"),
-                                      QStringLiteral(":/note/na-wierzchu-wlacz.svg")};
-    TPrzyciskTytulu sbStayOnTop_Wylacz{QStringLiteral("sbStayOnTop_Wylacz"),
+    TPrzyciskTytulu sbStayOnTop_Wlacz{"sbStayOnTop_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zawsze na wierzchu"),
+                                      ":/note/na-wierzchu-wlacz.svg"};
+    TPrzyciskTytulu sbStayOnTop_Wylacz{"sbStayOnTop_Wylacz",
                                        QT_TRANSLATE_NOOP("TNotatkaForm", "Wyłącz Zawsze na wierzchu"),
-                                       QStringLiteral(":/note/na-wierzchu-wylacz.svg")};
-    TPrzyciskTytulu sbZablokuj_Wylacz{QStringLiteral("sbZablokuj_Wylacz"), QT_TRANSLATE_NOOP("TNotatkaForm", "Odblokuj wiszkę"),
-                                      QStringLiteral(":/note/odblokuj.svg")};
-    TPrzyciskTytulu sbZablokuj_Wlacz{QStringLiteral("sbZablokuj_Wlacz"), QT_TRANSLATE_NOOP("TNotatkaForm", "Zablokuj wiszkę"),
-                                     QStringLiteral(":/note/zablokuj.svg")};
+                                       ":/note/na-wierzchu-wylacz.svg"};
+    TPrzyciskTytulu sbZablokuj_Wylacz{"sbZablokuj_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Odblokuj wiszkę"),
+                                      ":/note/odblokuj.svg"};
+    TPrzyciskTytulu sbZablokuj_Wlacz{"sbZablokuj_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zablokuj wiszkę"),
+                                     ":/note/zablokuj.svg"};
     TVxLabel *lTresc = nullptr;
     QPlainTextEdit *mTresc = nullptr;
     // The menu and its items exist from UtworzMenu on; null until then.
