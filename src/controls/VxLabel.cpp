@@ -81,6 +81,11 @@ void TVxLabel::changeEvent(QEvent *Event)
     QWidget::changeEvent(Event);
 }
 
+bool TVxLabel::event(QEvent *Event)
+{
+    return (OnZdarzenie && OnZdarzenie(Event)) || QWidget::event(Event);
+}
+
 void TVxLabel::paintEvent(QPaintEvent *)
 {
     QPainter canvas(this);

@@ -91,8 +91,12 @@ public:
 
     // After the label has painted itself its owner may draw over it, on the same canvas.
     std::function<void(QPainter &Canvas)> OnPaint;
+    // Sees each of the label's events first, as an event filter would, without the extra
+    // object data a filter costs the label; true: handled, the label does not see it.
+    std::function<bool(QEvent *Event)> OnZdarzenie;
 
 protected:
+    bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void changeEvent(QEvent *Event) override;
 

@@ -215,6 +215,11 @@ void TVxPanel::leaveEvent(QEvent *Event)
         UstawPoleResize(prNil);
 }
 
+bool TVxPanel::event(QEvent *Event)
+{
+    return (OnZdarzenie && OnZdarzenie(Event)) || QWidget::event(Event);
+}
+
 void TVxPanel::paintEvent(QPaintEvent *)
 {
     if (!FDefaultDrawing) {

@@ -67,6 +67,9 @@ public:
     TOnMyResizeCursorSel OnMyResizeCursorSel;
     // With DefaultDrawing off the owner paints (a QPainter may be opened on Sender).
     TNotifyEvent OnPaint;
+    // Sees each of the panel's events first, as an event filter would, without the extra
+    // object data a filter costs the panel; true: handled, the panel does not see it.
+    std::function<bool(QEvent *Event)> OnZdarzenie;
 
     bool MyPaint() const { return FMyPaint; }
     void SetMyPaint(bool Value) { ustaw(FMyPaint, Value); }
@@ -95,6 +98,7 @@ public:
     void SetBevelWidth(int Value) { ustaw(FBevelWidth, Value); }
 
 protected:
+    bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;

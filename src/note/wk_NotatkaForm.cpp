@@ -64,7 +64,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     PanelMain->SetMyResizeMargin(2);
     PanelMain->SetMyResizeCornerMargin(10);
     PanelMain->setMinimumSize(20, 16);
-    PanelMain->installEventFilter(this);
+    PanelMain->OnZdarzenie = [this](QEvent *e) { return eventFilter(PanelMain, e); };
     PanelMain->OnMyResizeBegin = [this](TVxPanel *, int &, int &, int &ATop, int &ALeft, int &,
                                         int &, TVxPanel::TPoleResize &, bool &) {
         PanelMainMyResizeBegin(ATop, ALeft);
@@ -119,7 +119,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 
     // Their menu is opened by the form's filter (wk_NotatkaForm_Zdarzenia.cpp).
     for (TVxLabel *l : {lTytul, lTresc})
-        l->installEventFilter(this);
+        l->OnZdarzenie = [this, l](QEvent *e) { return eventFilter(l, e); };
 
     TimerAlphaPlus.SetInterval(50);
     TimerAlphaMinus.SetInterval(50);
