@@ -154,9 +154,9 @@ bool TForm::event(QEvent *event)
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // With KeyPreview on, every event of the program passes here: the cheap tests first.
     if (event->type() == QEvent::Expose && FMapowanie && watched == windowHandle() && windowHandle()->isExposed())
         PoMapowaniu();
-    // Every event of the program passes here: the cheap test first.
     if (event->type() == QEvent::KeyRelease)
         FPodgladZdarzenie = nullptr; // the next press may reuse the same address
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
