@@ -304,8 +304,9 @@ void TNotatkaForm::MyOnDeactivate()
 {
     SetEdycjaTytulu(false);
     SetEdycjaTresci(false);
-    FJestMyszka = false;
-    AlphaUkryjStart();
+    // As a leave, which a pointer still on the note is not: a window of another program
+    // taking the focus by itself must not fade the note under the pointer.
+    lTytulMouseLeave();
 }
 
 void TNotatkaForm::Usun()

@@ -297,14 +297,19 @@ tray_menu() {
   czekaj 30 "the tray menu" _e2e_menu_widoczne || fail "the tray menu did not open"
   xdotool key "$@"
 }
-# The menu opened from the tray is an override-redirect window of ours, wider than the icon.
+# A menu is an override-redirect window of ours straight on the root; the tray icon, which
+# is one too, sits in the tray host's window.
 _e2e_menu_widoczne() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-    xwininfo -id "$w" | awk '/Override Redirect State: yes/{o=1} /Width:/{w=$2} END{exit !(o && w > 40)}' && return 0
+    xwininfo -id "$w" -children | grep '^  Parent window id: .*(the root window)' >/dev/null &&
+      xwininfo -id "$w" | grep 'Override Redirect State: yes' >/dev/null && return 0
   done
   return 1
 }
+
+# No menu of ours is open any more: it has let go of the pointer and the keys.
+menu_zamkniete() { ! _e2e_menu_widoczne; }
 
 # ctrl_przyciagnij WINDOW GRAB_X GRAB_Y X FAR_Y NEAR_Y SNAP_X SNAP_Y: Ctrl-drags WINDOW, grabbed at
 # GRAB_X GRAB_Y, to X FAR_Y, where nothing is near enough to snap to, and then to X NEAR_Y, where

@@ -28,6 +28,7 @@ notatka=$(okna)
 tray_menu Down Down Right
 zrzut menu-tray
 xdotool key Escape Escape
+czekaj 30 "the tray menu to close" menu_zamkniete || fail "the tray menu stayed open"
 
 read -r x y <<<"$(okno_pozycja "$notatka")"
 xdotool mousemove --sync $((x + 20)) $((y + 25)) click 3

@@ -15,6 +15,7 @@ menu_zrzut() {
   czekaj 30 "the tray menu" _e2e_menu_widoczne || fail "the tray menu did not open"
   zrzut "$1"
   xdotool key Escape
+  czekaj 30 "the tray menu to close" menu_zamkniete || fail "the tray menu stayed open"
 }
 
 wiszka_start

@@ -46,7 +46,6 @@ na_notatke() {
   czekaj 30 "the note to come back" pelna "$okno" ||
     fail "opacity $(nieprzezroczystosc "$okno") with the pointer on the note"
 }
-menu_zamkniete() { ! _e2e_menu_widoczne; }
 # menu KEYS...: the note's menu opened on its title and left with the keys.
 menu() {
   xdotool click 3

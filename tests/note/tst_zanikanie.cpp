@@ -304,6 +304,12 @@ private slots:
         QTest::newRow("edited-does-not-fade") << "" << "n e w u10000 =255 E1";
         QTest::newRow("deactivation-ends-editing-then-fades")
             << "" << "n e w u10000 d E0 u2999 =255 u1 ~245";
+        // Another program takes the focus while the pointer rests on the note, also just
+        // after it came back onto a faded note.
+        QTest::newRow("deactivation-under-the-pointer-is-no-leave")
+            << "" << "n d u10000 =255 w u2999 =255 u1 ~245";
+        QTest::newRow("deactivation-under-the-pointer-lets-it-fade-in")
+            << "OpoznPlus=0" << "u3550 =150 n d ?P1 u1 =150 ~180,210,240,255 ?p0";
         QTest::newRow("editing-shows-at-once") << "" << "u3050 =245 e =255";
         QTest::newRow("on-top-fades-when-switched-on")
             << "Dziala_StayOnTop=1" << "t1 n w u3000 ~245";
