@@ -1,18 +1,12 @@
 #include "TForm.h"
 
 #include "TEkran.h"
-#include "ut_x11.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
-
-#include <optional>
-#include <utility>
 
 TForm::TForm(QWidget *parent, Qt::WindowFlags f)
     : QWidget(parent, f | Qt::Window)
@@ -58,38 +52,8 @@ void TForm::SetKeyPreview(bool on)
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
-    // The native window exists by now; it is mapped right after this event.
-    FMapowanie = true;
-    FRuchPrzyMapowaniu = false;
-    if (QWindow *w = windowHandle())
-        w->installEventFilter(this);
-    if (OnShow)
+    if (!event->spontaneous() && OnShow)
         OnShow(this);
-}
-
-// Qt does not trust the place an X ConfigureNotify carries and asks the server instead, when
-// it handles the event. A window placed or sized between its creation and its mapping gets
-// that event while it is still a child of the root window; a reparenting window manager
-// (openbox) may meanwhile have put it into a new frame that still sits at 0,0, so Qt learns
-// 0,0 and keeps it, as the frame's later move sends the window nothing. The next resize then
-// carries the window there. Once the window is shown, its frame is where the manager put it:
-// ask the server again.
-void TForm::PoMapowaniu()
-{
-    FMapowanie = false;
-    if (!std::exchange(FRuchPrzyMapowaniu, false))
-        return;
-    const std::optional<QPoint> x = MiejsceWX(internalWinId());
-    const QWindow *w = windowHandle();
-    if (!x || !w || !w->screen())
-        return;
-    // Native pixels to Qt's: scaled about the screen's origin, which both share.
-    const QPoint poczatek = w->screen()->geometry().topLeft();
-    const QPoint p = poczatek + (QPointF(*x - poczatek) / w->devicePixelRatio()).toPoint();
-    if (p != geometry().topLeft())
-        setGeometry(QRect(p, size()));
 }
 
 void TForm::closeEvent(QCloseEvent *event)
@@ -145,8 +109,6 @@ void TForm::keyPressEvent(QKeyEvent *event)
 
 bool TForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::Move && event->spontaneous() && FMapowanie)
-        FRuchPrzyMapowaniu = true;
     if (event->type() == QEvent::WindowDeactivate && OnDeactivate)
         OnDeactivate(this);
     return QWidget::event(event);
@@ -154,9 +116,7 @@ bool TForm::event(QEvent *event)
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // With KeyPreview on, every event of the program passes here: the cheap tests first.
-    if (event->type() == QEvent::Expose && FMapowanie && watched == windowHandle() && windowHandle()->isExposed())
-        PoMapowaniu();
+    // Every event of the program passes here: the cheap test first.
     if (event->type() == QEvent::KeyRelease)
         FPodgladZdarzenie = nullptr; // the next press may reuse the same address
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())

@@ -72,13 +72,9 @@ protected:
 
 private:
     bool KlawiszDoFormy(QKeyEvent *event);
-    void PoMapowaniu();
 
     bool FZwalniany = false;
     bool FKeyPreview = false;
-    // From a showing until the window is first exposed, and whether Qt heard of a move meanwhile.
-    bool FMapowanie = false;
-    bool FRuchPrzyMapowaniu = false;
     // The key press previewed last: Qt hands a key a child ignores on to its parents, and
     // the application filter would otherwise preview it again at each of them.
     const QEvent *FPodgladZdarzenie = nullptr;
