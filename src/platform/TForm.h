@@ -24,8 +24,6 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 //                hides and deleteLater()s; a Close() while the deletion is pending does nothing
 //  OnDeactivate  QEvent::WindowDeactivate
 //  OnResize      resizeEvent
-// Once a shown form's window is mapped, its place is asked of the X server when Qt heard of a
-// move meanwhile: what Qt learns then may be its window manager's new frame's, not its own.
 //  OnKeyDown     key presses on the form; with KeyPreview on also those meant for its child
 //                widgets, before the child sees them. Setting Key to 0 swallows the key.
 // Components the form owns are its QObject children, named by objectName (see Name()).
