@@ -11,9 +11,7 @@ sekundy=${3:-30}
 shift $(($# > 3 ? 3 : $#))
 liczby=("$@")
 ((${#liczby[@]})) || liczby=(10 300)
-watch=$build/bench/startup/startup_watch
-wiszka=${WISZKA:-$build/src/app/wiszka}
-programy_sprawdz "$watch" "$wiszka"
+programy "$build"
 
 tmp=$(mktemp -d)
 trap 'ekran_zakoncz; rm -rf "$tmp"' EXIT

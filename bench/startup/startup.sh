@@ -18,11 +18,7 @@ shift $(($# > 2 ? 2 : $#))
 liczby=("$@")
 ((${#liczby[@]})) || liczby=(10 100 500)
 
-watch=$build/bench/startup/startup_watch
-xcb=$build/bench/startup/startup_floor_xcb
-qt=$build/bench/startup/startup_floor
-wiszka=${WISZKA:-$build/src/app/wiszka}
-programy_sprawdz "$watch" "$xcb" "$qt" "$wiszka"
+programy "$build"
 command -v xpad >/dev/null || { echo "startup: xpad is not installed (scripts/setup)" >&2; exit 1; }
 
 tmp=$(mktemp -d)

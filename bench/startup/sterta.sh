@@ -14,10 +14,7 @@ build=$(realpath "${1:-$zrodla/build}")
 n1=${2:-100}
 n2=${3:-1000}
 wierszy=${4:-25}
-watch=$build/bench/startup/startup_watch
-qt=$build/bench/startup/startup_floor
-wiszka=${WISZKA:-$build/src/app/wiszka}
-programy_sprawdz "$watch" "$qt" "$wiszka"
+programy "$build"
 command -v heaptrack_print >/dev/null || { echo "sterta: heaptrack is not installed (scripts/setup)" >&2; exit 1; }
 preload=$(dirname "$(readlink -f "$(command -v heaptrack)")")/../lib/heaptrack
 interpret=$preload/libexec/heaptrack_interpret

@@ -18,9 +18,15 @@ sesja_start() {
   fi
 }
 
-programy_sprawdz() {
+# programy BUILD_DIR: watch, xcb, qt and wiszka name the watcher, the two floors and the
+# program of that build (WISZKA another wiszka binary); each must be built.
+programy() {
+  watch=$1/bench/startup/startup_watch
+  xcb=$1/bench/startup/startup_floor_xcb
+  qt=$1/bench/startup/startup_floor
+  wiszka=${WISZKA:-$1/src/app/wiszka}
   local p
-  for p in "$@"; do
+  for p in "$watch" "$xcb" "$qt" "$wiszka"; do
     [ -x "$p" ] || { echo "bench: $p is missing; build first" >&2; exit 1; }
   done
 }

@@ -10,11 +10,7 @@ source "$(dirname "$0")/wspolne.sh"
 build=$(realpath "${1:-$zrodla/build}")
 n1=${2:-10}
 n2=${3:-100}
-watch=$build/bench/startup/startup_watch
-xcb=$build/bench/startup/startup_floor_xcb
-qt=$build/bench/startup/startup_floor
-wiszka=${WISZKA:-$build/src/app/wiszka}
-programy_sprawdz "$watch" "$xcb" "$qt" "$wiszka"
+programy "$build"
 command -v xtrace >/dev/null || { echo "zadania: xtrace is not installed (scripts/setup)" >&2; exit 1; }
 
 tmp=$(mktemp -d)
