@@ -3,7 +3,8 @@
 # mapped, and the anonymous (heap) memory per note, for wiszka beside three peers measured
 # in the same run on the same private X session (Xvfb + openbox): the physical floor (raw
 # xcb: N windows with a note's hints and one line of core-X text, no toolkit), the bare Qt
-# floor (N frameless tool windows with two labels each) and xpad (notes in its own format
+# floor (N frameless tool windows with two labels each; qtnote: the same with a note's title
+# and opening without the focus, as notes do) and xpad (notes in its own format
 # under a private HOME). The programs take turns, so a load on the machine weighs on all
 # alike; each figure is the median of REPEATS runs. The Qt floor's windows take the size
 # wiszka gives these notes (ROZMIAR). After the totals come the slopes between consecutive
@@ -39,7 +40,7 @@ przygotuj_xpad() {
   echo "$home"
 }
 
-nazwy=(xcb qt wiszka xpad)
+nazwy=(xcb qt qtnote wiszka xpad)
 # pomiar N: the medians go into MS[name] and KIB[name] (anonymous memory).
 declare -A MS KIB
 pomiar() {
@@ -47,6 +48,7 @@ pomiar() {
   local -A polecenie=(
     [xcb]="$xcb $n $ROZMIAR"
     [qt]="$qt $n $ROZMIAR"
+    [qtnote]="$qt $n $ROZMIAR --note"
     [wiszka]="$(przygotuj_wiszke "$wiszka" "$tmp/wiszka-$n" "$n")"
     [xpad]="env HOME=$(przygotuj_xpad "$n") xpad"
   )

@@ -32,6 +32,7 @@ slad() {
   case $nazwa in
     xcb) polecenie=("$xcb" "$n" "$ROZMIAR") ;;
     qt) polecenie=("$qt" "$n" "$ROZMIAR") ;;
+    qtnote) polecenie=("$qt" "$n" "$ROZMIAR" --note) ;;
     wiszka) polecenie=("$(przygotuj_wiszke "$wiszka" "$tmp/wiszka-$n" "$n")") ;;
   esac
   # xtrace passes no file descriptors, which Qt's shared-memory images need: images then
@@ -59,7 +60,7 @@ licz() {
     END { for (k in n) print k, n[k] }' "$1"
 }
 
-nazwy=(xcb qt wiszka)
+nazwy=(xcb qt qtnote wiszka)
 for nazwa in "${nazwy[@]}"; do
   slad "$nazwa" "$n1"
   slad "$nazwa" "$n2"

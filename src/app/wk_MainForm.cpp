@@ -7,6 +7,7 @@
 #include "VxLabel.h"
 #include "VxStorageXML.h"
 #include "ut_pliki.h"
+#include "ut_x11.h"
 #include "wk_AboutForm.h"
 #include "wk_KonfigForm.h"
 #include "wk_NotatkaForm.h"
@@ -196,7 +197,9 @@ void TMainForm::FormCreate(QObject *)
         } catch (const EBladPliku &) {
         }
     }
-    Wiszki_PokazWszystkie();
+    // A window manager may place windows that open without the focus under the active
+    // window; with none active the notes opened above all others, in file order, unraised.
+    Wiszki_PokazWszystkie(JestAktywneOknoWX().value_or(true));
     Wiszki_Enum([](TNotatkaForm *nf, int) { nf->PoStarcie(); }, 0);
 }
 
@@ -307,11 +310,12 @@ void TMainForm::Wiszki_ShowHide(bool AShow)
     Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoShowHide, this), AShow ? 1 : 0);
 }
 
-void TMainForm::Wiszki_PokazWszystkie()
+void TMainForm::Wiszki_PokazWszystkie(bool Podnies)
 {
     if (!FWiszkiWidoczne)
         return;
-    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoRestore, this), 0);
+    if (Podnies)
+        Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoRestore, this), 0);
     // Only the last note raised takes the focus: the stack ends the same, while a focus
     // change per note doubled the X server's and the window manager's work at start-up.
     const QList<TForm *> &formy = TEkran::Forms();

@@ -53,7 +53,8 @@ public:
     void Wiszki_Enum(const TWiszkaFormEnum &EnumProc, int Data);
     void Wiszki_Zamknij();
     void Wiszki_ShowHide(bool AShow);
-    void Wiszki_PokazWszystkie();
+    // Podnies false: the notes are already above every other window and need no raise.
+    void Wiszki_PokazWszystkie(bool Podnies = true);
     void Wiszki_OdswiezWidocznosc();
     void Wiszki_AktualizujKonfig() override;
 

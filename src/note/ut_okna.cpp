@@ -1,31 +1,11 @@
 #include "ut_okna.h"
 
+#include "ut_x11.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-namespace {
-
-// Qt on X queues a window's property changes and sends them only when it next handles an X
-// event; a fade runs on timers alone, so its opacity would wait for the next mouse move.
-// libxcb is already loaded by Qt's X platform; resolved here so the build needs no X headers.
-void wyslijDoX()
-{
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The offscreen platform answers as X11 too, without a connection.
-    xcb_connection_t *polaczenie = x11 ? x11->connection() : nullptr;
-    if (!polaczenie)
-        return;
-    using Flush = int (*)(xcb_connection_t *);
-    static const auto flush = reinterpret_cast<Flush>(QLibrary::resolve(QStringLiteral("xcb"), 1, "xcb_flush"));
-    if (flush)
-        flush(polaczenie);
-}
-
-} // namespace
 
 void UstawNaWierzchu(QWidget *okno, bool on)
 {
@@ -44,7 +24,9 @@ void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc)
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     okno->setWindowOpacity(wartosc);
-    wyslijDoX();
+    // Qt on X queues a window's property changes and sends them only when it next handles an
+    // X event; a fade runs on timers alone, so its opacity would wait for the next mouse move.
+    WyslijDoX();
 }
 
 TShiftState StanKlawiszy(bool Dwuklik)

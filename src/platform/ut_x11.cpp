@@ -1,0 +1,106 @@
+#include "ut_x11.h"
+
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// libxcb is already loaded by Qt's X platform; its few calls are resolved here, with the
+// replies' layout from the X protocol, so the build needs no X headers.
+struct xcb_setup_t;
+struct xcb_screen_t {
+    uint32_t root;
+};
+struct xcb_screen_iterator_t {
+    xcb_screen_t *data;
+    int rem;
+    int index;
+};
+struct xcb_cookie_t {
+    unsigned int sequence;
+};
+struct xcb_intern_atom_reply_t {
+    uint8_t response_type;
+    uint8_t pad0;
+    uint16_t sequence;
+    uint32_t length;
+    uint32_t atom;
+};
+struct xcb_get_property_reply_t {
+    uint8_t response_type;
+    uint8_t format;
+    uint16_t sequence;
+    uint32_t length;
+    uint32_t type;
+    uint32_t bytes_after;
+    uint32_t value_len;
+    uint8_t pad0[12];
+};
+constexpr uint32_t atomWindow = 33; // XCB_ATOM_WINDOW, predefined by the protocol
+
+xcb_connection_t *polaczenie()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // The offscreen platform answers as X11 too, without a connection.
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <typename F>
+F funkcja(const char *nazwa)
+{
+    return reinterpret_cast<F>(QLibrary::resolve(QStringLiteral("xcb"), 1, nazwa));
+}
+
+struct Zwolnij {
+    void operator()(void *p) const { std::free(p); }
+};
+
+} // namespace
+
+void WyslijDoX()
+{
+    xcb_connection_t *c = polaczenie();
+    static const auto flush = funkcja<int (*)(xcb_connection_t *)>("xcb_flush");
+    if (c && flush)
+        flush(c);
+}
+
+std::optional<bool> JestAktywneOknoWX()
+{
+    xcb_connection_t *c = polaczenie();
+    static const auto setup = funkcja<const xcb_setup_t *(*)(xcb_connection_t *)>("xcb_get_setup");
+    static const auto ekrany = funkcja<xcb_screen_iterator_t (*)(const xcb_setup_t *)>("xcb_setup_roots_iterator");
+    static const auto atom =
+        funkcja<xcb_cookie_t (*)(xcb_connection_t *, uint8_t, uint16_t, const char *)>("xcb_intern_atom");
+    static const auto atomOdp = funkcja<xcb_intern_atom_reply_t *(*)(xcb_connection_t *, xcb_cookie_t, void **)>(
+        "xcb_intern_atom_reply");
+    static const auto wlasciwosc = funkcja<xcb_cookie_t (*)(xcb_connection_t *, uint8_t, uint32_t, uint32_t,
+                                                             uint32_t, uint32_t, uint32_t)>("xcb_get_property");
+    static const auto wlasciwoscOdp = funkcja<xcb_get_property_reply_t *(*)(xcb_connection_t *, xcb_cookie_t, void **)>(
+        "xcb_get_property_reply");
+    if (!c || !setup || !ekrany || !atom || !atomOdp || !wlasciwosc || !wlasciwoscOdp)
+        return std::nullopt;
+    // Qt opens its connection on the default screen, whose root is the first (Xinerama and
+    // RandR join the monitors into one screen).
+    const xcb_screen_iterator_t ekran = ekrany(setup(c));
+    if (!ekran.data)
+        return std::nullopt;
+    static const char nazwa[] = "_NET_ACTIVE_WINDOW";
+    const std::unique_ptr<xcb_intern_atom_reply_t, Zwolnij> a(
+        atomOdp(c, atom(c, 1, uint16_t(sizeof nazwa - 1), nazwa), nullptr));
+    if (!a || !a->atom)
+        return std::nullopt;
+    const std::unique_ptr<xcb_get_property_reply_t, Zwolnij> w(
+        wlasciwoscOdp(c, wlasciwosc(c, 0, ekran.data->root, a->atom, atomWindow, 0, 1), nullptr));
+    if (!w || w->type != atomWindow || w->format != 32 || w->value_len < 1)
+        return std::nullopt;
+    uint32_t okno = 0;
+    std::memcpy(&okno, w.get() + 1, sizeof okno);
+    return okno != 0;
+}
