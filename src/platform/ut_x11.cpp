@@ -98,7 +98,12 @@ std::optional<bool> JestAktywneOknoWX()
         return std::nullopt;
     const std::unique_ptr<xcb_get_property_reply_t, Zwolnij> w(
         wlasciwoscOdp(c, wlasciwosc(c, 0, ekran.data->root, a->atom, atomWindow, 0, 1), nullptr));
-    if (!w || w->type != atomWindow || w->format != 32 || w->value_len < 1)
+    if (!w)
+        return std::nullopt;
+    // Absent until some window first takes the focus, and where no window manager runs.
+    if (w->type == 0)
+        return false;
+    if (w->type != atomWindow || w->format != 32 || w->value_len < 1)
         return std::nullopt;
     uint32_t okno = 0;
     std::memcpy(&okno, w.get() + 1, sizeof okno);
