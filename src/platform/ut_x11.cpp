@@ -42,7 +42,29 @@ struct xcb_get_property_reply_t {
     uint32_t value_len;
     uint8_t pad0[12];
 };
+struct xcb_get_window_attributes_reply_t {
+    uint8_t response_type;
+    uint8_t backing_store;
+    uint16_t sequence;
+    uint32_t length;
+    uint32_t visual;
+    uint16_t klasa;
+    uint8_t bit_gravity;
+    uint8_t win_gravity;
+    uint32_t backing_planes;
+    uint32_t backing_pixel;
+    uint8_t save_under;
+    uint8_t map_is_installed;
+    uint8_t map_state;
+    uint8_t override_redirect;
+    uint32_t colormap;
+    uint32_t all_event_masks;
+    uint32_t your_event_mask;
+    uint16_t do_not_propagate_mask;
+    uint8_t pad0[2];
+};
 constexpr uint32_t atomWindow = 33; // XCB_ATOM_WINDOW, predefined by the protocol
+constexpr uint8_t widoczne = 2;     // XCB_MAP_STATE_VIEWABLE
 
 xcb_connection_t *polaczenie()
 {
@@ -84,7 +106,10 @@ std::optional<bool> JestAktywneOknoWX()
                                                              uint32_t, uint32_t, uint32_t)>("xcb_get_property");
     static const auto wlasciwoscOdp = funkcja<xcb_get_property_reply_t *(*)(xcb_connection_t *, xcb_cookie_t, void **)>(
         "xcb_get_property_reply");
-    if (!c || !setup || !ekrany || !atom || !atomOdp || !wlasciwosc || !wlasciwoscOdp)
+    static const auto atrybuty = funkcja<xcb_cookie_t (*)(xcb_connection_t *, uint32_t)>("xcb_get_window_attributes");
+    static const auto atrybutyOdp = funkcja<xcb_get_window_attributes_reply_t *(*)(xcb_connection_t *, xcb_cookie_t,
+                                                                                    void **)>("xcb_get_window_attributes_reply");
+    if (!c || !setup || !ekrany || !atom || !atomOdp || !wlasciwosc || !wlasciwoscOdp || !atrybuty || !atrybutyOdp)
         return std::nullopt;
     // Qt opens its connection on the default screen, whose root is the first (Xinerama and
     // RandR join the monitors into one screen).
@@ -92,12 +117,12 @@ std::optional<bool> JestAktywneOknoWX()
     if (!ekran.data)
         return std::nullopt;
     static const char nazwa[] = "_NET_ACTIVE_WINDOW";
-    const std::unique_ptr<xcb_intern_atom_reply_t, Zwolnij> a(
+    const std::unique_ptr<xcb_intern_atom_reply_t, Zwolnij> aktywne(
         atomOdp(c, atom(c, 1, uint16_t(sizeof nazwa - 1), nazwa), nullptr));
-    if (!a || !a->atom)
+    if (!aktywne || !aktywne->atom)
         return std::nullopt;
     const std::unique_ptr<xcb_get_property_reply_t, Zwolnij> w(
-        wlasciwoscOdp(c, wlasciwosc(c, 0, ekran.data->root, a->atom, atomWindow, 0, 1), nullptr));
+        wlasciwoscOdp(c, wlasciwosc(c, 0, ekran.data->root, aktywne->atom, atomWindow, 0, 1), nullptr));
     if (!w)
         return std::nullopt;
     // Absent until some window first takes the focus, and where no window manager runs.
@@ -107,5 +132,12 @@ std::optional<bool> JestAktywneOknoWX()
         return std::nullopt;
     uint32_t okno = 0;
     std::memcpy(&okno, w.get() + 1, sizeof okno);
-    return okno != 0;
+    if (!okno)
+        return false;
+    // openbox still names a window after its program has ended; only one on the screen counts.
+    // The error of a window that is gone comes here, not to Qt's event queue as a warning.
+    void *blad = nullptr;
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, Zwolnij> stan(atrybutyOdp(c, atrybuty(c, okno), &blad));
+    std::free(blad);
+    return stan && stan->map_state == widoczne;
 }
