@@ -199,7 +199,7 @@ void TMainForm::FormCreate(QObject *)
     }
     // A window manager may place windows that open without the focus under the active
     // window; with none active the notes opened above all others, in file order, unraised.
-    Wiszki_PokazWszystkie(JestAktywneOknoWX().value_or(true));
+    Wiszki_PokazWszystkie(JestCudzeAktywneOknoWX().value_or(true));
     Wiszki_Enum([](TNotatkaForm *nf, int) { nf->PoStarcie(); }, 0);
 }
 

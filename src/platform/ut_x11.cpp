@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -93,7 +95,7 @@ void WyslijDoX()
         flush(c);
 }
 
-std::optional<bool> JestAktywneOknoWX()
+std::optional<bool> JestCudzeAktywneOknoWX()
 {
     xcb_connection_t *c = polaczenie();
     static const auto setup = funkcja<const xcb_setup_t *(*)(xcb_connection_t *)>("xcb_get_setup");
@@ -134,7 +136,11 @@ std::optional<bool> JestAktywneOknoWX()
     std::memcpy(&okno, w.get() + 1, sizeof okno);
     if (!okno)
         return false;
-    // openbox still names a window after its program has ended; only one on the screen counts.
+    // openbox still names a window after its program has ended, and a window of this program
+    // may have taken its number since: only another program's window on the screen counts.
+    const QWindowList nasze = QGuiApplication::allWindows();
+    if (std::any_of(nasze.cbegin(), nasze.cend(), [okno](const QWindow *n) { return n->handle() && n->winId() == okno; }))
+        return false;
     // The error of a window that is gone comes here, not to Qt's event queue as a warning.
     void *blad = nullptr;
     const std::unique_ptr<xcb_get_window_attributes_reply_t, Zwolnij> stan(atrybutyOdp(c, atrybuty(c, okno), &blad));

@@ -8,6 +8,6 @@
 // Sends the requests Qt has queued for the X server now, not with its next event.
 void WyslijDoX();
 
-// Whether a window is active now (_NET_ACTIVE_WINDOW of the window manager); nothing when
-// there is no X connection or the answer cannot be read.
-std::optional<bool> JestAktywneOknoWX();
+// Whether another program's window is active now (_NET_ACTIVE_WINDOW of the window manager);
+// nothing when there is no X connection or the answer cannot be read.
+std::optional<bool> JestCudzeAktywneOknoWX();
