@@ -1,31 +1,9 @@
 #include "VxPanel.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <array>
-
 namespace {
-
-Qt::CursorShape kursorStrefy(TVxPanel::TPoleResize Pole)
-{
-    static constexpr std::array<Qt::CursorShape, 9> kursory = {
-        Qt::ArrowCursor,                       // prNil
-        Qt::SizeVerCursor, Qt::SizeVerCursor,  // prN, prS
-        Qt::SizeHorCursor, Qt::SizeHorCursor,  // prW, prE
-        Qt::SizeFDiagCursor,                   // prNW
-        Qt::SizeBDiagCursor, Qt::SizeBDiagCursor, // prNE, prSW
-        Qt::SizeFDiagCursor,                   // prSE
-    };
-    return kursory[std::size_t(Pole)];
-}
-
-bool blisko(int Odleglosc, int Margines)
-{
-    return Odleglosc >= 0 && Odleglosc <= Margines;
-}
 
 // Lines of a raised or lowered edge, one pixel a turn, shrinking Rect as they go.
 void ramka3D(QPainter &Canvas, QRect &Rect, TColor Gora, TColor Dol, int Szerokosc)
@@ -68,17 +46,13 @@ TVxPanel::TVxPanel(QWidget *parent)
     AdjustClientRect();
 }
 
-TVxPanel::~TVxPanel()
-{
-    // A panel freed under the mouse must not leave its sizing cursor to the application.
-    UstawPoleResize(prNil);
-}
+TVxPanel::~TVxPanel() = default;
 
 void TVxPanel::SetMyResize(bool Value)
 {
     FMyResize = Value;
     if (!FMyResize)
-        UstawPoleResize(prNil);
+        FKrawedzie.UstawPole(prNil);
 }
 
 void TVxPanel::AdjustClientRect()
@@ -91,45 +65,13 @@ void TVxPanel::AdjustClientRect()
     setContentsMargins(m, m, m, m);
 }
 
-TVxPanel::TPoleResize TVxPanel::PoleResizeWPunkcie(int X, int Y) const
-{
-    const int m = FMyResizeMargin;
-    const int c = FMyResizeCornerMargin;
-    const int lewo = X;
-    const int gora = Y;
-    const int prawo = width() - X;
-    const int dol = height() - Y;
-    if (blisko(gora, m))
-        return blisko(prawo, c) ? prNE : blisko(lewo, c) ? prNW : prN;
-    if (blisko(dol, m))
-        return blisko(prawo, c) ? prSE : blisko(lewo, c) ? prSW : prS;
-    if (blisko(lewo, m))
-        return blisko(gora, c) ? prNW : blisko(dol, c) ? prSW : prW;
-    if (blisko(prawo, m))
-        return blisko(gora, c) ? prNE : blisko(dol, c) ? prSE : prE;
-    return prNil;
-}
-
-void TVxPanel::UstawPoleResize(TPoleResize Nowe)
-{
-    // The override stack keeps the cursor that was showing; popping it puts that one back.
-    if (FRozmPole == prNil && Nowe != prNil)
-        QGuiApplication::setOverrideCursor(QCursor(kursorStrefy(Nowe)));
-    else if (FRozmPole != prNil && Nowe == prNil)
-        QGuiApplication::restoreOverrideCursor();
-    else if (Nowe != FRozmPole)
-        QGuiApplication::changeOverrideCursor(QCursor(kursorStrefy(Nowe)));
-    FRozmPole = Nowe;
-}
-
 void TVxPanel::mousePressEvent(QMouseEvent *Event)
 {
     Event->accept();
     if (!FMyResize || Event->button() != Qt::LeftButton)
         return;
-    const QPoint p = Event->position().toPoint();
     const QPoint s = Event->globalPosition().toPoint();
-    TPoleResize pole = PoleResizeWPunkcie(p.x(), p.y());
+    TPoleResize pole = FKrawedzie.PoleW(Event->position().toPoint());
     if (pole == prNil)
         return;
 
@@ -143,14 +85,11 @@ void TVxPanel::mousePressEvent(QMouseEvent *Event)
     if (OnMyResizeBegin)
         OnMyResizeBegin(this, ax, ay, top, left, w, h, pole, start);
     if (!start || pole == prNil) {
-        UstawPoleResize(prNil);
+        FKrawedzie.UstawPole(prNil);
         return;
     }
-    UstawPoleResize(pole);
-    FRozmPoint = QPoint(ax - w, ay - h);
-    FRozmPointHW = QPoint(ax + w, ay + h);
-    FRozmPointTL = QPoint(ax - left, ay - top);
-    FRozm = true;
+    FKrawedzie.UstawPole(pole);
+    FKrawedzie.Zacznij(QPoint(ax, ay), QRect(left, top, w, h));
 }
 
 void TVxPanel::mouseMoveEvent(QMouseEvent *Event)
@@ -158,12 +97,11 @@ void TVxPanel::mouseMoveEvent(QMouseEvent *Event)
     Event->accept();
     if (!FMyResize)
         return;
-    const QPoint p = Event->position().toPoint();
-    if (!FRozm) {
-        TPoleResize pole = PoleResizeWPunkcie(p.x(), p.y());
+    if (!FKrawedzie.Trwa()) {
+        TPoleResize pole = FKrawedzie.PoleW(Event->position().toPoint());
         if (OnMyResizeCursorSel)
-            OnMyResizeCursorSel(this, FRozmPole, pole);
-        UstawPoleResize(pole);
+            OnMyResizeCursorSel(this, FKrawedzie.Pole(), pole);
+        FKrawedzie.UstawPole(pole);
         return;
     }
 
@@ -176,20 +114,11 @@ void TVxPanel::mouseMoveEvent(QMouseEvent *Event)
     int h = height();
     if (OnMyResizeBefore)
         OnMyResizeBefore(this, s.x(), s.y(), top, left, w, h);
-    const TPoleResize z = FRozmPole;
-    if (z == prN || z == prNW || z == prNE) {
-        top = s.y() - FRozmPointTL.y();
-        h = FRozmPointHW.y() - s.y();
-    }
-    if (z == prS || z == prSW || z == prSE)
-        h = s.y() - FRozmPoint.y();
-    if (z == prW || z == prNW || z == prSW) {
-        left = s.x() - FRozmPointTL.x();
-        w = FRozmPointHW.x() - s.x();
-    }
-    if (z == prE || z == prNE || z == prSE)
-        w = s.x() - FRozmPoint.x();
-
+    const QRect g = FKrawedzie.Granice(s, QRect(left, top, w, h));
+    top = g.top();
+    left = g.left();
+    w = g.width();
+    h = g.height();
     bool ustaw = true;
     if (OnMyResize)
         OnMyResize(this, s.x(), s.y(), top, left, w, h, ustaw);
@@ -203,21 +132,15 @@ void TVxPanel::mouseMoveEvent(QMouseEvent *Event)
 void TVxPanel::mouseReleaseEvent(QMouseEvent *Event)
 {
     Event->accept();
-    FRozm = false;
-    UstawPoleResize(prNil);
+    FKrawedzie.Zakoncz();
 }
 
 void TVxPanel::leaveEvent(QEvent *Event)
 {
     QWidget::leaveEvent(Event);
     // While dragging the mouse is held by the panel and may well be outside it.
-    if (FMyResize && !FRozm)
-        UstawPoleResize(prNil);
-}
-
-bool TVxPanel::event(QEvent *Event)
-{
-    return (OnZdarzenie && OnZdarzenie(Event)) || QWidget::event(Event);
+    if (FMyResize && !FKrawedzie.Trwa())
+        FKrawedzie.UstawPole(prNil);
 }
 
 void TVxPanel::paintEvent(QPaintEvent *)
@@ -229,18 +152,18 @@ void TVxPanel::paintEvent(QPaintEvent *)
     }
     QPainter canvas(this);
     if (FMyPaint)
-        rysujWlasny(canvas);
+        RysujWlasny(canvas, size(), FMyBevelPen, FColor);
     else
         rysujStandardowy(canvas);
 }
 
-void TVxPanel::rysujWlasny(QPainter &Canvas)
+void TVxPanel::RysujWlasny(QPainter &Canvas, QSize Rozmiar, const QPen &Pioro, TColor Tlo)
 {
     // The frame is the outermost pen-width pixels, so it stays inside for any width.
-    const int pw = qMax(1, FMyBevelPen.width());
-    Canvas.setPen(FMyBevelPen);
-    Canvas.setBrush(Kolor::DoRGB(FColor));
-    Canvas.drawRect(QRectF(pw / 2.0, pw / 2.0, width() - pw, height() - pw));
+    const int pw = qMax(1, Pioro.width());
+    Canvas.setPen(Pioro);
+    Canvas.setBrush(Kolor::DoRGB(Tlo));
+    Canvas.drawRect(QRectF(pw / 2.0, pw / 2.0, Rozmiar.width() - pw, Rozmiar.height() - pw));
 }
 
 void TVxPanel::rysujStandardowy(QPainter &Canvas)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TColor.h"
+#include "TKrawedzie.h"
 
 #include <QPen>
 #include <QPoint>
@@ -11,11 +12,9 @@
 
 class QPainter;
 
-// A panel the user resizes by its edges and corners with the left button. It finds the
-// zone under the mouse, shows the sizing cursor application-wide and works the new
-// bounds out from the mouse in screen coordinates; four events let the owner watch and
-// correct each stage. It draws itself either as a standard panel or as one filled
-// rectangle framed with a pen.
+// A panel the user resizes by its edges and corners with the left button (TKrawedzie);
+// four events let the owner watch and correct each stage. It draws itself either as a
+// standard panel or as one filled rectangle framed with a pen.
 //
 // Owners watch the plain mouse events with an event filter, which runs before the
 // panel's own handling.
@@ -36,8 +35,8 @@ class TVxPanel final : public QWidget
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
 
 public:
-    enum TPoleResize { prNil, prN, prS, prW, prE, prNW, prNE, prSW, prSE };
-    Q_ENUM(TPoleResize)
+    using TPoleResize = TKrawedzie::TPoleResize;
+    using enum TKrawedzie::TPoleResize;
     enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
     Q_ENUM(TBevelCut)
 
@@ -67,10 +66,6 @@ public:
     TOnMyResizeCursorSel OnMyResizeCursorSel;
     // With DefaultDrawing off the owner paints (a QPainter may be opened on Sender).
     TNotifyEvent OnPaint;
-    // Sees each of the panel's events first, as an event filter would, without the extra
-    // object data a filter costs the panel; true: handled, the panel does not see it.
-    std::function<bool(QEvent *Event)> OnZdarzenie;
-
     bool MyPaint() const { return FMyPaint; }
     void SetMyPaint(bool Value) { ustaw(FMyPaint, Value); }
     const QPen &MyBevelPen() const { return FMyBevelPen; }
@@ -79,10 +74,10 @@ public:
     void SetDefaultDrawing(bool Value) { ustaw(FDefaultDrawing, Value); }
     bool MyResize() const { return FMyResize; }
     void SetMyResize(bool Value);
-    int MyResizeMargin() const { return FMyResizeMargin; }
-    void SetMyResizeMargin(int Value) { FMyResizeMargin = Value; }
-    int MyResizeCornerMargin() const { return FMyResizeCornerMargin; }
-    void SetMyResizeCornerMargin(int Value) { FMyResizeCornerMargin = Value; }
+    int MyResizeMargin() const { return FKrawedzie.Margines; }
+    void SetMyResizeMargin(int Value) { FKrawedzie.Margines = Value; }
+    int MyResizeCornerMargin() const { return FKrawedzie.MarginesRogu; }
+    void SetMyResizeCornerMargin(int Value) { FKrawedzie.MarginesRogu = Value; }
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { ustaw(FColor, Value); }
@@ -97,8 +92,10 @@ public:
     int BevelWidth() const { return FBevelWidth; }
     void SetBevelWidth(int Value) { ustaw(FBevelWidth, Value); }
 
+    // The MyPaint look: one rectangle of the given size filled with Tlo and framed with Pioro.
+    static void RysujWlasny(QPainter &Canvas, QSize Rozmiar, const QPen &Pioro, TColor Tlo);
+
 protected:
-    bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
@@ -113,24 +110,14 @@ private:
         AdjustClientRect();
         update();
     }
-    // Zone at a client point; left and top bands are one pixel wider, being counted from 0.
-    TPoleResize PoleResizeWPunkcie(int X, int Y) const;
-    void UstawPoleResize(TPoleResize Nowe);
     void AdjustClientRect();
-    void rysujWlasny(QPainter &Canvas);
     void rysujStandardowy(QPainter &Canvas);
 
     bool FMyPaint = false;
     QPen FMyBevelPen;
     bool FMyResize = false;
-    int FMyResizeMargin = 2;
-    int FMyResizeCornerMargin = 10;
     bool FDefaultDrawing = true;
-    bool FRozm = false;
-    QPoint FRozmPoint;   // right and bottom edges: mouse start minus starting size
-    QPoint FRozmPointHW; // size at the left and top edges: mouse start plus starting size
-    QPoint FRozmPointTL; // left and top positions: mouse start minus starting position
-    TPoleResize FRozmPole = prNil;
+    TKrawedzie FKrawedzie{*this};
 
     TColor FColor = Kolor::clBtnFace;
     QString FCaption;

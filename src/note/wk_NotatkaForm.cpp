@@ -4,7 +4,6 @@
 #include "TPulpit.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
-#include "VxPanel.h"
 #include "VxStorageXML.h"
 #include "TKoniecSesji.h"
 #include "TRejestrStanow.h"
@@ -51,32 +50,17 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     : TForm(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     BorderStyle = bsNone;
-    // No ground and no font of its own: the panel covers the whole window in the face
-    // colour, and the labels and editors on it have their own fonts.
+    // No font of its own: the labels and editors have theirs. No panel either: the window
+    // paints the outline and the face colour itself (paintEvent), one widget less a note.
+    resize(projektSzer, projektWys);
+    // The parts sit inside the one-pixel outline and a line of the face colour.
+    setContentsMargins(2, 2, 2, 2);
+    setMinimumSize(20, 16);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The sizing cursor shows over the edges without a button held.
+    setMouseTracking(true);
 
-    PanelMain = new TVxPanel(this);
-    PanelMain->setGeometry(0, 0, projektSzer, projektWys);
-    PanelMain->SetBorderWidth(2);
-    PanelMain->SetBevelOuter(TVxPanel::bvNone);
-    PanelMain->SetMyPaint(true);
-    PanelMain->SetDefaultDrawing(true);
-    PanelMain->SetMyResize(false);
-    PanelMain->SetMyResizeMargin(2);
-    PanelMain->SetMyResizeCornerMargin(10);
-    PanelMain->setMinimumSize(20, 16);
-    PanelMain->OnZdarzenie = [this](QEvent *e) { return eventFilter(PanelMain, e); };
-    PanelMain->OnMyResizeBegin = [this](TVxPanel *, int &, int &, int &ATop, int &ALeft, int &,
-                                        int &, TVxPanel::TPoleResize &, bool &) {
-        PanelMainMyResizeBegin(ATop, ALeft);
-    };
-    PanelMain->OnMyResizeBefore = [this](TVxPanel *, int, int, int &ATop, int &ALeft, int &, int &) {
-        PanelMainMyResizeBefore(ATop, ALeft);
-    };
-    PanelMain->OnMyResize = [this](TVxPanel *, int, int, int &ATop, int &ALeft, int &, int &, bool &) {
-        PanelMainMyResize(ATop, ALeft);
-    };
-
-    lTytul = new TVxLabel(PanelMain);
+    lTytul = new TVxLabel(this);
     // The storage finds the title by its name; the other parts need none.
     lTytul->setObjectName(QStringLiteral("lTytul"));
     lTytul->SetAutoSize(false);
@@ -101,7 +85,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     for (TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz, &sbZablokuj_Wylacz, &sbZablokuj_Wlacz})
         b->resize(projektPrzycisk, projektPrzycisk);
 
-    lTresc = new TVxLabel(PanelMain);
+    lTresc = new TVxLabel(this);
     lTresc->SetAutoSize(false);
     lTresc->SetKolorLiter1(Kolor::clBlack);
     lTresc->SetKolorLiter2(Kolor::clWhite);
@@ -187,12 +171,12 @@ void TNotatkaForm::UtworzEdytory()
 {
     if (eTytul)
         return;
-    eTytul = new QLineEdit(PanelMain);
+    eTytul = new QLineEdit(this);
     eTytul->setObjectName(QStringLiteral("eTytul"));
     eTytul->setMaxLength(INT_MAX);
     eTytul->hide();
 
-    mTresc = new QPlainTextEdit(PanelMain);
+    mTresc = new QPlainTextEdit(this);
     mTresc->setObjectName(QStringLiteral("mTresc"));
     mTresc->hide();
     UstawEdytory();
@@ -364,7 +348,9 @@ void TNotatkaForm::SetAutoRozmiar(bool Value)
     FAutoRozmiar = Value;
     if (!FAutoRozmiar)
         SetZlozona(false);
-    PanelMain->SetMyResize(!FAutoRozmiar);
+    FMyResize = !FAutoRozmiar;
+    if (!FMyResize)
+        FKrawedzie.UstawPole(TKrawedzie::prNil);
     Odswiez();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBudzik.h"
+#include "TKrawedzie.h"
 #include "TForm.h"
 #include "TPomiarTresci.h"
 #include "TPrzyciskTytulu.h"
@@ -24,7 +25,6 @@ class QPlainTextEdit;
 class QPainter;
 class TRejestrStanow;
 class TVxLabel;
-class TVxPanel;
 class TVxStorageXml;
 class TvxXML;
 class TvxXMLNode;
@@ -90,7 +90,9 @@ public:
     int AlphaBlendValue() const { return FAlphaBlendValue; }
     void UstawAlpha(bool on, int value);
 
-    TVxPanel *PanelMain = nullptr;
+    // Sizing by the edges, when the size is not automatic: the window itself is the note's
+    // panel, framed and in the face colour, with the title bar and the body inside its frame.
+    bool MyResize() const { return FMyResize; }
     // The title bar; the title editor lies over it while the title is edited.
     TVxLabel *lTytul = nullptr;
     // The editors exist from the first editing on (UtworzEdytory); null until then.
@@ -138,6 +140,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void FormCreate();
@@ -194,10 +202,6 @@ private:
     void lTytulMouseUp();
     void eTytulMouseDown(Qt::MouseButton Button);
     void mTrescMouseDown(Qt::MouseButton Button);
-    // Edge resizing of the panel becomes moving and sizing of the window.
-    void PanelMainMyResizeBegin(int &ATop, int &ALeft);
-    void PanelMainMyResizeBefore(int &ATop, int &ALeft);
-    void PanelMainMyResize(int &ATop, int &ALeft);
 
     void PopupMenu1Popup();
     void Dodajzeschowka1Click();
@@ -278,6 +282,8 @@ private:
     void TimerAlarmLiczTimer();
     void TimerAlarmTimer();
 
+    bool FMyResize = false;
+    TKrawedzie FKrawedzie{*this};
     bool FPrzec = false;
     QPoint FPrzecPkt;
     QPoint FPrzecPktX;

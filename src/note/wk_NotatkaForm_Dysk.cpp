@@ -16,7 +16,7 @@
 
 TNotatkaForm::TStanOkna TNotatkaForm::StanOkna() const
 {
-    return {PanelMain->size(), FZlozona,     FStayOnTop,   FAutoRozmiar,
+    return {size(), FZlozona,     FStayOnTop,   FAutoRozmiar,
             FZablokowana,      FAlarm_Dziala, FAlarm_DateTime};
 }
 
@@ -190,8 +190,8 @@ void TNotatkaForm::CzytajZDysku()
         FAlarm_Dziala = lokalny.Alarm_Dziala;
         FAlarm_DateTime = lokalny.Alarm_DateTime;
     }
-    if (!FAutoRozmiar && nowy.Panel == byl.Panel && PanelMain->size() != lokalny.Panel) {
-        PanelMain->resize(lokalny.Panel);
+    if (!FAutoRozmiar && nowy.Panel == byl.Panel && size() != lokalny.Panel) {
+        resize(lokalny.Panel);
         Rozmiesc();
     }
     Odswiez();

@@ -73,27 +73,6 @@ void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
         TrescDoSchowka();
 }
 
-// The panel works in the window's screen coordinates, so its edges move the window.
-void TNotatkaForm::PanelMainMyResizeBegin(int &ATop, int &ALeft)
-{
-    ATop = y();
-    ALeft = x();
-}
-
-void TNotatkaForm::PanelMainMyResizeBefore(int &ATop, int &ALeft)
-{
-    ATop = y();
-    ALeft = x();
-}
-
-void TNotatkaForm::PanelMainMyResize(int &ATop, int &ALeft)
-{
-    move(ALeft, ATop);
-    // The panel keeps its place in the window and takes the new size; the window follows it.
-    ATop = PanelMain->y();
-    ALeft = PanelMain->x();
-}
-
 void TNotatkaForm::UtworzMenu()
 {
     if (PopupMenu1)

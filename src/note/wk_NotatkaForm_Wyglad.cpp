@@ -121,19 +121,18 @@ void TNotatkaForm::UstawRozmiar()
     if (!FZlozona)
         h += qMax(FPomiarTresci.Wysokosc(w - 4 - lTresc->PrzesTekstuX()), 16);
     h = qMax(h, 16);
-    PanelMain->resize(w, h);
+    resize(w, h);
     Rozmiesc();
 }
 
 void TNotatkaForm::Rozmiesc()
 {
-    const QRect k = PanelMain->contentsRect();
+    const QRect k = contentsRect();
     lTytul->setGeometry(k.left(), k.top(), k.width(), lTytul->height());
     const QRect tresc(k.left(), k.top() + lTytul->height(), k.width(), qMax(0, k.height() - lTytul->height()));
     lTresc->setGeometry(tresc);
     if (mTresc)
         mTresc->setGeometry(tresc);
-    resize(PanelMain->size());
 }
 
 void TNotatkaForm::UstawPrzyciski()

@@ -99,10 +99,9 @@ void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
     SetZablokowana(node.NodeValueDf(QStringLiteral("Zablokowana"), false));
     if (!FAutoRozmiar) {
         const TvxXMLNode *p = std::as_const(node).NodeByName(QStringLiteral("PanelMain"));
-        const int w = p ? p->NodeValueDf(QStringLiteral("Width"), PanelMain->width()) : PanelMain->width();
-        PanelMain->resize(w, PanelMain->height());
-        const int h = p ? p->NodeValueDf(QStringLiteral("Height"), PanelMain->height()) : PanelMain->height();
-        PanelMain->resize(PanelMain->width(), h);
+        const int w = p ? p->NodeValueDf(QStringLiteral("Width"), width()) : width();
+        const int h = p ? p->NodeValueDf(QStringLiteral("Height"), height()) : height();
+        resize(w, h);
         Rozmiesc();
     }
     FAlarm_Dziala = node.NodeValueDf(QStringLiteral("Alarm_Dziala"), FAlarm_Dziala);
@@ -118,8 +117,8 @@ void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)
     node.NodeByName(QStringLiteral("AutoRozmiar"), true)->SetValueBool(FAutoRozmiar);
     node.NodeByName(QStringLiteral("Zablokowana"), true)->SetValueBool(FZablokowana);
     TvxXMLNode *p = node.NodeByName(QStringLiteral("PanelMain"), true);
-    p->NodeByName(QStringLiteral("Width"), true)->SetValueInt(PanelMain->width());
-    p->NodeByName(QStringLiteral("Height"), true)->SetValueInt(PanelMain->height());
+    p->NodeByName(QStringLiteral("Width"), true)->SetValueInt(width());
+    p->NodeByName(QStringLiteral("Height"), true)->SetValueInt(height());
     node.NodeByName(QStringLiteral("Alarm_Dziala"), true)->SetValueBool(FAlarm_Dziala);
     node.NodeByName(QStringLiteral("Alarm_DateTime"), true)->SetValueExt(FAlarm_DateTime);
 }

@@ -1,4 +1,5 @@
-// TNotatkaForm: routing of the parts' mouse, key, focus and resize events to the form's handlers.
+// TNotatkaForm: routing of the parts' mouse, key, focus and resize events to the form's
+// handlers, and the window's own: its frame, and sizing by its edges.
 #include "wk_NotatkaForm.h"
 
 #include "VxLabel.h"
@@ -11,21 +12,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 
 bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
 {
     const bool etykieta = watched == lTytul || watched == lTresc;
     const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
-    if (watched != PanelMain && watched != mTresc && !etykieta && !edytor)
+    if (watched != mTresc && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
     if (watched == lTytul && PrzyciskiZdarzenie(event))
         return true;
     switch (event->type()) {
-    case QEvent::Resize:
-        if (watched == PanelMain)
-            Rozmiesc();
-        break;
     case QEvent::Enter:
         lTytulMouseEnter();
         break;
@@ -103,4 +101,74 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+bool TNotatkaForm::event(QEvent *event)
+{
+    // The window's own enter and leave are the note's: every part lies inside it.
+    switch (event->type()) {
+    case QEvent::Resize:
+        Rozmiesc();
+        break;
+    case QEvent::Enter:
+        lTytulMouseEnter();
+        break;
+    case QEvent::Leave:
+        lTytulMouseLeave();
+        break;
+    default:
+        break;
+    }
+    return TForm::event(event);
+}
+
+void TNotatkaForm::paintEvent(QPaintEvent *)
+{
+    QPainter canvas(this);
+    static const QPen obrys(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    TVxPanel::RysujWlasny(canvas, size(), obrys, Kolor::clBtnFace);
+}
+
+// The edges size the window in screen coordinates; what stays is the other edges' place.
+void TNotatkaForm::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!FMyResize || event->button() != Qt::LeftButton)
+        return;
+    const TKrawedzie::TPoleResize pole = FKrawedzie.PoleW(event->position().toPoint());
+    if (pole == TKrawedzie::prNil)
+        return;
+    FKrawedzie.UstawPole(pole);
+    FKrawedzie.Zacznij(event->globalPosition().toPoint(), geometry());
+}
+
+void TNotatkaForm::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!FMyResize)
+        return;
+    if (!FKrawedzie.Trwa()) {
+        FKrawedzie.UstawPole(FKrawedzie.PoleW(event->position().toPoint()));
+        return;
+    }
+    // The screen position as the event has it: the window moved by the drag may not have
+    // reached the window system yet, so mapping the local position back could be off.
+    const QRect g = FKrawedzie.Granice(event->globalPosition().toPoint(), geometry());
+    // Size first, then place: the size constraints clamp the size, never the position.
+    resize(g.size());
+    move(g.topLeft());
+}
+
+void TNotatkaForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    FKrawedzie.Zakoncz();
+}
+
+void TNotatkaForm::leaveEvent(QEvent *event)
+{
+    TForm::leaveEvent(event);
+    // While dragging the mouse is held by the window and may well be outside it.
+    if (FMyResize && !FKrawedzie.Trwa())
+        FKrawedzie.UstawPole(TKrawedzie::prNil);
 }

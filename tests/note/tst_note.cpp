@@ -1,7 +1,6 @@
 #include "KodowanieAnsi.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
-#include "VxPanel.h"
 #include "VxStorageXML.h"
 #include "Zegar.h"
 #include "ZegarTimerow.h"
@@ -198,7 +197,7 @@ private slots:
         TNotatkaForm *nf = otworz(plik);
         QVERIFY(!nf->Zlozona());
         QVERIFY(!nf->AutoRozmiar());
-        QVERIFY(nf->PanelMain->MyResize());
+        QVERIFY(nf->MyResize());
         QCOMPARE(nf->size(), QSize(300, 120));
         QCOMPARE(nf->pos(), QPoint(140, 120));
         QVERIFY(!nf->lTresc->isHidden());
@@ -213,11 +212,11 @@ private slots:
         nf->SetZlozona(true);
         QVERIFY(nf->Zlozona());
         QVERIFY(nf->lTresc->isHidden());
-        QVERIFY(!nf->PanelMain->MyResize());
+        QVERIFY(!nf->MyResize());
         nf->SetAutoRozmiar(false);
         QVERIFY(!nf->Zlozona());
         QVERIFY(!nf->lTresc->isHidden());
-        QVERIFY(nf->PanelMain->MyResize());
+        QVERIFY(nf->MyResize());
     }
     void zapisanyRozmiarTylkoBezAutoRozmiaru()
     {
@@ -392,7 +391,7 @@ private slots:
         QCOMPARE(ud->NodeValueDf(QStringLiteral("Kolor"), 0), 2);
         QCOMPARE(ud->NodeByName(QStringLiteral("PanelMain"))->NodeValueDf(QStringLiteral("Glebia"), 0), 3);
         QCOMPARE(ud->NodeByName(QStringLiteral("PanelMain"))->NodeValueDf(QStringLiteral("Width"), 0),
-                 nf->PanelMain->width());
+                 nf->width());
     }
     void pustyTytulNieJestZapisany()
     {
@@ -630,7 +629,7 @@ private slots:
         nf->lTresc->SetCaption(tresc);
         nf->SetZlozona(zlozona);
         QCOMPARE(nf->size(), rozmiar);
-        QCOMPARE(nf->PanelMain->geometry(), QRect(QPoint(0, 0), rozmiar));
+        QCOMPARE(nf->contentsRect(), QRect(QPoint(2, 2), rozmiar - QSize(4, 4)));
         QCOMPARE(nf->lTytul->geometry(), QRect(2, 2, rozmiar.width() - 4, 18));
         QCOMPARE(nf->lTresc->isHidden(), zlozona);
         // From the right: one pixel, the lock button, one pixel, the stay-on-top button,
@@ -1149,7 +1148,7 @@ private slots:
                                          &nf->sbZablokuj_Wylacz})
             QVERIFY(!b->icon().pixmap(16, 16).isNull());
         // The buttons have no windows of their own: the title bar takes their clicks.
-        QCOMPARE(nf->PanelMain->findChildren<QWidget *>(), (QList<QWidget *>{nf->lTytul, nf->lTresc}));
+        QCOMPARE(nf->findChildren<QWidget *>(), (QList<QWidget *>{nf->lTytul, nf->lTresc}));
 
         const auto kliknij = [nf](const TPrzyciskTytulu &b) {
             QTest::mouseClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, b.geometry().center());

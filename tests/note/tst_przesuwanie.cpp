@@ -1,7 +1,6 @@
 #include "TEkran.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
-#include "VxPanel.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
 #include "dwaWiersze.h"
@@ -69,7 +68,7 @@ class TstPrzesuwanie : public QObject
     {
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
         nf->SetAutoRozmiar(false);
-        nf->PanelMain->resize(r.size());
+        nf->resize(r.size());
         nf->move(r.topLeft());
         return nf;
     }
@@ -290,7 +289,7 @@ private slots:
         const QRect przed = Prostokat(nf);
         if (wynik.isNull())
             wynik = przed;
-        TVxPanel *p = nf->PanelMain;
+        TNotatkaForm *p = nf;
         const QPoint start = p->mapToGlobal(punkt);
         QCursor::setPos(start);
         QTest::mousePress(p, Qt::LeftButton, {}, punkt);
@@ -300,8 +299,7 @@ private slots:
         }
         QTest::mouseRelease(p, Qt::LeftButton, {}, p->mapFromGlobal(start + ruch));
         QCOMPARE(Prostokat(nf), wynik);
-        QCOMPARE(p->geometry(), QRect(QPoint(0, 0), wynik.size()));
-        QVERIFY(p->geometry().contains(nf->lTresc->geometry()));
+        QVERIFY(p->contentsRect().contains(nf->lTresc->geometry()));
 
         // The new size is the one saved.
         QVERIFY(nf->Zapisz());

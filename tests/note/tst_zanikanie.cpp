@@ -4,7 +4,6 @@
 #include "TvxXML.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
-#include "VxPanel.h"
 #include "Zegar.h"
 #include "ZegarTimerow.h"
 #include "wk_AlarmSetForm.h"
@@ -156,7 +155,7 @@ class TstZanikanie : public QObject
             QCursor::setPos(nf->frameGeometry().bottomRight() + QPoint(40, 40));
             QCoreApplication::processEvents();
             wyslij(nf->lTytul, QEvent::Leave);
-            wyslij(nf->PanelMain, QEvent::Leave);
+            wyslij(nf, QEvent::Leave);
             break;
         case 'W': // away, unheard: a pop-up or a modal dialog holds the pointer
             QCursor::setPos(nf->frameGeometry().bottomRight() + QPoint(40, 40));
