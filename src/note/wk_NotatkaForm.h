@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TBudzik.h"
-#include "TKrawedzie.h"
 #include "TForm.h"
+#include "TKrawedzie.h"
 #include "TPomiarTresci.h"
 #include "TPrzyciskTytulu.h"
 #include "TStanPliku.h"
