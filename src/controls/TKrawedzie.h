@@ -35,6 +35,13 @@ public:
     // as in Granice.
     QRect Granice(QPoint Ekran, QRect Granice) const;
     void Zakoncz();
+    // The mouse has left the widget: its zone's cursor goes, unless a drag holds the mouse,
+    // which may well be outside then.
+    void PoWyjsciu()
+    {
+        if (!FTrwa)
+            UstawPole(prNil);
+    }
 
 private:
     const QWidget &FWlasciciel;

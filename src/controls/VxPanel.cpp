@@ -138,9 +138,8 @@ void TVxPanel::mouseReleaseEvent(QMouseEvent *Event)
 void TVxPanel::leaveEvent(QEvent *Event)
 {
     QWidget::leaveEvent(Event);
-    // While dragging the mouse is held by the panel and may well be outside it.
-    if (FMyResize && !FKrawedzie.Trwa())
-        FKrawedzie.UstawPole(prNil);
+    if (FMyResize)
+        FKrawedzie.PoWyjsciu();
 }
 
 void TVxPanel::paintEvent(QPaintEvent *)

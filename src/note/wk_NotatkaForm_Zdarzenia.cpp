@@ -19,7 +19,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
 {
     const bool etykieta = watched == lTytul || watched == lTresc;
     const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
-    if (watched != mTresc && !etykieta && !edytor)
+    if (watched != this && watched != mTresc && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
     if (watched == lTytul && PrzyciskiZdarzenie(event))
         return true;
@@ -105,20 +105,11 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
 
 bool TNotatkaForm::event(QEvent *event)
 {
-    // The window's own enter and leave are the note's: every part lies inside it.
-    switch (event->type()) {
-    case QEvent::Resize:
+    // The window's own events go where its parts' go: its enter and leave are the note's.
+    if (event->type() == QEvent::Resize)
         Rozmiesc();
-        break;
-    case QEvent::Enter:
-        lTytulMouseEnter();
-        break;
-    case QEvent::Leave:
-        lTytulMouseLeave();
-        break;
-    default:
-        break;
-    }
+    else if (eventFilter(this, event))
+        return true;
     return TForm::event(event);
 }
 
@@ -168,7 +159,6 @@ void TNotatkaForm::mouseReleaseEvent(QMouseEvent *event)
 void TNotatkaForm::leaveEvent(QEvent *event)
 {
     TForm::leaveEvent(event);
-    // While dragging the mouse is held by the window and may well be outside it.
-    if (FMyResize && !FKrawedzie.Trwa())
-        FKrawedzie.UstawPole(TKrawedzie::prNil);
+    if (FMyResize)
+        FKrawedzie.PoWyjsciu();
 }
