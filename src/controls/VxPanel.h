@@ -4,7 +4,6 @@
 #include "TKrawedzie.h"
 
 #include <QPen>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
