@@ -1,12 +1,15 @@
 #include "TForm.h"
 
 #include "TEkran.h"
+#include "ut_x11.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 TForm::TForm(QWidget *parent, Qt::WindowFlags f)
     : QWidget(parent, f | Qt::Window)
@@ -52,8 +55,35 @@ void TForm::SetKeyPreview(bool on)
 void TForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && OnShow)
+    if (event->spontaneous())
+        return;
+    // The native window exists by now; it is mapped right after this event.
+    FMapowanie = true;
+    if (OnShow)
         OnShow(this);
+}
+
+// Qt does not trust the place an X ConfigureNotify carries and asks the server instead, when
+// it handles the event. A reparenting window manager (openbox) may meanwhile have put the
+// window into a new frame that still sits at 0,0, so Qt learns 0,0 and keeps it, as the
+// frame's later move sends the window nothing; the next resize or save would take it there.
+// Once the window is exposed its frame is where the manager put it: ask the server again.
+void TForm::PoMapowaniu()
+{
+    FMapowanie = false;
+    FRuchPrzyMapowaniu = false;
+    QWindow *w = windowHandle();
+    if (!w)
+        return;
+    w->removeEventFilter(this);
+    const std::optional<QPoint> x = MiejsceWX(internalWinId());
+    if (!x || !w->screen())
+        return;
+    // Native pixels to Qt's: scaled about the screen's origin, which both share.
+    const QPoint poczatek = w->screen()->geometry().topLeft();
+    const QPoint p = poczatek + (QPointF(*x - poczatek) / w->devicePixelRatio()).toPoint();
+    if (p != geometry().topLeft())
+        setGeometry(QRect(p, size()));
 }
 
 void TForm::closeEvent(QCloseEvent *event)
@@ -109,6 +139,16 @@ void TForm::keyPressEvent(QKeyEvent *event)
 
 bool TForm::event(QEvent *event)
 {
+    if (event->type() == QEvent::Move && event->spontaneous() && FMapowanie) {
+        const QWindow *w = windowHandle();
+        if (w && w->isExposed()) {
+            FMapowanie = false; // mapped: the window manager's moves are its own from now on
+        } else if (w && !FRuchPrzyMapowaniu) {
+            // Watched only in this rare case: a filter costs every window memory.
+            FRuchPrzyMapowaniu = true;
+            windowHandle()->installEventFilter(this);
+        }
+    }
     if (event->type() == QEvent::WindowDeactivate && OnDeactivate)
         OnDeactivate(this);
     return QWidget::event(event);
@@ -116,6 +156,9 @@ bool TForm::event(QEvent *event)
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && FRuchPrzyMapowaniu && watched == windowHandle() &&
+        windowHandle()->isExposed())
+        PoMapowaniu();
     // Every event of the program passes here: the cheap test first.
     if (event->type() == QEvent::KeyRelease)
         FPodgladZdarzenie = nullptr; // the next press may reuse the same address

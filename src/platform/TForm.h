@@ -57,6 +57,9 @@ public:
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool on);
     bool Zwalniany() const { return FZwalniany; }
+    // Whether Qt's idea of the window's place may be wrong: it heard of a move while the window
+    // was being mapped, and the window has not been shown on the screen since.
+    bool MiejsceWatpliwe() const { return FRuchPrzyMapowaniu; }
     // A dialog's keys: Enter clicks OK and Escape clicks Cancel, whichever control has the focus.
     static void EnterEscape(int &Key, QAbstractButton *OK, QAbstractButton *Anuluj);
 
@@ -70,9 +73,13 @@ protected:
 
 private:
     bool KlawiszDoFormy(QKeyEvent *event);
+    void PoMapowaniu();
 
     bool FZwalniany = false;
     bool FKeyPreview = false;
+    // From a showing until the window is seen exposed, and whether Qt heard of a move meanwhile.
+    bool FMapowanie = false;
+    bool FRuchPrzyMapowaniu = false;
     // The key press previewed last: Qt hands a key a child ignores on to its parents, and
     // the application filter would otherwise preview it again at each of them.
     const QEvent *FPodgladZdarzenie = nullptr;

@@ -44,6 +44,15 @@ struct xcb_get_property_reply_t {
     uint32_t value_len;
     uint8_t pad0[12];
 };
+struct xcb_translate_coordinates_reply_t {
+    uint8_t response_type;
+    uint8_t same_screen;
+    uint16_t sequence;
+    uint32_t length;
+    uint32_t child;
+    int16_t dst_x;
+    int16_t dst_y;
+};
 struct xcb_get_window_attributes_reply_t {
     uint8_t response_type;
     uint8_t backing_store;
@@ -85,6 +94,18 @@ struct Zwolnij {
     void operator()(void *p) const { std::free(p); }
 };
 
+// Qt opens its connection on the default screen, whose root is the first (Xinerama and RandR
+// join the monitors into one screen).
+uint32_t korzen(xcb_connection_t *c)
+{
+    static const auto setup = funkcja<const xcb_setup_t *(*)(xcb_connection_t *)>("xcb_get_setup");
+    static const auto ekrany = funkcja<xcb_screen_iterator_t (*)(const xcb_setup_t *)>("xcb_setup_roots_iterator");
+    if (!setup || !ekrany)
+        return 0;
+    const xcb_screen_iterator_t ekran = ekrany(setup(c));
+    return ekran.data ? ekran.data->root : 0;
+}
+
 } // namespace
 
 void WyslijDoX()
@@ -98,8 +119,6 @@ void WyslijDoX()
 std::optional<bool> JestCudzeAktywneOknoWX()
 {
     xcb_connection_t *c = polaczenie();
-    static const auto setup = funkcja<const xcb_setup_t *(*)(xcb_connection_t *)>("xcb_get_setup");
-    static const auto ekrany = funkcja<xcb_screen_iterator_t (*)(const xcb_setup_t *)>("xcb_setup_roots_iterator");
     static const auto atom =
         funkcja<xcb_cookie_t (*)(xcb_connection_t *, uint8_t, uint16_t, const char *)>("xcb_intern_atom");
     static const auto atomOdp = funkcja<xcb_intern_atom_reply_t *(*)(xcb_connection_t *, xcb_cookie_t, void **)>(
@@ -111,12 +130,10 @@ std::optional<bool> JestCudzeAktywneOknoWX()
     static const auto atrybuty = funkcja<xcb_cookie_t (*)(xcb_connection_t *, uint32_t)>("xcb_get_window_attributes");
     static const auto atrybutyOdp = funkcja<xcb_get_window_attributes_reply_t *(*)(xcb_connection_t *, xcb_cookie_t,
                                                                                     void **)>("xcb_get_window_attributes_reply");
-    if (!c || !setup || !ekrany || !atom || !atomOdp || !wlasciwosc || !wlasciwoscOdp || !atrybuty || !atrybutyOdp)
+    if (!c || !atom || !atomOdp || !wlasciwosc || !wlasciwoscOdp || !atrybuty || !atrybutyOdp)
         return std::nullopt;
-    // Qt opens its connection on the default screen, whose root is the first (Xinerama and
-    // RandR join the monitors into one screen).
-    const xcb_screen_iterator_t ekran = ekrany(setup(c));
-    if (!ekran.data)
+    const uint32_t root = korzen(c);
+    if (!root)
         return std::nullopt;
     static const char nazwa[] = "_NET_ACTIVE_WINDOW";
     const std::unique_ptr<xcb_intern_atom_reply_t, Zwolnij> aktywne(
@@ -124,7 +141,7 @@ std::optional<bool> JestCudzeAktywneOknoWX()
     if (!aktywne || !aktywne->atom)
         return std::nullopt;
     const std::unique_ptr<xcb_get_property_reply_t, Zwolnij> w(
-        wlasciwoscOdp(c, wlasciwosc(c, 0, ekran.data->root, aktywne->atom, atomWindow, 0, 1), nullptr));
+        wlasciwoscOdp(c, wlasciwosc(c, 0, root, aktywne->atom, atomWindow, 0, 1), nullptr));
     if (!w)
         return std::nullopt;
     // Absent until some window first takes the focus, and where no window manager runs.
@@ -146,4 +163,25 @@ std::optional<bool> JestCudzeAktywneOknoWX()
     const std::unique_ptr<xcb_get_window_attributes_reply_t, Zwolnij> stan(atrybutyOdp(c, atrybuty(c, okno), &blad));
     std::free(blad);
     return stan && stan->map_state == widoczne;
+}
+
+std::optional<QPoint> MiejsceWX(WId okno)
+{
+    xcb_connection_t *c = polaczenie();
+    static const auto przelicz =
+        funkcja<xcb_cookie_t (*)(xcb_connection_t *, uint32_t, uint32_t, int16_t, int16_t)>("xcb_translate_coordinates");
+    static const auto przeliczOdp = funkcja<xcb_translate_coordinates_reply_t *(*)(xcb_connection_t *, xcb_cookie_t,
+                                                                                    void **)>("xcb_translate_coordinates_reply");
+    if (!c || !okno || !przelicz || !przeliczOdp)
+        return std::nullopt;
+    const uint32_t root = korzen(c);
+    if (!root)
+        return std::nullopt;
+    void *blad = nullptr;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, Zwolnij> r(
+        przeliczOdp(c, przelicz(c, uint32_t(okno), root, 0, 0), &blad));
+    std::free(blad);
+    if (!r)
+        return std::nullopt;
+    return QPoint(r->dst_x, r->dst_y);
 }

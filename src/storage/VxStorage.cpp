@@ -198,8 +198,10 @@ QPoint TVxStorage::MiejsceDoZapisu(const QPoint &obecne) const
 {
     if (FMiejscePrzedPrzesunieciem)
         return *FMiejscePrzedPrzesunieciem;
-    // Where the compositor places windows, the file keeps the place the program gave.
-    if (FMiejsceWlasneZnane && !TPulpit::OknaNaMiejscach())
+    // Where the compositor places windows, the file keeps the place the program gave; so it
+    // does while the window manager's word on it may be wrong.
+    const TForm *f = Forma();
+    if (FMiejsceWlasneZnane && (!TPulpit::OknaNaMiejscach() || (f && f->MiejsceWatpliwe())))
         return FMiejsceWlasne;
     return obecne;
 }

@@ -3,10 +3,10 @@
 # SIGKILL follows at a random moment inside them. After every round each note file still
 # reads whole with its title and place, each body file holds its whole old or new text,
 # and the next start removes the temporary files a kill left, and only those.
-# Run as: bash test_zabicie.sh WISZKA_BINARY SHOTS_FOLDER WKXML_BINARY [ROUNDS]
+# Run as: bash test_zabicie.sh WISZKA_BINARY SHOTS_FOLDER BUILD_FOLDER WKXML_BINARY [ROUNDS]
 source "$(dirname "$0")/harness.sh"
 WKXML=$(realpath "$4")
-RUNDY=${4:-10}
+RUNDY=${5:-10}
 ILE=40
 
 # A body long enough that its save takes a moment: a line with Polish letters, repeated.
