@@ -128,6 +128,13 @@ void TForm::resizeEvent(QResizeEvent *event)
         OnResize(this);
 }
 
+void TForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!event->spontaneous() && OnMove)
+        OnMove(this);
+}
+
 void TForm::keyPressEvent(QKeyEvent *event)
 {
     // With KeyPreview on, the filter has already shown this key to the form.

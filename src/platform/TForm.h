@@ -24,6 +24,7 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 //                hides and deleteLater()s; a Close() while the deletion is pending does nothing
 //  OnDeactivate  QEvent::WindowDeactivate
 //  OnResize      resizeEvent
+//  OnMove        moveEvent of a move the program made; the window manager's are not reported
 //  OnKeyDown     key presses on the form; with KeyPreview on also those meant for its child
 //                widgets, before the child sees them. Setting Key to 0 swallows the key.
 // Components the form owns are its QObject children, named by objectName (see Name()).
@@ -46,6 +47,7 @@ public:
     TCloseEvent OnClose;
     TNotifyEvent OnDeactivate;
     TNotifyEvent OnResize;
+    TNotifyEvent OnMove;
     TKeyEvent OnKeyDown;
 
     TFormBorderStyle BorderStyle = bsSizeable;
@@ -67,6 +69,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

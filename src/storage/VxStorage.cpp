@@ -32,9 +32,10 @@ TVxStorage::TVxStorage(QObject *AOwner)
         return;
     FSaveFormShow = FForma->OnShow;
     FSaveFormCloseQuery = FForma->OnCloseQuery;
+    FSaveFormMove = FForma->OnMove;
     FForma->OnShow = [this](QObject *Sender) { MyFormShow(Sender); };
     FForma->OnCloseQuery = [this](QObject *Sender, bool &CanClose) { MyFormCloseQuery(Sender, CanClose); };
-    FForma->installEventFilter(this);
+    FForma->OnMove = [this](QObject *Sender) { MyFormMove(Sender); };
     TPulpit::PoZmianieMonitorow(this, [this] { MonitoryZmienione(); });
 }
 
@@ -44,6 +45,7 @@ TVxStorage::~TVxStorage()
         return;
     FForma->OnShow = std::move(FSaveFormShow);
     FForma->OnCloseQuery = std::move(FSaveFormCloseQuery);
+    FForma->OnMove = std::move(FSaveFormMove);
 }
 
 QString TVxStorage::NazwaWlasciciela() const
@@ -157,16 +159,17 @@ bool TVxStorage::CzytajWszystko(TSaveReadItemSet ARead)
     return true;
 }
 
-bool TVxStorage::eventFilter(QObject *watched, QEvent *event)
+// The program places a window, itself or as the user drags it; what the window manager does
+// (such as keeping windows on the monitors left) is not reported as the program's move.
+void TVxStorage::MyFormMove(QObject *Sender)
 {
-    // The program places a window, itself or as the user drags it; what the window manager
-    // does (such as keeping windows on the monitors left) comes as a spontaneous move.
-    if (watched == FForma && event->type() == QEvent::Move && !event->spontaneous() && !FPrzesuwam) {
+    if (!FPrzesuwam) {
         FMiejsceWlasne = FForma->pos();
         FMiejsceWlasneZnane = true;
         FMiejscePrzedPrzesunieciem.reset();
     }
-    return QObject::eventFilter(watched, event);
+    if (FSaveFormMove)
+        FSaveFormMove(Sender);
 }
 
 void TVxStorage::MonitoryZmienione()

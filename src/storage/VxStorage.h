@@ -101,8 +101,6 @@ public:
     static void PrzesunNaEkran(TForm &form);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
     // The backend's place for one access, made by Otworz and ended by Zamknij.
     class TUchwyt
     {
@@ -128,6 +126,7 @@ private:
     std::unique_ptr<TUchwyt> OtworzBiezacy(bool Zapis);
     void MyFormShow(QObject *Sender);
     void MyFormCloseQuery(QObject *Sender, bool &CanClose);
+    void MyFormMove(QObject *Sender);
 
     // A shown form that no monitor shows any more moves onto the nearest one, but keeps its
     // place for its file until it is moved; back there when a monitor shows that place again.
@@ -151,6 +150,7 @@ private:
     TItemsUserStore FItemsUserStore;
     std::function<void(QObject *)> FSaveFormShow;
     std::function<void(QObject *, bool &)> FSaveFormCloseQuery;
+    std::function<void(QObject *)> FSaveFormMove;
     QPointer<TForm> FForma;
     // Where the program last placed the form (the window manager may have moved it since).
     QPoint FMiejsceWlasne;
