@@ -10,8 +10,8 @@ using namespace ut_graf;
 
 TVxLabel::TVxLabel(QWidget *parent)
     : QWidget(parent)
+    , FFontQt(FFont.doQFont())
 {
-    QWidget::setFont(FFont.doQFont());
     setAttribute(Qt::WA_OpaquePaintEvent, !FTransparent);
     // The label's mouse events are its own: a panel under it must not take a press on the
     // label for one on its own edge.
@@ -29,7 +29,8 @@ void TVxLabel::SetCaption(const QString &Value)
 void TVxLabel::SetFont(const TFont &Value)
 {
     FFont = Value;
-    QWidget::setFont(FFont.doQFont()); // a new face or size comes back as a FontChange
+    FFontQt = FFont.doQFont();
+    AdjustBounds();
     update();
 }
 
@@ -60,7 +61,7 @@ QSize TVxLabel::sizeHint() const
     int flagi = Qt::TextShowMnemonic | Qt::TextExpandTabs;
     if (FWordWrap)
         flagi |= Qt::TextWordWrap;
-    return QFontMetrics(font()).boundingRect(QRect(0, 0, FWordWrap ? width() : 0, 0), flagi, tekst).size();
+    return QFontMetrics(FFontQt).boundingRect(QRect(0, 0, FWordWrap ? width() : 0, 0), flagi, tekst).size();
 }
 
 void TVxLabel::AdjustBounds()
@@ -72,13 +73,6 @@ void TVxLabel::AdjustBounds()
     if (FAlignment == taRightJustify)
         x += width() - s.width(); // the right edge stays where it was
     setGeometry(x, y(), s.width(), s.height());
-}
-
-void TVxLabel::changeEvent(QEvent *Event)
-{
-    if (Event->type() == QEvent::FontChange)
-        AdjustBounds();
-    QWidget::changeEvent(Event);
 }
 
 bool TVxLabel::event(QEvent *Event)
@@ -103,7 +97,7 @@ void TVxLabel::Paint(QPainter &Canvas)
         std::swap(w, h);
 
     TBitmapa p(w, h, devicePixelRatioF());
-    p.Font = font();
+    p.Font = FFontQt;
     p.FillRect(QRect(0, 0, w, h), FKolorTransparentT);
     p.TransparentColor = FKolorTransparentT;
     p.Transparent = FTransparent;

@@ -75,6 +75,9 @@ public:
     // The font with its colour; the letters take that colour unless they are a gradient.
     const TFont &Font() const { return FFont; }
     void SetFont(const TFont &Value);
+    // What the label draws and measures with. The widget's own font() is not it: a font set
+    // on each of a thousand labels would cost each a copy.
+    const QFont &FontQt() const { return FFontQt; }
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value) { ustaw(false, FAlignment, Value); }
     TTextLayout Layout() const { return FLayout; }
@@ -98,7 +101,6 @@ public:
 protected:
     bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
-    void changeEvent(QEvent *Event) override;
 
 private:
     void Paint(QPainter &Canvas);
@@ -128,6 +130,7 @@ private:
 
     QString FCaption;
     TFont FFont;
+    QFont FFontQt;
     TAlignment FAlignment = taLeftJustify;
     TTextLayout FLayout = tlTop;
     bool FWordWrap = false;

@@ -19,7 +19,7 @@ namespace {
 // The title's extent as its label lays it out, each side at least 16.
 QSize rozmiarTytulu(const TVxLabel *l)
 {
-    const QRect r = QFontMetrics(l->font()).boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextExpandTabs,
+    const QRect r = QFontMetrics(l->FontQt()).boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextExpandTabs,
                                                          zLiniami(l->Caption()));
     return {qMax(r.width(), 16), qMax(r.height(), 16)};
 }
@@ -109,7 +109,7 @@ void TNotatkaForm::UstawRozmiar()
     QString tresc = zLiniami(lTresc->Caption());
     if (!FEdycjaTresci && tresc.endsWith(u'\n'))
         tresc.chop(1);
-    const int bw = qMax(FPomiarTresci.Szerokosc(lTresc->font(), tresc), 16);
+    const int bw = qMax(FPomiarTresci.Szerokosc(lTresc->FontQt(), tresc), 16);
     if (!FZlozona || !Konfig->MinimSzerZlozonego())
         w = qMax(w, bw + lTresc->PrzesTekstuX() + 4);
     w = qMax(w, Konfig->MinSzerokosc());

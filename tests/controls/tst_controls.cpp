@@ -74,6 +74,7 @@ private slots:
     void przezroczystosc();
     void setterMalujeOdRazu();
     void autoSize();
+    void rownaCzcionkaWspolna();
 };
 
 void TstControls::gradient_data()
@@ -351,7 +352,7 @@ void TstControls::polozenieTekstu()
     l->SetPrzesTekstuX(px);
     l->SetPrzesTekstuY(py);
 
-    const QFontMetrics fm(l->font());
+    const QFontMetrics fm(l->FontQt());
     const int tw = fm.horizontalAdvance(tekst);
     const int th = fm.height();
     const QHash<QString, int> reguly = {
@@ -525,7 +526,7 @@ void TstControls::autoSize()
 {
     TVxLabel l;
     l.move(100, 10);
-    const QFontMetrics fm(l.font());
+    const QFontMetrics fm(l.FontQt());
     const QSize wiszka = fm.boundingRect(QRect(), Qt::TextShowMnemonic, QStringLiteral("Wiszka")).size();
     l.SetCaption(QStringLiteral("Wiszka"));
     QCOMPARE(l.size(), wiszka);
@@ -554,6 +555,33 @@ void TstControls::autoSize()
     l.SetAutoSize(true);
     QVERIFY(l.width() <= 40);
     QCOMPARE(l.height(), 3 * 13);
+
+    // A larger font lays the caption out again at once.
+    TFont duza;
+    duza.Size = 16;
+    l.SetWordWrap(false);
+    l.SetFont(duza);
+    QCOMPARE(l.size(), QFontMetrics(duza.doQFont()).boundingRect(QRect(), Qt::TextShowMnemonic,
+                                                                    QStringLiteral("jeden dwa trzy")).size());
+    QVERIFY(l.height() > 13);
+}
+
+void TstControls::rownaCzcionkaWspolna()
+{
+    // Labels with equal fonts draw with one shared copy, whatever the colour; another face
+    // or size is a font of its own.
+    TFont a;
+    TFont b;
+    b.Color = Kolor::clRed;
+    QVERIFY(a.doQFont().isCopyOf(b.doQFont()));
+    b.ustaw(TFont::fsBold, true);
+    QVERIFY(!a.doQFont().isCopyOf(b.doQFont()));
+    QVERIFY(b.doQFont().bold());
+    TVxLabel l1;
+    TVxLabel l2;
+    l2.SetFont(b);
+    l1.SetFont(b);
+    QVERIFY(l1.FontQt().isCopyOf(l2.FontQt()));
 }
 
 QTEST_MAIN(TstControls)

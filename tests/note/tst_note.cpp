@@ -656,10 +656,10 @@ private slots:
         nf->lTresc->SetCaption(tresc);
         nf->SetZlozona(false); // refreshes the layout
         QCOMPARE(nf->width(), 210);
-        const QRect potrzebny = QFontMetrics(nf->lTresc->font()).boundingRect(
+        const QRect potrzebny = QFontMetrics(nf->lTresc->FontQt()).boundingRect(
             QRect(0, 0, nf->lTresc->width() - nf->lTresc->PrzesTekstuX(), 0),
             Qt::TextWordWrap | Qt::TextExpandTabs, QString(tresc).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        QVERIFY2(potrzebny.height() > 3 * QFontMetrics(nf->lTresc->font()).lineSpacing(), "the body should wrap");
+        QVERIFY2(potrzebny.height() > 3 * QFontMetrics(nf->lTresc->FontQt()).lineSpacing(), "the body should wrap");
         QVERIFY(nf->lTresc->height() >= potrzebny.height());
         QCOMPARE(nf->height(), 2 + 18 + nf->lTresc->height() + 2);
     }
