@@ -22,6 +22,7 @@ public:
         killTimer(id);
         FTimery.remove(id);
     }
+    QList<TTimer *> Biegnace() const { return FTimery.values(); }
 
 protected:
     void timerEvent(QTimerEvent *e) override
@@ -41,17 +42,21 @@ TTimer::Odbiorca &TTimer::odbiorca()
     return *o;
 }
 
+QList<TTimer *> TTimer::biegnace()
+{
+    return odbiorca().Biegnace();
+}
+
 TTimer::TTimer(Qt::TimerType typ)
     : FTyp(typ)
 {
-    ZegarTimerow::Zarejestruj(this);
 }
 
 TTimer::~TTimer()
 {
     if (FId)
         odbiorca().Stop(FId);
-    ZegarTimerow::Wyrejestruj(this);
+    ZegarTimerow::Uzbroj(this, false);
 }
 
 void TTimer::SetEnabled(bool value)
@@ -75,14 +80,8 @@ void TTimer::uruchom()
     if (FId)
         odbiorca().Stop(std::exchange(FId, 0));
     ZegarTimerow::Uzbroj(this, ZegarTimerow::Reczny() && czeka());
-    if (!czeka())
-        return;
-    if (ZegarTimerow::Reczny()) {
-        FTermin = ZegarTimerow::Teraz() + FInterval;
-        FKolejnosc = ZegarTimerow::NastepnyNumer();
-        return;
-    }
-    FId = odbiorca().Start(this);
+    if (czeka() && !ZegarTimerow::Reczny())
+        FId = odbiorca().Start(this);
 }
 
 void TTimer::tik()

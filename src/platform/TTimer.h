@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtCore/qnamespace.h>
 
 #include <functional>
@@ -28,16 +29,16 @@ private:
     bool czeka() const { return FEnabled && FInterval > 0; }
     void uruchom();
     void tik();
+    // The timers running on the real clock now.
+    static QList<TTimer *> biegnace();
 
     bool FEnabled = false;
     int FInterval = 1000;
     Qt::TimerType FTyp;
     // One receiver of every running timer's ticks (TTimer.cpp): a QTimer each cost a note a
-    // kilobyte. The id of this timer there while it runs, else 0.
+    // kilobyte. The id of this timer there while it runs, else 0. The manual clock keeps its
+    // own record of the timers it runs (ZegarTimerow.cpp).
     class Odbiorca;
     static Odbiorca &odbiorca();
     int FId = 0;
-    // Manual clock: when it fires next and, for equal deadlines, which was armed first.
-    qint64 FTermin = 0;
-    quint64 FKolejnosc = 0;
 };

@@ -2,16 +2,21 @@
 
 #include "TTimer.h"
 
+#include <QHash>
 #include <QList>
-#include <QSet>
 
 namespace {
 bool reczny = false;
 qint64 teraz = 0;
 quint64 licznik = 0;
-QList<TTimer *> timery;
+// When a timer fires next and, for equal deadlines, which was armed first.
+struct TTermin {
+    qint64 Kiedy;
+    quint64 Kolejnosc;
+    bool operator<(const TTermin &t) const { return Kiedy < t.Kiedy || (Kiedy == t.Kiedy && Kolejnosc < t.Kolejnosc); }
+};
 // The manual clock looks only at these: a thousand notes hold ten thousand idle timers.
-QSet<TTimer *> uzbrojone;
+QHash<TTimer *, TTermin> uzbrojone;
 } // namespace
 
 bool ZegarTimerow::Reczny()
@@ -23,8 +28,9 @@ void ZegarTimerow::UstawReczny(bool value)
 {
     if (value == reczny)
         return;
+    const QList<TTimer *> biegnace = reczny ? uzbrojone.keys() : TTimer::biegnace();
     reczny = value;
-    for (TTimer *t : std::as_const(timery))
+    for (TTimer *t : biegnace)
         t->uruchom();
 }
 
@@ -38,44 +44,24 @@ void ZegarTimerow::Uplyw(qint64 ms)
     const qint64 cel = teraz + qMax<qint64>(0, ms);
     // A handler may enable, disable, create or destroy timers, so look afresh each time.
     for (;;) {
-        TTimer *nast = nullptr;
-        for (TTimer *t : std::as_const(uzbrojone)) {
-            if (t->FTermin > cel)
-                continue;
-            if (!nast || t->FTermin < nast->FTermin
-                || (t->FTermin == nast->FTermin && t->FKolejnosc < nast->FKolejnosc))
-                nast = t;
-        }
-        if (!nast)
+        auto nast = uzbrojone.end();
+        for (auto i = uzbrojone.begin(); i != uzbrojone.end(); ++i)
+            if (i->Kiedy <= cel && (nast == uzbrojone.end() || *i < *nast))
+                nast = i;
+        if (nast == uzbrojone.end())
             break;
-        teraz = nast->FTermin;
-        nast->FTermin += nast->FInterval;
-        nast->FKolejnosc = NastepnyNumer();
-        nast->tik();
+        TTimer *t = nast.key();
+        teraz = nast->Kiedy;
+        *nast = {teraz + t->Interval(), ++licznik};
+        t->tik();
     }
     teraz = cel;
-}
-
-void ZegarTimerow::Zarejestruj(TTimer *t)
-{
-    timery.append(t);
-}
-
-void ZegarTimerow::Wyrejestruj(TTimer *t)
-{
-    timery.removeOne(t);
-    uzbrojone.remove(t);
 }
 
 void ZegarTimerow::Uzbroj(TTimer *t, bool on)
 {
     if (on)
-        uzbrojone.insert(t);
+        uzbrojone.insert(t, {teraz + t->Interval(), ++licznik});
     else
         uzbrojone.remove(t);
-}
-
-quint64 ZegarTimerow::NastepnyNumer()
-{
-    return ++licznik;
 }

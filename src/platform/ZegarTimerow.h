@@ -20,9 +20,6 @@ public:
 
 private:
     friend class TTimer;
-    static void Zarejestruj(TTimer *t);
-    static void Wyrejestruj(TTimer *t);
-    // In manual mode: the timer waits for its deadline (or no longer does).
+    // In manual mode: the timer waits for its deadline, one interval from now (or no longer waits).
     static void Uzbroj(TTimer *t, bool on);
-    static quint64 NastepnyNumer();
 };
