@@ -61,8 +61,6 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     setMouseTracking(true);
 
     lTytul = new TVxLabel(this);
-    // The storage finds the title by its name; the other parts need none.
-    lTytul->setObjectName(QStringLiteral("lTytul"));
     lTytul->SetAutoSize(false);
     lTytul->SetKolorLiter1(Kolor::clBlack);
     lTytul->SetKolorLiter2(Kolor::clWhite);
@@ -165,6 +163,11 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 }
 
 TNotatkaForm::~TNotatkaForm() = default;
+
+QObject *TNotatkaForm::TytulDoZapisu() const
+{
+    return lTytul;
+}
 
 // The one place the editors come to life: when editing first starts, not with every note.
 void TNotatkaForm::UtworzEdytory()

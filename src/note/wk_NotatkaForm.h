@@ -35,6 +35,8 @@ class TvxXMLNode;
 class TNotatkaForm final : public TForm
 {
     Q_OBJECT
+    // The storage finds the title by this name: a name of its own would cost every title memory.
+    Q_PROPERTY(QObject *lTytul READ TytulDoZapisu CONSTANT)
 public:
     explicit TNotatkaForm(QWidget *parent = nullptr);
     ~TNotatkaForm() override;
@@ -95,6 +97,7 @@ public:
     bool MyResize() const { return FMyResize; }
     // The title bar; the title editor lies over it while the title is edited.
     TVxLabel *lTytul = nullptr;
+    QObject *TytulDoZapisu() const;
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
     // Drawn into the title label, which takes their mouse (wk_NotatkaForm_Przyciski.cpp).

@@ -285,7 +285,8 @@ void TVxStorage::ZapiszWlasciwosci(TUchwyt &h)
         QString k, p;
         if (!RozdzielSciezke(linia, k, p))
             continue;
-        const QObject *c = ZnajdzKomponent(parent(), k);
+        QString nazwa;
+        const QObject *c = ZnajdzKomponent(parent(), k, &nazwa);
         const auto w = c ? ZnajdzWlasciwosc(c, p) : std::nullopt;
         if (!w)
             continue;
@@ -293,7 +294,7 @@ void TVxStorage::ZapiszWlasciwosci(TUchwyt &h)
         if (!tekst || (tekst->isEmpty() && !PustyTekstZapisywany(*w)))
             continue;
         // The key as the component and its class spell it, whatever the list says.
-        ZapiszWartosc(h, c->objectName() + u'.' + QString::fromLatin1(w->name()), *tekst);
+        ZapiszWartosc(h, nazwa + u'.' + QString::fromLatin1(w->name()), *tekst);
     }
 }
 

@@ -186,7 +186,7 @@ bool RozdzielSciezke(const QString &sciezka, QString &komponent, QString &wlasci
     return !komponent.isEmpty() && !wlasciwosc.isEmpty();
 }
 
-QObject *ZnajdzKomponent(const QObject *owner, const QString &name)
+QObject *ZnajdzKomponent(const QObject *owner, const QString &name, QString *nazwa)
 {
     if (!owner)
         return nullptr;
@@ -194,9 +194,18 @@ QObject *ZnajdzKomponent(const QObject *owner, const QString &name)
     const QString szukana = locale.toUpper(name);
     const QList<QObject *> wszystkie = owner->findChildren<QObject *>();
     for (QObject *o : wszystkie)
-        if (locale.toUpper(o->objectName()) == szukana)
+        if (locale.toUpper(o->objectName()) == szukana) {
+            if (nazwa)
+                *nazwa = o->objectName();
             return o;
-    return nullptr;
+        }
+    const std::optional<QMetaProperty> p = ZnajdzWlasciwosc(owner, name);
+    if (!p || !(p->metaType().flags() & QMetaType::PointerToQObject))
+        return nullptr;
+    QObject *o = p->read(owner).value<QObject *>();
+    if (o && nazwa)
+        *nazwa = QString::fromLatin1(p->name());
+    return o;
 }
 
 std::optional<QMetaProperty> ZnajdzWlasciwosc(const QObject *komponent, const QString &name)

@@ -15,7 +15,10 @@ bool RozdzielSciezke(const QString &sciezka, QString &komponent, QString &wlasci
 
 // The first object below `owner` (its children, recursively, in order) whose objectName
 // matches `name` after locale-aware upper-casing; the owner itself is not a candidate.
-QObject *ZnajdzKomponent(const QObject *owner, const QString &name);
+// Failing that, the object held by the owner's published object property of that name: a
+// part the owner publishes needs no name of its own. `nazwa` gets the name as the object or
+// the property spells it.
+QObject *ZnajdzKomponent(const QObject *owner, const QString &name, QString *nazwa = nullptr);
 
 // The first property of the object's class, inherited ones first, matching `name` the
 // same way; std::nullopt when there is none.

@@ -6,6 +6,18 @@
 
 #include <limits>
 
+// An owner that publishes a part instead of naming it.
+class Wlasciciel final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *Czesc READ czesc CONSTANT)
+    Q_PROPERTY(QObject *Pusta READ pusta CONSTANT)
+public:
+    QObject *Czesc = nullptr;
+    QObject *czesc() const { return Czesc; }
+    QObject *pusta() const { return nullptr; }
+};
+
 // The text forms of every property kind, written and read back.
 class TstWlasciwosci : public QObject
 {
@@ -61,6 +73,24 @@ private slots:
         QVERIFY(!ZnajdzWlasciwosc(panel, QStringLiteral("Font.Size")));
         // Inherited properties are published too.
         QVERIFY(ZnajdzWlasciwosc(panel, QStringLiteral("objectname")));
+    }
+
+    void komponentZWlasciwosciWlasciciela()
+    {
+        // A published part is found by the property's name, which is also the name it is stored
+        // under; a child of that name comes first; a property that holds no object or no part
+        // is no component.
+        Wlasciciel w;
+        auto *czesc = new Komponent(QString(), &w);
+        w.Czesc = czesc;
+        QString nazwa;
+        QCOMPARE(ZnajdzKomponent(&w, QStringLiteral("CZESC"), &nazwa), czesc);
+        QCOMPARE(nazwa, QStringLiteral("Czesc"));
+        auto *imiennik = new Komponent(QStringLiteral("czesc"), &w);
+        QCOMPARE(ZnajdzKomponent(&w, QStringLiteral("Czesc"), &nazwa), imiennik);
+        QCOMPARE(nazwa, QStringLiteral("czesc"));
+        QCOMPARE(ZnajdzKomponent(&w, QStringLiteral("Pusta")), nullptr);
+        QCOMPARE(ZnajdzKomponent(&w, QStringLiteral("objectName")), nullptr);
     }
 
     void jakoTekst_data()
