@@ -120,6 +120,9 @@ void TNotatkaForm::UstawRozmiar()
     // the end of the body would be cut off at the bottom.
     if (!FZlozona)
         h += qMax(FPomiarTresci.Wysokosc(w - 4 - lTresc->PrzesTekstuX()), 16);
+    // Line by line the measures keep a copy of the body: worth it only while it is typed.
+    if (!FEdycjaTresci)
+        FPomiarTresci.Zapomnij();
     h = qMax(h, 16);
     resize(w, h);
     Rozmiesc();
