@@ -4,7 +4,9 @@
 #include "TPulpit.h"
 #include "VxStorage_proc.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QList>
 
 namespace {
 const QString cWidth = QStringLiteral("Width");
@@ -21,6 +23,13 @@ int stanOkna(const QWidget &w)
         return 2;
     return 0;
 }
+
+// The storages of forms: one listener for the monitors tells them all, not one each.
+QList<TVxStorage *> &zFormami()
+{
+    static QList<TVxStorage *> lista;
+    return lista;
+}
 } // namespace
 
 TVxStorage::TVxStorage(QObject *AOwner)
@@ -36,13 +45,25 @@ TVxStorage::TVxStorage(QObject *AOwner)
     FForma->OnShow = [this](QObject *Sender) { MyFormShow(Sender); };
     FForma->OnCloseQuery = [this](QObject *Sender, bool &CanClose) { MyFormCloseQuery(Sender, CanClose); };
     FForma->OnMove = [this](QObject *Sender) { MyFormMove(Sender); };
-    TPulpit::PoZmianieMonitorow(this, [this] { MonitoryZmienione(); });
+    static const bool sluchacz = [] {
+        TPulpit::PoZmianieMonitorow(QCoreApplication::instance(), [] {
+            // A form moved by one of them may end the life of another's.
+            const QList<TVxStorage *> kopia = zFormami();
+            for (TVxStorage *s : kopia)
+                if (zFormami().contains(s))
+                    s->MonitoryZmienione();
+        });
+        return true;
+    }();
+    Q_UNUSED(sluchacz);
+    zFormami().append(this);
 }
 
 TVxStorage::~TVxStorage()
 {
     if (!FForma)
         return;
+    zFormami().removeOne(this);
     FForma->OnShow = std::move(FSaveFormShow);
     FForma->OnCloseQuery = std::move(FSaveFormCloseQuery);
     FForma->OnMove = std::move(FSaveFormMove);

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -151,7 +150,8 @@ private:
     std::function<void(QObject *)> FSaveFormShow;
     std::function<void(QObject *, bool &)> FSaveFormCloseQuery;
     std::function<void(QObject *)> FSaveFormMove;
-    QPointer<TForm> FForma;
+    // The form that owns this storage: it deletes its components while it is still whole.
+    TForm *FForma = nullptr;
     // Where the program last placed the form (the window manager may have moved it since).
     QPoint FMiejsceWlasne;
     bool FMiejsceWlasneZnane = false;
