@@ -6,10 +6,10 @@
 
 QString TPrzyciskTytulu::toolTip() const
 {
-    return QCoreApplication::translate("TNotatkaForm", FPodpowiedz);
+    return QCoreApplication::translate("TNotatkaForm", FOpis->Podpowiedz);
 }
 
 QIcon TPrzyciskTytulu::icon() const
 {
-    return IkonaWspolna(QString::fromLatin1(FIkona));
+    return IkonaWspolna(QString::fromLatin1(FOpis->Ikona));
 }

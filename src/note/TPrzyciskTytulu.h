@@ -11,16 +11,19 @@
 class TPrzyciskTytulu final
 {
 public:
-    // podpowiedz: the hint's Polish source text, translated in the note's context when shown;
-    // ikona: the picture's resource path. All three are literals: a note keeps four buttons.
-    constexpr TPrzyciskTytulu(const char *nazwa, const char *podpowiedz, const char *ikona)
-        : FNazwa(nazwa)
-        , FPodpowiedz(podpowiedz)
-        , FIkona(ikona)
+    // What every note's button of a kind shares. Podpowiedz: the hint's Polish source text,
+    // translated in the note's context when shown; Ikona: the picture's resource path.
+    struct TOpis {
+        const char *Nazwa;
+        const char *Podpowiedz;
+        const char *Ikona;
+    };
+    constexpr explicit TPrzyciskTytulu(const TOpis &opis)
+        : FOpis(&opis)
     {
     }
 
-    QString objectName() const { return QString::fromLatin1(FNazwa); }
+    QString objectName() const { return QString::fromLatin1(FOpis->Nazwa); }
     QString toolTip() const;
     // The program's one copy of the picture.
     QIcon icon() const;
@@ -40,9 +43,7 @@ public:
     void setGeometry(const QRect &r) { FGeometria = r; }
 
 private:
-    const char *FNazwa;
-    const char *FPodpowiedz;
-    const char *FIkona;
+    const TOpis *FOpis;
     QRect FGeometria;
     bool FUkryty = false;
 };

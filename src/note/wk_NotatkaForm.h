@@ -101,15 +101,19 @@ public:
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
     // Drawn into the title label, which takes their mouse (wk_NotatkaForm_Przyciski.cpp).
-    TPrzyciskTytulu sbStayOnTop_Wlacz{"sbStayOnTop_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zawsze na wierzchu"),
-                                      ":/note/na-wierzchu-wlacz.svg"};
-    TPrzyciskTytulu sbStayOnTop_Wylacz{"sbStayOnTop_Wylacz",
-                                       QT_TRANSLATE_NOOP("TNotatkaForm", "Wyłącz Zawsze na wierzchu"),
-                                       ":/note/na-wierzchu-wylacz.svg"};
-    TPrzyciskTytulu sbZablokuj_Wylacz{"sbZablokuj_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Odblokuj wiszkę"),
-                                      ":/note/odblokuj.svg"};
-    TPrzyciskTytulu sbZablokuj_Wlacz{"sbZablokuj_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zablokuj wiszkę"),
-                                     ":/note/zablokuj.svg"};
+    static constexpr TPrzyciskTytulu::TOpis opisStayOnTop_Wlacz{
+        "sbStayOnTop_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zawsze na wierzchu"), ":/note/na-wierzchu-wlacz.svg"};
+    static constexpr TPrzyciskTytulu::TOpis opisStayOnTop_Wylacz{
+        "sbStayOnTop_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Wyłącz Zawsze na wierzchu"),
+        ":/note/na-wierzchu-wylacz.svg"};
+    static constexpr TPrzyciskTytulu::TOpis opisZablokuj_Wylacz{
+        "sbZablokuj_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Odblokuj wiszkę"), ":/note/odblokuj.svg"};
+    static constexpr TPrzyciskTytulu::TOpis opisZablokuj_Wlacz{
+        "sbZablokuj_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zablokuj wiszkę"), ":/note/zablokuj.svg"};
+    TPrzyciskTytulu sbStayOnTop_Wlacz{opisStayOnTop_Wlacz};
+    TPrzyciskTytulu sbStayOnTop_Wylacz{opisStayOnTop_Wylacz};
+    TPrzyciskTytulu sbZablokuj_Wylacz{opisZablokuj_Wylacz};
+    TPrzyciskTytulu sbZablokuj_Wlacz{opisZablokuj_Wlacz};
     TVxLabel *lTresc = nullptr;
     QPlainTextEdit *mTresc = nullptr;
     // The menu and its items exist from UtworzMenu on; null until then.
