@@ -45,7 +45,7 @@ void BM_Notatka(benchmark::State &state)
     nf->lTresc->SetCaption(dlugaTresc());
     nf->show();
     nf->UtworzMenu();
-    nf->Edytujtre1->trigger();
+    nf->Menu->Edytujtre1->trigger();
     nf->mTresc->moveCursor(QTextCursor::End);
     for (auto _ : state)
         klawisz(nf->mTresc);

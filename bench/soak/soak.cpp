@@ -104,7 +104,7 @@ void alarm(TNotatkaForm *nf, bool wlaczony, double moment)
         std::fprintf(stderr, "soak: no alarm dialog\n");
         std::exit(2);
     });
-    nf->Alarm1->trigger();
+    nf->Menu->Alarm1->trigger();
 }
 
 struct Stan

@@ -116,22 +116,26 @@ public:
     TPrzyciskTytulu sbZablokuj_Wlacz{opisZablokuj_Wlacz};
     TVxLabel *lTresc = nullptr;
     QPlainTextEdit *mTresc = nullptr;
-    // The menu and its items exist from UtworzMenu on; null until then.
-    QMenu *PopupMenu1 = nullptr;
-    QAction *Dodaj1 = nullptr;
-    QAction *Dodajzeschowka1 = nullptr;
-    QAction *Edytujtytu1 = nullptr;
-    QAction *Edytujtre1 = nullptr;
-    QAction *Alarm1 = nullptr;
-    QAction *Zawszenawierzchu1 = nullptr;
-    QAction *Zablokowana1 = nullptr;
-    QAction *Automatycznyrozmiar1 = nullptr;
-    QAction *Zwinita1 = nullptr;
-    QAction *ytudoschowka1 = nullptr;
-    QAction *redoschowka1 = nullptr;
-    QAction *Usu1 = nullptr;
-    // Menu pictures: 0 "Usuń", 1 "Nowa wiszka".
-    QList<QIcon> ImageList1;
+    // The pop-up menu, its items and pictures exist from UtworzMenu on (Menu is null until
+    // then): a note whose menu never opens keeps no pointers to them.
+    struct TMenuWiszki {
+        QMenu *PopupMenu1 = nullptr;
+        QAction *Dodaj1 = nullptr;
+        QAction *Dodajzeschowka1 = nullptr;
+        QAction *Edytujtytu1 = nullptr;
+        QAction *Edytujtre1 = nullptr;
+        QAction *Alarm1 = nullptr;
+        QAction *Zawszenawierzchu1 = nullptr;
+        QAction *Zablokowana1 = nullptr;
+        QAction *Automatycznyrozmiar1 = nullptr;
+        QAction *Zwinita1 = nullptr;
+        QAction *ytudoschowka1 = nullptr;
+        QAction *redoschowka1 = nullptr;
+        QAction *Usu1 = nullptr;
+        // Menu pictures: 0 "Usuń", 1 "Nowa wiszka".
+        QList<QIcon> ImageList1;
+    };
+    std::unique_ptr<TMenuWiszki> Menu;
     TTimer TimerAlphaPlus;
     TTimer TimerAlphaMinus;
     TTimer TimerAlphaPokaz;

@@ -75,67 +75,70 @@ void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
 
 void TNotatkaForm::UtworzMenu()
 {
-    if (PopupMenu1)
+    if (Menu)
         return;
-    ImageList1 = {IkonaWspolna(QStringLiteral(":/note/menu-usun.svg")),
+    Menu = std::make_unique<TMenuWiszki>();
+    TMenuWiszki &m = *Menu;
+    m.ImageList1 = {IkonaWspolna(QStringLiteral(":/note/menu-usun.svg")),
                   IkonaWspolna(QStringLiteral(":/note/menu-nowa.svg"))};
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto pozycja = [this](const char *nazwa, const QString &tekst, auto akcja,
+    m.PopupMenu1 = new QMenu(this);
+    m.PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto pozycja = [this, &m](const char *nazwa, const QString &tekst, auto akcja,
                                 bool przelacznik = false) {
-        QAction *a = PopupMenu1->addAction(tekst, this, akcja);
+        QAction *a = m.PopupMenu1->addAction(tekst, this, akcja);
         a->setObjectName(QLatin1String(nazwa));
         a->setCheckable(przelacznik);
         return a;
     };
-    const auto separator = [this](const char *nazwa) {
-        PopupMenu1->addSeparator()->setObjectName(QLatin1String(nazwa));
+    const auto separator = [&m](const char *nazwa) {
+        m.PopupMenu1->addSeparator()->setObjectName(QLatin1String(nazwa));
     };
-    Dodaj1 = pozycja("Dodaj1", tr("Nowa wiszka"), [] {
+    m.Dodaj1 = pozycja("Dodaj1", tr("Nowa wiszka"), [] {
         if (MainForm)
             MainForm->Wiszka_Nowa();
     });
-    Dodaj1->setIcon(ImageList1[1]);
-    Dodajzeschowka1 = pozycja("Dodajzeschowka1", tr("Nowa ze schowka"),
-                              [this] { Dodajzeschowka1Click(); });
+    m.Dodaj1->setIcon(m.ImageList1[1]);
+    m.Dodajzeschowka1 = pozycja("Dodajzeschowka1", tr("Nowa ze schowka"),
+                                [this] { Dodajzeschowka1Click(); });
     separator("N4");
-    Edytujtytu1 = pozycja("Edytujtytu1", tr("Edytuj tytuł"), [this] { Edytujtytu1Click(); });
-    Edytujtre1 = pozycja("Edytujtre1", tr("Edytuj treść"), [this] { Edytujtre1Click(); });
+    m.Edytujtytu1 = pozycja("Edytujtytu1", tr("Edytuj tytuł"), [this] { Edytujtytu1Click(); });
+    m.Edytujtre1 = pozycja("Edytujtre1", tr("Edytuj treść"), [this] { Edytujtre1Click(); });
     separator("N5");
-    Alarm1 = pozycja("Alarm1", tr("Alarm"), [this] { Alarm1Click(); }, true);
+    m.Alarm1 = pozycja("Alarm1", tr("Alarm"), [this] { Alarm1Click(); }, true);
     separator("N2");
-    Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", tr("Zawsze na wierzchu"),
-                                [this] { SetStayOnTop(!FStayOnTop); }, true);
-    Zablokowana1 = pozycja("Zablokowana1", tr("Zablokowana"),
-                           [this] { SetZablokowana(!FZablokowana); }, true);
-    Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", tr("Automatyczny rozmiar"),
-                                   [this] { SetAutoRozmiar(!FAutoRozmiar); }, true);
-    Zwinita1 = pozycja("Zwinita1", tr("Zwinięta"), [this] { SetZlozona(!FZlozona); }, true);
+    m.Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", tr("Zawsze na wierzchu"),
+                                  [this] { SetStayOnTop(!FStayOnTop); }, true);
+    m.Zablokowana1 = pozycja("Zablokowana1", tr("Zablokowana"),
+                             [this] { SetZablokowana(!FZablokowana); }, true);
+    m.Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", tr("Automatyczny rozmiar"),
+                                     [this] { SetAutoRozmiar(!FAutoRozmiar); }, true);
+    m.Zwinita1 = pozycja("Zwinita1", tr("Zwinięta"), [this] { SetZlozona(!FZlozona); }, true);
     separator("N1");
-    ytudoschowka1 = pozycja("ytudoschowka1", tr("Tytuł -> do schowka"),
-                            [this] { TytulDoSchowka(); });
-    redoschowka1 = pozycja("redoschowka1", tr("Treść -> do schowka"),
-                           [this] { TrescDoSchowka(); });
+    m.ytudoschowka1 = pozycja("ytudoschowka1", tr("Tytuł -> do schowka"),
+                              [this] { TytulDoSchowka(); });
+    m.redoschowka1 = pozycja("redoschowka1", tr("Treść -> do schowka"),
+                             [this] { TrescDoSchowka(); });
     separator("N3");
-    Usu1 = pozycja("Usu1", tr("Usuń"), [this] { Usun(); });
-    Usu1->setIcon(ImageList1[0]);
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+    m.Usu1 = pozycja("Usu1", tr("Usuń"), [this] { Usun(); });
+    m.Usu1->setIcon(m.ImageList1[0]);
+    connect(m.PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     // The menu holds the pointer while it is open; once it has gone, see where the pointer is.
-    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+    connect(m.PopupMenu1, &QMenu::aboutToHide, this, [this] {
         QMetaObject::invokeMethod(this, &TNotatkaForm::SprawdzWyjscieMyszy, Qt::QueuedConnection);
     });
 }
 
 void TNotatkaForm::PopupMenu1Popup()
 {
-    Zawszenawierzchu1->setChecked(FStayOnTop);
-    Zwinita1->setChecked(FZlozona);
-    Zwinita1->setEnabled(FAutoRozmiar);
-    Automatycznyrozmiar1->setChecked(FAutoRozmiar);
-    Zablokowana1->setChecked(FZablokowana);
-    Edytujtytu1->setVisible(!FEdycjaTytulu);
-    Edytujtre1->setVisible(!(FEdycjaTresci || FZlozona));
-    Alarm1->setChecked(FAlarm_Dziala);
+    const TMenuWiszki &m = *Menu;
+    m.Zawszenawierzchu1->setChecked(FStayOnTop);
+    m.Zwinita1->setChecked(FZlozona);
+    m.Zwinita1->setEnabled(FAutoRozmiar);
+    m.Automatycznyrozmiar1->setChecked(FAutoRozmiar);
+    m.Zablokowana1->setChecked(FZablokowana);
+    m.Edytujtytu1->setVisible(!FEdycjaTytulu);
+    m.Edytujtre1->setVisible(!(FEdycjaTresci || FZlozona));
+    m.Alarm1->setChecked(FAlarm_Dziala);
 }
 
 void TNotatkaForm::Dodajzeschowka1Click()

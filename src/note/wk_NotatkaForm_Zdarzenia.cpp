@@ -86,7 +86,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         if (watched == lTytul && PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
             return true; // a title-bar button has no menu
         UtworzMenu();
-        PopupMenu1->popup(QCursor::pos());
+        Menu->PopupMenu1->popup(QCursor::pos());
         return true;
     case QEvent::FocusOut:
         // A pop-up menu borrows the focus for a while; that ends no editing.

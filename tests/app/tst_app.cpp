@@ -467,8 +467,8 @@ void TestApp::utrataAktywnosciKonczyEdycje()
     TNotatkaForm *b = mf.Wiszka_Nowa();
     a->UtworzMenu();
     b->UtworzMenu();
-    a->Edytujtytu1->trigger();
-    b->Edytujtre1->trigger();
+    a->Menu->Edytujtytu1->trigger();
+    b->Menu->Edytujtre1->trigger();
     QVERIFY(a->EdycjaTytulu() && b->EdycjaTresci());
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     QVERIFY(!a->EdycjaTytulu());

@@ -172,7 +172,7 @@ private slots:
         QCoreApplication::processEvents(); // the start's activation is over
         if (edycja) {
             nf->UtworzMenu();
-            nf->Edytujtre1->trigger();
+            nf->Menu->Edytujtre1->trigger();
             if (lokalne)
                 nf->mTresc->setPlainText(QStringLiteral("lokalna"));
         } else if (lokalne) {
@@ -210,9 +210,9 @@ private slots:
         nf->activateWindow();
         QCoreApplication::processEvents(); // the second note's activation is over
         nf->UtworzMenu();
-        nf->Edytujtre1->trigger();
+        nf->Menu->Edytujtre1->trigger();
         nf->MyOnDeactivate(); // saved at 100,100
-        nf->Edytujtre1->trigger();
+        nf->Menu->Edytujtre1->trigger();
         nf->mTresc->setPlainText(QStringLiteral("lokalna"));
         innaWersjaNotatki(nf->Plik, QStringLiteral("zdalny tytuł"), std::nullopt);
         podmien(PlikTresci(nf->Plik), tresc(QStringLiteral("zdalna")));
@@ -392,7 +392,7 @@ private slots:
         nf->lTresc->SetCaption(QStringLiteral("do kosza\r\n"));
         nf->Zapisz();
         nf->UtworzMenu();
-        nf->Usu1->trigger();
+        nf->Menu->Usu1->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         cisza();
         QVERIFY(Notatki().isEmpty());

@@ -98,18 +98,18 @@ class TstNote : public QObject
     static void utworzEdytory(TNotatkaForm *nf)
     {
         nf->UtworzMenu();
-        nf->Edytujtytu1->trigger();
-        nf->Edytujtre1->trigger();
+        nf->Menu->Edytujtytu1->trigger();
+        nf->Menu->Edytujtre1->trigger();
         nf->MyOnDeactivate();
         QVERIFY(nf->eTytul && nf->mTresc);
         QVERIFY(!nf->EdycjaTytulu() && !nf->EdycjaTresci());
     }
 
     // A menu item; the menu is built when it is first asked for.
-    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::*p)
+    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::TMenuWiszki::*p)
     {
         nf->UtworzMenu();
-        return nf->*p;
+        return nf->Menu.get()->*p;
     }
 
     // Answers the next modal message box, keeping its text.
@@ -790,7 +790,7 @@ private slots:
         else if (jak == "click-title")
             QTest::mouseClick(nf->lTytul, Qt::LeftButton);
         else if (jak == "menu-body")
-            pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
+            pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
         else if (jak == "form") {
             QEvent e(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(nf, &e);
@@ -826,7 +826,7 @@ private slots:
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
         nf->UtworzMenu();
-        pozycja(nf, &TNotatkaForm::Edytujtytu1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtytu1)->trigger();
         QCOMPARE(nf->width(), 70);
         int poprzednia = nf->width();
         for (int i = 0; i < 40; ++i) {
@@ -838,7 +838,7 @@ private slots:
         QCOMPARE(nf->width(), 210);
         QVERIFY(nf->EdycjaTytulu());
 
-        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger(); // the focus moves into the body: the title's editing ends
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger(); // the focus moves into the body: the title's editing ends
         QVERIFY(!nf->EdycjaTytulu());
         const int wysokosc = nf->height();
         QTest::keyClick(nf->mTresc, Qt::Key_Return);
@@ -877,7 +877,7 @@ private slots:
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
         // Typing keeps every character but the one typed in as it was.
-        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
         QTest::keyClick(nf->mTresc, Qt::Key_Home, Qt::ControlModifier);
         pisz(nf->mTresc, QStringLiteral("!"));
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
@@ -931,7 +931,7 @@ private slots:
         nf->SetZlozona(false); // lays the note out for its text
         QImage przed = obraz(etykieta);
 
-        pozycja(nf, tytul ? &TNotatkaForm::Edytujtytu1 : &TNotatkaForm::Edytujtre1)->trigger();
+        pozycja(nf, tytul ? &TNotatkaForm::TMenuWiszki::Edytujtytu1 : &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
         QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         if (pisany)
             pisz(edytor, tekst);
@@ -980,7 +980,7 @@ private slots:
         for (int i = 0; i < linie; ++i)
             l << QStringLiteral("linia %1").arg(i + 1);
         nf->lTresc->SetCaption(l.join(QStringLiteral("\r\n")));
-        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(nf->mTresc->verticalScrollBar()->isVisible(), pasek);
         QCOMPARE(nf->mTresc->horizontalScrollBar()->isVisible(), false);
@@ -1067,7 +1067,7 @@ private slots:
     {
         const QString nazwa = nowyPlik();
         QPointer<TNotatkaForm> nf = otworz(nazwa);
-        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
         // A folder where the body file should be: the file cannot be replaced.
         QVERIFY(QFile::remove(PlikTresci(nazwa)));
         QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
@@ -1087,7 +1087,7 @@ private slots:
 
         // Once the file can be written, typing is saved again.
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
-        pozycja(nf, &TNotatkaForm::Edytujtre1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
         pisz(nf->mTresc, QStringLiteral("!"));
         ZegarTimerow::Uplyw(2000);
         QVERIFY(czytajPlik(PlikTresci(nazwa)).contains(QStringLiteral("ważne").toUtf8()));

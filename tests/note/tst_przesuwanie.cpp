@@ -91,10 +91,10 @@ class TstPrzesuwanie : public QObject
     }
 
     // The note with its menu built, as its first opening builds it.
-    static TNotatkaForm *zMenu(TNotatkaForm *nf)
+    static TNotatkaForm::TMenuWiszki *zMenu(TNotatkaForm *nf)
     {
         nf->UtworzMenu();
-        return nf;
+        return nf->Menu.get();
     }
 
     // The menu as the right button opens it on the label.
@@ -102,7 +102,7 @@ class TstPrzesuwanie : public QObject
     {
         QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), nf->lTytul->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(nf->lTytul, &e);
-        QVERIFY(nf->PopupMenu1 && nf->PopupMenu1->isVisible());
+        QVERIFY(nf->Menu && nf->Menu->PopupMenu1->isVisible());
     }
 
     int LiczbaNotatek() const
@@ -317,12 +317,12 @@ private slots:
     void menuPozycje()
     {
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
-        QVERIFY(!nf->PopupMenu1); // built when it first opens
+        QVERIFY(!nf->Menu); // built when it first opens
         OtworzMenu(nf);
-        nf->PopupMenu1->close();
+        nf->Menu->PopupMenu1->close();
         QStringList nazwy;
         QStringList teksty;
-        for (const QAction *a : nf->PopupMenu1->actions()) {
+        for (const QAction *a : nf->Menu->PopupMenu1->actions()) {
             nazwy << a->objectName();
             teksty << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }
@@ -334,15 +334,15 @@ private slots:
                                       "-", "Alarm", "-", "Zawsze na wierzchu", "Zablokowana",
                                       "Automatyczny rozmiar", "Zwinięta", "-", "Tytuł -> do schowka",
                                       "Treść -> do schowka", "-", "Usuń"}));
-        QCOMPARE(nf->ImageList1.size(), 2);
-        QCOMPARE(nf->Usu1->icon().cacheKey(), nf->ImageList1[0].cacheKey());
-        QCOMPARE(nf->Dodaj1->icon().cacheKey(), nf->ImageList1[1].cacheKey());
-        for (const QIcon &i : nf->ImageList1)
+        QCOMPARE(nf->Menu->ImageList1.size(), 2);
+        QCOMPARE(nf->Menu->Usu1->icon().cacheKey(), nf->Menu->ImageList1[0].cacheKey());
+        QCOMPARE(nf->Menu->Dodaj1->icon().cacheKey(), nf->Menu->ImageList1[1].cacheKey());
+        for (const QIcon &i : nf->Menu->ImageList1)
             QVERIFY(!i.pixmap(16, 16).isNull());
         // One picture for all notes: another note's menu shows the same icons.
-        TNotatkaForm *inna = zMenu(FMainForm->Wiszka_Nowa());
-        QCOMPARE(inna->ImageList1[0].cacheKey(), nf->ImageList1[0].cacheKey());
-        QCOMPARE(inna->ImageList1[1].cacheKey(), nf->ImageList1[1].cacheKey());
+        const TNotatkaForm::TMenuWiszki *inna = zMenu(FMainForm->Wiszka_Nowa());
+        QCOMPARE(inna->ImageList1[0].cacheKey(), nf->Menu->ImageList1[0].cacheKey());
+        QCOMPARE(inna->ImageList1[1].cacheKey(), nf->Menu->ImageList1[1].cacheKey());
     }
 
     void menuStany_data()
@@ -372,7 +372,7 @@ private slots:
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
         if (menuPrzed) {
             OtworzMenu(nf);
-            nf->PopupMenu1->close();
+            nf->Menu->PopupMenu1->close();
         }
         if (s.contains("alarm")) {
             // The alarm's flag comes from the note file.
@@ -396,12 +396,12 @@ private slots:
         if (s.contains("body"))
             QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
         QVERIFY(nf->EdycjaTytulu() == s.contains("title") && nf->EdycjaTresci() == s.contains("body"));
-        QCOMPARE(nf->PopupMenu1 != nullptr, menuPrzed);
+        QCOMPARE(nf->Menu != nullptr, menuPrzed);
         const QStringList z = zaznaczone.split(u' ', Qt::SkipEmptyParts);
         const QStringList u = ukryte.split(u' ', Qt::SkipEmptyParts);
         const QStringList w = wylaczone.split(u' ', Qt::SkipEmptyParts);
         // The states the menu sets are set at each opening, whatever the last one left.
-        for (QAction *a : menuPrzed ? nf->PopupMenu1->actions() : QList<QAction *>()) {
+        for (QAction *a : menuPrzed ? nf->Menu->PopupMenu1->actions() : QList<QAction *>()) {
             const QString n = a->objectName();
             if (a->isCheckable())
                 a->setChecked(!z.contains(n));
@@ -412,7 +412,7 @@ private slots:
         }
         OtworzMenu(nf);
         QStringList zaznaczoneTeraz;
-        for (const QAction *a : nf->PopupMenu1->actions()) {
+        for (const QAction *a : nf->Menu->PopupMenu1->actions()) {
             const QString n = a->objectName();
             if (a->isChecked())
                 zaznaczoneTeraz << n;
@@ -423,7 +423,7 @@ private slots:
             QVERIFY2(a->isEnabled() == (a->isVisible() && !w.contains(n)), qPrintable(n));
         }
         QCOMPARE(zaznaczoneTeraz, z);
-        nf->PopupMenu1->close();
+        nf->Menu->PopupMenu1->close();
     }
 
     void menuPrzelaczaFlagi()
@@ -445,9 +445,9 @@ private slots:
         // Without automatic size the collapse is greyed out and does nothing.
         zMenu(nf)->Automatycznyrozmiar1->trigger();
         OtworzMenu(nf);
-        nf->Zwinita1->trigger();
+        nf->Menu->Zwinita1->trigger();
         QVERIFY(!nf->Zlozona());
-        nf->PopupMenu1->close();
+        nf->Menu->PopupMenu1->close();
     }
 
     void nowaIUsun()

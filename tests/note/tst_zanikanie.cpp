@@ -78,10 +78,10 @@ class TstZanikanie : public QObject
     Q_OBJECT
 
     // A menu item; the menu is built when it is first asked for.
-    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::*p)
+    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::TMenuWiszki::*p)
     {
         nf->UtworzMenu();
-        return nf->*p;
+        return nf->Menu.get()->*p;
     }
     QTemporaryDir FDir;
     QPointer<TNotatkaForm> nf;
@@ -114,7 +114,7 @@ class TstZanikanie : public QObject
             f->dtpGodzina->setTime(chwila.time());
             f->bbOK->click();
         });
-        pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
     }
 
     bool wygladAlarmu() const { return nf->lTytul->KolorTla1() == tloAlarmu; }
@@ -171,18 +171,18 @@ class TstZanikanie : public QObject
         }
         case 'M': { // the menu opened and left by Escape, or by picking "Tytuł -> do schowka"
             nf->UtworzMenu();
-            QMenu *m = nf->PopupMenu1;
+            QMenu *m = nf->Menu->PopupMenu1;
             m->popup(QCursor::pos());
             QVERIFY(QTest::qWaitForWindowExposed(m));
             if (r == u"e")
                 QTest::keyClick(m, Qt::Key_Escape);
             else
-                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(nf->ytudoschowka1).center());
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(nf->Menu->ytudoschowka1).center());
             QTRY_VERIFY(!m->isVisible());
             QCoreApplication::processEvents();
             break;
         }
-        case 'e': pozycja(nf, &TNotatkaForm::Edytujtytu1)->trigger(); break;
+        case 'e': pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtytu1)->trigger(); break;
         case 'E': QCOMPARE(nf->EdycjaTytulu(), n != 0); break;
         case 'd': nf->MyOnDeactivate(); break;
         case 'l': nf->SetZablokowana(n != 0); break;
@@ -195,10 +195,10 @@ class TstZanikanie : public QObject
         case 'A':
             if (r == u"=") { // confirmed unchanged
                 wDialogu([](TAlarmSetForm *f) { f->bbOK->click(); });
-                pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
+                pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
             } else if (r == u"c") {
                 wDialogu([](TAlarmSetForm *f) { f->bbAnuluj->click(); });
-                pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
+                pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
             } else if (r == u"x") {
                 alarm(false, 0);
             } else {
@@ -369,7 +369,7 @@ private slots:
             f->dtpGodzina->setTime(QTime(20, 42));
             f->bbOK->click();
         });
-        pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
         QCOMPARE(nf->Alarm_DateTime(), 40569.8625);
         TvxXML xml;
         QVERIFY(xml.LoadFromFile(nf->Plik));
@@ -400,7 +400,7 @@ private slots:
             QCOMPARE(f->mcData->selectedDate(), QDate(2011, 1, 26));
             f->bbAnuluj->click();
         });
-        pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
         QVERIFY(!nf->Alarm_Dziala());
         QCOMPARE(nf->Alarm_DateTime(), poczatek);
     }
@@ -426,7 +426,7 @@ private slots:
             else // to the time picker: the form sees the key first
                 QTest::keyClick(f->dtpGodzina, Qt::Key(klawisz));
         });
-        pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
+        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
         QCOMPARE(nf->Alarm_Dziala(), potwierdzony);
     }
 
@@ -443,7 +443,7 @@ private slots:
         };
         for (int i = 0; i < 3; ++i) {
             wDialogu(przesun);
-            pozycja(nf, &TNotatkaForm::Alarm1)->trigger();
+            pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
         }
         QCOMPARE(miejsca, QList<QPoint>({QPoint(0, 0), QPoint(150, 100), QPoint(300, 200)}));
         const TvxXMLNode *sekcja = GlobalnyWspolnyXML.FXml->NodeByName(QStringLiteral("AlarmSetForm"));
