@@ -2,12 +2,11 @@
 
 #include "TColor.h"
 #include "TFont.h"
+#include "TZdarzenie.h"
 #include "ut_graf.h"
 
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 class QPainter;
 
@@ -93,10 +92,10 @@ public:
     QSize sizeHint() const override;
 
     // After the label has painted itself its owner may draw over it, on the same canvas.
-    std::function<void(QPainter &Canvas)> OnPaint;
+    TZdarzenie<void(QPainter &Canvas)> OnPaint;
     // Sees each of the label's events first, as an event filter would, without the extra
     // object data a filter costs the label; true: handled, the label does not see it.
-    std::function<bool(QEvent *Event)> OnZdarzenie;
+    TZdarzenie<bool(QEvent *Event)> OnZdarzenie;
 
 protected:
     bool event(QEvent *Event) override;

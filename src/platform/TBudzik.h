@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "TZdarzenie.h"
 
 // One alarm waiting for its moment. All waiting alarms of the program are checked by one
 // coarse timer that wakes at the earlier of the first moment due and the next 10-second
@@ -29,7 +29,7 @@ public:
     static int Czekajace();
     static int DoSprawdzenia();
 
-    std::function<void()> OnTimer;
+    TZdarzenie<void()> OnTimer;
 
 private:
     bool FEnabled = false;

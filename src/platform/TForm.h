@@ -1,9 +1,9 @@
 #pragma once
 
+#include "TZdarzenie.h"
+
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -33,10 +33,10 @@ class TForm : public QWidget
 {
     Q_OBJECT
 public:
-    using TNotifyEvent = std::function<void(QObject *Sender)>;
-    using TCloseQueryEvent = std::function<void(QObject *Sender, bool &CanClose)>;
-    using TCloseEvent = std::function<void(QObject *Sender, TCloseAction &Action)>;
-    using TKeyEvent = std::function<void(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)>;
+    using TNotifyEvent = TZdarzenie<void(QObject *Sender)>;
+    using TCloseQueryEvent = TZdarzenie<void(QObject *Sender, bool &CanClose)>;
+    using TCloseEvent = TZdarzenie<void(QObject *Sender, TCloseAction &Action)>;
+    using TKeyEvent = TZdarzenie<void(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift)>;
 
     explicit TForm(QWidget *parent = nullptr, Qt::WindowFlags f = {});
     ~TForm() override;

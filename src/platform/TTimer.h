@@ -1,9 +1,9 @@
 #pragma once
 
+#include "TZdarzenie.h"
+
 #include <QList>
 #include <QtCore/qnamespace.h>
-
-#include <functional>
 
 // A timer with Enabled and Interval: enabling a running timer does not restart its
 // countdown, changing the interval of a running one does, and interval 0 never fires
@@ -22,7 +22,7 @@ public:
     int Interval() const { return FInterval; }
     void SetInterval(int value);
 
-    std::function<void()> OnTimer;
+    TZdarzenie<void()> OnTimer;
 
 private:
     friend class ZegarTimerow;

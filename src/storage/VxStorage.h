@@ -1,12 +1,13 @@
 #pragma once
 
+#include "TZdarzenie.h"
+
 #include <QFlags>
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,7 +42,7 @@ public:
         TUserItemType Typ = tiString;
     };
     using TItemsUserStore = QList<TUserItemStore>;
-    using TOnDataSaveWszProc = std::function<void(QObject *Sender)>;
+    using TOnDataSaveWszProc = TZdarzenie<void(QObject *Sender)>;
 
     // sriKomponenty: the form's position and size, then the listed properties;
     // sriZmienne: the user variables.
@@ -147,9 +148,9 @@ private:
     bool FZachowajSizeFormy = true;
     bool FPrzesunOknoJesliZaEkranem = true;
     TItemsUserStore FItemsUserStore;
-    std::function<void(QObject *)> FSaveFormShow;
-    std::function<void(QObject *, bool &)> FSaveFormCloseQuery;
-    std::function<void(QObject *)> FSaveFormMove;
+    TZdarzenie<void(QObject *)> FSaveFormShow;
+    TZdarzenie<void(QObject *, bool &)> FSaveFormCloseQuery;
+    TZdarzenie<void(QObject *)> FSaveFormMove;
     // The form that owns this storage: it deletes its components while it is still whole.
     TForm *FForma = nullptr;
     // Where the program last placed the form (the window manager may have moved it since).

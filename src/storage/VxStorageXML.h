@@ -1,8 +1,7 @@
 #pragma once
 
+#include "TZdarzenie.h"
 #include "VxStorage.h"
-
-#include <functional>
 
 class TvxXML;
 class TvxXMLNode;
@@ -18,7 +17,7 @@ class TVxStorageXml final : public TVxStorage
 
 public:
     // node: the section's "UserData" element.
-    using TOnDataSaveCzytZap = std::function<void(QObject *Sender, TvxXML &xml, TvxXMLNode &node)>;
+    using TOnDataSaveCzytZap = TZdarzenie<void(QObject *Sender, TvxXML &xml, TvxXMLNode &node)>;
 
     explicit TVxStorageXml(QObject *AOwner);
 

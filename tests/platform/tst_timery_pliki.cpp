@@ -1,5 +1,6 @@
 #include "TBudzik.h"
 #include "TTimer.h"
+#include "TZdarzenie.h"
 #include "Zegar.h"
 #include "ZegarTimerow.h"
 #include "ut_pliki.h"
@@ -16,6 +17,50 @@ class TstTimeryPliki : public QObject
 private slots:
     void init() { ZegarTimerow::UstawReczny(true); }
     void cleanup() { ZegarTimerow::UstawReczny(false); }
+
+    // A handler holds what it captured, small in place or large on the heap, through copies,
+    // moves, reassignment and wrapping; the sanitizer build sees every copy freed once.
+    void zdarzenie()
+    {
+        TZdarzenie<int(int, bool &)> pusty;
+        bool b = false;
+        QVERIFY(!pusty);
+        QVERIFY_THROWS_EXCEPTION(std::bad_function_call, pusty(1, b));
+
+        int licznik = 0;
+        TZdarzenie<int(int, bool &)> maly = [&licznik](int x, bool &ok) {
+            ok = true;
+            return x + ++licznik;
+        };
+        QVERIFY(maly);
+        QCOMPARE(maly(10, b), 11);
+        QVERIFY(b);
+
+        // A large capture, changed by each call: a copy carries on from the state copied.
+        TZdarzenie<int(int, bool &)> duzy = [tekst = QStringLiteral("abc"), n = 0](int x, bool &) mutable {
+            tekst += u'x';
+            return x + ++n * 100 + int(tekst.size());
+        };
+        QCOMPARE(duzy(0, b), 104);
+        TZdarzenie<int(int, bool &)> kopia = duzy;
+        QCOMPARE(duzy(0, b), 205);
+        QCOMPARE(kopia(0, b), 205);
+        QCOMPARE(kopia(0, b), 306);
+
+        // Wrapping the handler it replaces, as a component wraps its form's.
+        duzy = [poprzedni = duzy](int x, bool &ok) { return poprzedni(x, ok) + 1; };
+        QCOMPARE(duzy(0, b), 307);
+        TZdarzenie<int(int, bool &)> przeniesiony = std::move(duzy);
+        QVERIFY(!duzy);
+        QCOMPARE(przeniesiony(0, b), 408);
+        przeniesiony = przeniesiony;
+        QCOMPARE(przeniesiony(0, b), 509);
+        przeniesiony = maly;
+        QCOMPARE(przeniesiony(0, b), 2);
+        przeniesiony = nullptr;
+        QVERIFY(!przeniesiony);
+        QCOMPARE(maly(0, b), 3);
+    }
 
     // A script of steps on one timer: iN interval, e1/e0 enable or disable, uN let N virtual
     // milliseconds pass, =N the ticks so far, ?1/?0 whether it is enabled.
