@@ -132,7 +132,9 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     VxStorageXml1->SetZachowajPozFormy(true);
     VxStorageXml1->SetZachowajSizeFormy(false);
     VxStorageXml1->SetPrzesunOknoJesliZaEkranem(true);
-    VxStorageXml1->SetWlasciwosci({QStringLiteral("lTytul.Caption")});
+    // One list for all notes.
+    static const QStringList wlasciwosci{QStringLiteral("lTytul.Caption")};
+    VxStorageXml1->SetWlasciwosci(wlasciwosci);
     VxStorageXml1->SetWspolnyXML(false);
     VxStorageXml1->BeforeCzytajWsz = [this](QObject *) { VxStorageXml1BeforeCzytajWsz(); };
     VxStorageXml1->BeforeZapiszWsz = [this](QObject *) { VxStorageXml1BeforeZapiszWsz(); };
@@ -223,8 +225,7 @@ void TNotatkaForm::FormCreate()
     FAlarm_DateTime = Zegar::Teraz();
     FAlarm_Dziala = false;
     FAlarm_Sts = false;
-    FPrzec = false;
-    FPrzecLst.clear();
+    FPrzec.reset();
 
     // The work area's own origin is not added: the note is centred as if it started at 0,0.
     const QRect obszar = TPulpit::ObszarRoboczy();
@@ -264,7 +265,7 @@ void TNotatkaForm::FormClose(TCloseAction &Action)
         return;
     }
     Action = caFree;
-    FPrzecLst.clear();
+    FPrzec.reset();
 }
 
 void TNotatkaForm::FormResize()

@@ -295,10 +295,13 @@ private:
 
     bool FMyResize = false;
     TKrawedzie FKrawedzie{*this};
-    bool FPrzec = false;
-    QPoint FPrzecPkt;
-    QPoint FPrzecPktX;
-    TListaWiszek FPrzecLst;
+    // While the title drags the note: the cursor's hold, its last place, and the group moving with it.
+    struct TPrzeciaganie {
+        QPoint Pkt;
+        QPoint PktX;
+        TListaWiszek Lst;
+    };
+    std::unique_ptr<TPrzeciaganie> FPrzec;
     bool FZlozona = false;
     bool FStayOnTop = false;
     bool FAutoRozmiar = true;

@@ -27,16 +27,15 @@ void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
     }
     if (Button != Qt::LeftButton)
         return; // the right button opens the label's menu
-    FPrzec = !Shift.testFlag(ssDouble);
-    if (!FPrzec)
+    FPrzec.reset();
+    if (Shift.testFlag(ssDouble))
         return;
-    FPrzecLst.clear();
-    FPrzecPkt = QCursor::pos();
-    FPrzecPktX = FPrzecPkt;
-    FPrzecPkt -= pos();
+    FPrzec = std::make_unique<TPrzeciaganie>();
+    FPrzec->PktX = QCursor::pos();
+    FPrzec->Pkt = FPrzec->PktX - pos();
     // The group as it stands at the press; notes met on the way do not join it.
     if (MainForm)
-        MainForm->Wiszki_ListaSnap_Ustaw(this, FPrzecLst);
+        MainForm->Wiszki_ListaSnap_Ustaw(this, FPrzec->Lst);
 }
 
 void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
@@ -44,21 +43,20 @@ void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
     if (!FPrzec || !Shift.testFlag(ssLeft))
         return;
     const QPoint c = QCursor::pos();
-    int sLeft = c.x() - FPrzecPkt.x();
-    int sTop = c.y() - FPrzecPkt.y();
-    const QPoint d = c - FPrzecPktX;
+    int sLeft = c.x() - FPrzec->Pkt.x();
+    int sTop = c.y() - FPrzec->Pkt.y();
+    const QPoint d = c - FPrzec->PktX;
+    FPrzec->PktX = c;
     if (MainForm && Shift == (ssCtrl | ssLeft))
         MainForm->Wiszka_ZrobSnap(this, sLeft, sTop);
     else if (MainForm && Shift == (ssAlt | ssLeft))
-        MainForm->Wiszki_ListaSnap_Move(FPrzecLst, d.x(), d.y());
-    FPrzecPktX = c;
+        MainForm->Wiszki_ListaSnap_Move(FPrzec->Lst, d.x(), d.y());
     move(sLeft, sTop);
 }
 
 void TNotatkaForm::lTytulMouseUp()
 {
-    FPrzec = false;
-    FPrzecLst.clear();
+    FPrzec.reset();
 }
 
 void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)

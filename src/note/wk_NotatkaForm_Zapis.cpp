@@ -135,6 +135,8 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
         QString tresc;
         for (const QString &l : liniePliku(tekst))
             tresc += l + QStringLiteral("\r\n");
+        // The body stays as long as the note: without the room left for more appends.
+        tresc.squeeze();
         lTresc->SetCaption(tresc);
     }
     ZapamietajStanDysku();
