@@ -1,12 +1,11 @@
 #pragma once
 
 #include "TColor.h"
+#include "TZdarzenie.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 class QCheckBox;
 
@@ -25,7 +24,7 @@ class TVxCheckGroupBox final : public QWidget
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
 
 public:
-    using TNotifyEvent = std::function<void(TVxCheckGroupBox *Sender)>;
+    using TNotifyEvent = TZdarzenie<void(TVxCheckGroupBox *Sender)>;
 
     explicit TVxCheckGroupBox(QWidget *parent = nullptr);
 

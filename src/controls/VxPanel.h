@@ -2,12 +2,11 @@
 
 #include "TColor.h"
 #include "TKrawedzie.h"
+#include "TZdarzenie.h"
 
 #include <QPen>
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 class QPainter;
 
@@ -42,15 +41,15 @@ public:
     // In-out parameters are references: the handler may change them and the panel goes
     // on with what it returns.
     using TOnMyResizeCursorSel =
-        std::function<void(TVxPanel *Sender, TPoleResize APoleOld, TPoleResize &APoleNew)>;
+        TZdarzenie<void(TVxPanel *Sender, TPoleResize APoleOld, TPoleResize &APoleNew)>;
     using TOnMyResizeBegin =
-        std::function<void(TVxPanel *Sender, int &AX, int &AY, int &ATop, int &ALeft, int &AWidth,
-                           int &AHeight, TPoleResize &APole, bool &AStartResize)>;
-    using TOnMyResizeBefore = std::function<void(TVxPanel *Sender, int AX, int AY, int &ATop,
-                                                 int &ALeft, int &AWidth, int &AHeight)>;
-    using TOnMyResize = std::function<void(TVxPanel *Sender, int AX, int AY, int &ATop, int &ALeft,
-                                           int &AWidth, int &AHeight, bool &AUstaw)>;
-    using TNotifyEvent = std::function<void(TVxPanel *Sender)>;
+        TZdarzenie<void(TVxPanel *Sender, int &AX, int &AY, int &ATop, int &ALeft, int &AWidth,
+                        int &AHeight, TPoleResize &APole, bool &AStartResize)>;
+    using TOnMyResizeBefore = TZdarzenie<void(TVxPanel *Sender, int AX, int AY, int &ATop,
+                                              int &ALeft, int &AWidth, int &AHeight)>;
+    using TOnMyResize = TZdarzenie<void(TVxPanel *Sender, int AX, int AY, int &ATop, int &ALeft,
+                                        int &AWidth, int &AHeight, bool &AUstaw)>;
+    using TNotifyEvent = TZdarzenie<void(TVxPanel *Sender)>;
 
     explicit TVxPanel(QWidget *parent = nullptr);
     ~TVxPanel() override;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "TZdarzenie.h"
 
-#include <functional>
+#include <QObject>
 
 // Events of the whole program: OnDeactivate fires when the program loses activation to
 // another program (no window of ours is active any more).
@@ -10,7 +10,7 @@ class TApplicationEvents final : public QObject
 {
     Q_OBJECT
 public:
-    using TNotifyEvent = std::function<void(QObject *Sender)>;
+    using TNotifyEvent = TZdarzenie<void(QObject *Sender)>;
 
     explicit TApplicationEvents(QObject *owner);
 

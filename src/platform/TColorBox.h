@@ -1,10 +1,9 @@
 #pragma once
 
 #include "TColor.h"
+#include "TZdarzenie.h"
 
 #include <QComboBox>
-
-#include <functional>
 
 // A colour list: a custom colour first (picked with the colour dialog), then the standard,
 // extended and system colours, each with a swatch. A colour that is not listed becomes
@@ -23,7 +22,7 @@ public:
     QString TekstPola() const;
 
     // After the user chose another colour.
-    std::function<void(TColorBox *Sender)> OnChange;
+    TZdarzenie<void(TColorBox *Sender)> OnChange;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

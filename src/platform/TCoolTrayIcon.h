@@ -1,11 +1,11 @@
 #pragma once
 
+#include "TZdarzenie.h"
+
 #include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QSystemTrayIcon>
-
-#include <functional>
 
 class QMenu;
 
@@ -18,7 +18,7 @@ class TCoolTrayIcon final : public QObject
 {
     Q_OBJECT
 public:
-    using TMouseEvent = std::function<void(QObject *Sender, Qt::MouseButton Button)>;
+    using TMouseEvent = TZdarzenie<void(QObject *Sender, Qt::MouseButton Button)>;
 
     explicit TCoolTrayIcon(QObject *owner);
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "TZdarzenie.h"
+
 #include <QObject>
 #include <QString>
-
-#include <functional>
 
 class QLocalServer;
 
@@ -14,7 +14,7 @@ class TJednaKopia final : public QObject
 {
     Q_OBJECT
 public:
-    using TNotifyEvent = std::function<void(QObject *Sender)>;
+    using TNotifyEvent = TZdarzenie<void(QObject *Sender)>;
 
     explicit TJednaKopia(const QString &katalog, QObject *parent = nullptr);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "TZdarzenie.h"
 
-#include <functional>
+#include <QObject>
 
 class QSocketNotifier;
 
@@ -14,7 +14,7 @@ class TKoniecSesji final : public QObject
 {
     Q_OBJECT
 public:
-    using TNotifyEvent = std::function<void(QObject *Sender)>;
+    using TNotifyEvent = TZdarzenie<void(QObject *Sender)>;
 
     explicit TKoniecSesji(QObject *parent = nullptr);
     ~TKoniecSesji() override;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "TTimer.h"
+#include "TZdarzenie.h"
 
 #include <QObject>
 #include <QSet>
 #include <QString>
-
-#include <functional>
 
 class QSocketNotifier;
 
@@ -28,7 +27,7 @@ public:
 
     // The names created, written, renamed or removed in the folder; Wszystko: the system lost
     // track of some (too many at once, or the folder itself went away), so look at every file.
-    std::function<void(const QSet<QString> &Nazwy, bool Wszystko)> OnZmiany;
+    TZdarzenie<void(const QSet<QString> &Nazwy, bool Wszystko)> OnZmiany;
 
 private:
     void CzytajZdarzenia();

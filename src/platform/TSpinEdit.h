@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAbstractSpinBox>
+#include "TZdarzenie.h"
 
-#include <functional>
+#include <QAbstractSpinBox>
 
 // A number box as the settings dialog needs it: Value() is the number typed, whatever the
 // limits (0 when the text is no number); SetValue and the arrows keep within
@@ -21,7 +21,7 @@ public:
     void SetValue(int v);
 
     // After every change of the text, typed or set.
-    std::function<void(TSpinEdit *Sender)> OnChange;
+    TZdarzenie<void(TSpinEdit *Sender)> OnChange;
 
     QValidator::State validate(QString &input, int &pos) const override;
     void stepBy(int steps) override;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "TZdarzenie.h"
 
-#include <functional>
+#include <QtGlobal>
 
 // The X server or Xwayland going away (a crashed compositor, a dropped ssh -X link). Qt
 // then ends the program at once, right after its warning "The X11 connection broke";
@@ -11,7 +11,7 @@
 class TUtrataEkranu final
 {
 public:
-    using TNotifyEvent = std::function<void()>;
+    using TNotifyEvent = TZdarzenie<void()>;
 
     TUtrataEkranu();
     ~TUtrataEkranu();

@@ -49,7 +49,10 @@ void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool 
         for (const QFileInfo &plik : pliki) {
             if (!plik.isFile())
                 continue;
-            lista.append(folder + plik.fileName());
+            // A note keeps its path as long as it lives: no room to grow.
+            QString sciezka = folder + plik.fileName();
+            sciezka.squeeze();
+            lista.append(sciezka);
             if (komunikaty)
                 QCoreApplication::processEvents();
         }
