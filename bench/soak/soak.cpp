@@ -10,9 +10,10 @@
 // (the program starts itself again so): mallinfo2 counts those blocks as in use, and they
 // fill up over hundreds of dialogs before they stop. A cache that fills up (glyphs, a table
 // grown to its largest size so far) steps the heap up a few hundred bytes now and then and
-// stops; a leak climbs with every alarm, fade and save. So the heap grows when the end of
-// the day is above the highest heap seen before its last quarter, through which alarms,
-// fades and saves still go on; growth before that is shown beside it.
+// stops; a leak climbs with every alarm, fade and save. So the rest of the day after the
+// first hour is cut in three parts, each with alarms, fades and saves going on, and the heap
+// grows when the highest of each part is above the highest of the part before: a cache that
+// fills up steps once, a leak in every part.
 //   soak [NOTES] [HOURS] [ALARMS]
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WyslijZdarzenie.h"
@@ -199,7 +200,8 @@ int main(int argc, char *argv[])
     // 40, switched off at minute 45.
     const auto godzinaAlarmu = [](int k, int h) { return h == 0 || h == k + 2; };
     Stan poGodzinie{};
-    long najwyzsza = 0; // the highest heap after the first hour and before the last quarter
+    // The highest heap of each third of the day after its first hour.
+    long najwyzsza[3] = {0, 0, 0};
     for (int h = 0; h < godziny; ++h) {
         for (int m = 0; m < 60; ++m) {
             for (int k = 0; k < alarmy; ++k) {
@@ -226,8 +228,10 @@ int main(int argc, char *argv[])
         }
         for (TNotatkaForm *nf : notatki)
             nf->Zapisz();
-        if (h > 0 && h < godziny - godziny / 4)
-            najwyzsza = std::max(najwyzsza, stan(notatki).sterta);
+        if (h > 0) {
+            long &w = najwyzsza[(h - 1) * 3 / (godziny - 1)];
+            w = std::max(w, stan(notatki).sterta);
+        }
         if (h == 0) {
             nowe.reserve(4096);
             poGodzinie = stan(notatki);
@@ -249,8 +253,8 @@ int main(int argc, char *argv[])
     }
     std::printf("%d notes, %d virtual hours\n", n, godziny);
     std::printf("%-22s %14s %14s\n", "", "after hour 1", "at the end");
-    std::printf("%-22s %14ld %14ld   highest before the last quarter %ld\n", "heap in use (bytes)",
-                poGodzinie.sterta, koniec.sterta, najwyzsza);
+    std::printf("%-22s %14ld %14ld   highest in each third after hour 1: %ld %ld %ld\n", "heap in use (bytes)",
+                poGodzinie.sterta, koniec.sterta, najwyzsza[0], najwyzsza[1], najwyzsza[2]);
     std::printf("%-22s %14lld %14lld\n", "live Qt objects", qint64(poGodzinie.obiekty), qint64(koniec.obiekty));
     std::printf("%-22s %14d %14d\n", "running timers", poGodzinie.timery, koniec.timery);
     std::printf("%-22s %14d %14d\n", "waiting alarms", poGodzinie.alarmy, koniec.alarmy);
@@ -260,7 +264,9 @@ int main(int argc, char *argv[])
         ++klasy[QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName()];
     for (auto k = klasy.cbegin(); k != klasy.cend(); ++k)
         std::printf("  made after the first hour, still alive: %d %s\n", k.value(), qPrintable(k.key()));
-    const bool rosnie = koniec.sterta > std::max(najwyzsza, poGodzinie.sterta) || koniec.obiekty != poGodzinie.obiekty
+    const bool stertaRosnie =
+        najwyzsza[0] > poGodzinie.sterta && najwyzsza[1] > najwyzsza[0] && najwyzsza[2] > najwyzsza[1];
+    const bool rosnie = stertaRosnie || koniec.obiekty != poGodzinie.obiekty
                         || koniec.timery != poGodzinie.timery || koniec.alarmy != poGodzinie.alarmy;
     qtHookData[3] = qtHookData[4] = 0;
     qDeleteAll(notatki);

@@ -15,8 +15,6 @@ public:
     int Szerokosc(const QFont &czcionka, const QString &tekst);
     // Height of the text given to the last Szerokosc, wrapped at `szerokoscZawijania`.
     int Wysokosc(int szerokoscZawijania);
-    // Lets the kept lines go (a copy of the whole text): the next Szerokosc measures anew.
-    void Zapomnij() { FLinie = {}; }
 
 private:
     struct Linia

@@ -354,7 +354,7 @@ void TNotatkaForm::SetAutoRozmiar(bool Value)
         SetZlozona(false);
     FMyResize = !FAutoRozmiar;
     if (!FMyResize)
-        FKrawedzie.UstawPole(TKrawedzie::prNil);
+        FKrawedzie.reset(); // its sizing cursor goes with it
     Odswiez();
 }
 

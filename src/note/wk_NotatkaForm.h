@@ -294,7 +294,9 @@ private:
     void TimerAlarmTimer();
 
     bool FMyResize = false;
-    TKrawedzie FKrawedzie{*this};
+    // Sizing by the edges, from the mouse's first coming onto the frame (Krawedzie).
+    std::unique_ptr<TKrawedzie> FKrawedzie;
+    TKrawedzie &Krawedzie();
     // While the title drags the note: the cursor's hold, its last place, and the group moving with it.
     struct TPrzeciaganie {
         QPoint Pkt;
@@ -317,7 +319,8 @@ private:
     bool FKonfigZastosowany = false;
     // Set only while PokazPrzeczytana shows the note.
     bool FPrzeczytana = false;
-    TPomiarTresci FPomiarTresci;
+    // The body's measures, kept while the body is typed.
+    std::unique_ptr<TPomiarTresci> FPomiarTresci;
 
     bool FAlphaBlend = true;
     int FAlphaBlendValue = 255;

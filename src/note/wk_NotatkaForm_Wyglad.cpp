@@ -109,7 +109,14 @@ void TNotatkaForm::UstawRozmiar()
     QString tresc = zLiniami(lTresc->Caption());
     if (!FEdycjaTresci && tresc.endsWith(u'\n'))
         tresc.chop(1);
-    const int bw = qMax(FPomiarTresci.Szerokosc(lTresc->FontQt(), tresc), 16);
+    // Line by line the measures keep a copy of the body: worth it only while it is typed.
+    if (!FEdycjaTresci)
+        FPomiarTresci.reset();
+    else if (!FPomiarTresci)
+        FPomiarTresci = std::make_unique<TPomiarTresci>();
+    TPomiarTresci raz;
+    TPomiarTresci &pomiar = FPomiarTresci ? *FPomiarTresci : raz;
+    const int bw = qMax(pomiar.Szerokosc(lTresc->FontQt(), tresc), 16);
     if (!FZlozona || !Konfig->MinimSzerZlozonego())
         w = qMax(w, bw + lTresc->PrzesTekstuX() + 4);
     w = qMax(w, Konfig->MinSzerokosc());
@@ -119,10 +126,7 @@ void TNotatkaForm::UstawRozmiar()
     // A line longer than the width limit wraps on screen; count its wrapped lines too, or
     // the end of the body would be cut off at the bottom.
     if (!FZlozona)
-        h += qMax(FPomiarTresci.Wysokosc(w - 4 - lTresc->PrzesTekstuX()), 16);
-    // Line by line the measures keep a copy of the body: worth it only while it is typed.
-    if (!FEdycjaTresci)
-        FPomiarTresci.Zapomnij();
+        h += qMax(pomiar.Wysokosc(w - 4 - lTresc->PrzesTekstuX()), 16);
     h = qMax(h, 16);
     resize(w, h);
     Rozmiesc();

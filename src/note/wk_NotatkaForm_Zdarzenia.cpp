@@ -120,17 +120,26 @@ void TNotatkaForm::paintEvent(QPaintEvent *)
     TVxPanel::RysujWlasny(canvas, size(), obrys, Kolor::clBtnFace);
 }
 
+// Made when the mouse first comes onto the frame of a note sized by hand: most never need it.
+TKrawedzie &TNotatkaForm::Krawedzie()
+{
+    if (!FKrawedzie)
+        FKrawedzie = std::make_unique<TKrawedzie>(*this);
+    return *FKrawedzie;
+}
+
 // The edges size the window in screen coordinates; what stays is the other edges' place.
 void TNotatkaForm::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
     if (!FMyResize || event->button() != Qt::LeftButton)
         return;
-    const TKrawedzie::TPoleResize pole = FKrawedzie.PoleW(event->position().toPoint());
+    TKrawedzie &k = Krawedzie();
+    const TKrawedzie::TPoleResize pole = k.PoleW(event->position().toPoint());
     if (pole == TKrawedzie::prNil)
         return;
-    FKrawedzie.UstawPole(pole);
-    FKrawedzie.Zacznij(event->globalPosition().toPoint(), geometry());
+    k.UstawPole(pole);
+    k.Zacznij(event->globalPosition().toPoint(), geometry());
 }
 
 void TNotatkaForm::mouseMoveEvent(QMouseEvent *event)
@@ -138,13 +147,14 @@ void TNotatkaForm::mouseMoveEvent(QMouseEvent *event)
     event->accept();
     if (!FMyResize)
         return;
-    if (!FKrawedzie.Trwa()) {
-        FKrawedzie.UstawPole(FKrawedzie.PoleW(event->position().toPoint()));
+    TKrawedzie &k = Krawedzie();
+    if (!k.Trwa()) {
+        k.UstawPole(k.PoleW(event->position().toPoint()));
         return;
     }
     // The screen position as the event has it: the window moved by the drag may not have
     // reached the window system yet, so mapping the local position back could be off.
-    const QRect g = FKrawedzie.Granice(event->globalPosition().toPoint(), geometry());
+    const QRect g = k.Granice(event->globalPosition().toPoint(), geometry());
     // Size first, then place: the size constraints clamp the size, never the position.
     resize(g.size());
     move(g.topLeft());
@@ -153,12 +163,13 @@ void TNotatkaForm::mouseMoveEvent(QMouseEvent *event)
 void TNotatkaForm::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    FKrawedzie.Zakoncz();
+    if (FKrawedzie)
+        FKrawedzie->Zakoncz();
 }
 
 void TNotatkaForm::leaveEvent(QEvent *event)
 {
     TForm::leaveEvent(event);
-    if (FMyResize)
-        FKrawedzie.PoWyjsciu();
+    if (FKrawedzie)
+        FKrawedzie->PoWyjsciu();
 }

@@ -49,10 +49,7 @@ void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool 
         for (const QFileInfo &plik : pliki) {
             if (!plik.isFile())
                 continue;
-            // A note keeps its path as long as it lives: no room to grow.
-            QString sciezka = folder + plik.fileName();
-            sciezka.squeeze();
-            lista.append(sciezka);
+            lista.append(folder + plik.fileName());
             if (komunikaty)
                 QCoreApplication::processEvents();
         }

@@ -39,11 +39,7 @@ private slots:
         QFETCH(QStringList, kolejne);
         const QFontMetrics fm(czcionka);
         TPomiarTresci pomiar;
-        bool zapomnij = false;
         for (const QString &tekst : kolejne) {
-            // Every other text is measured with the lines kept so far let go.
-            if ((zapomnij = !zapomnij))
-                pomiar.Zapomnij();
             QCOMPARE(pomiar.Szerokosc(czcionka, tekst), fm.boundingRect(QRect(), flagi, tekst).width());
             for (int zawijanie : {40, 123, 2000, 40})
                 QVERIFY2(pomiar.Wysokosc(zawijanie)
