@@ -1,21 +1,20 @@
 // A day of 1,000 notes on the virtual clock, offscreen: every minute 100 of them fade in
 // and out again, 20 alarms are set, ring and are switched off through the alarm dialog
-// over the day, and every note is saved every hour. The heap in use, the live Qt objects
-// and the running timers after the first hour must equal those at the end of the day, and
-// every note must read back from its files as it stands. Prints the figures; exits 1 when
+// over the day, and every note is saved every hour. The heap, the live Qt objects and the
+// running timers after the first hour must equal those at the end of the day, and every
+// note must read back from its files as it stands. Prints the figures; exits 1 when
 // something grew or read back differently.
 // Each of the 20 notes rings once in the first hour as well: its first ring makes what its
 // alarm look needs (the alarm font, the title's colours) once for good, so the day's rings
-// show what a ring costs again. The heap is counted with glibc's caches of freed blocks off
-// (the program starts itself again so): mallinfo2 counts those blocks as in use, and they
-// fill up over hundreds of dialogs before they stop. A cache that fills up (glyphs, a table
-// grown to its largest size so far) steps the heap up a few hundred bytes now and then and
-// stops; a leak climbs with every alarm, fade and save. So the rest of the day after the
-// first hour is cut in three parts, each with alarms, fades and saves going on, and the heap
-// grows when the highest of each part is above the highest of the part before: a cache that
-// fills up steps once, a leak in every part.
+// show what a ring costs again. The heap is counted in live blocks, each
+// allocation not yet freed (bloki.cpp), and in bytes with glibc's caches of freed blocks off
+// (the program starts itself again so): mallinfo2 counts those as in use, and they fill up
+// over hundreds of dialogs. A leak leaves blocks behind; Qt's tables that grow move to larger
+// blocks, so their bytes creep up by a few kilobytes over a day of dialogs and stop. A
+// container that grows with the work does so by far more than that: a byte a save is 24 KB.
 //   soak [NOTES] [HOURS] [ALARMS]
 #include "TVxStorageXml_WspolnyXML.h"
+#include "bloki.h"
 #include "WyslijZdarzenie.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
@@ -111,6 +110,7 @@ void alarm(TNotatkaForm *nf, bool wlaczony, double moment)
 struct Stan
 {
     long sterta;
+    long bloki;
     qint64 obiekty;
     int timery;
     int alarmy;
@@ -119,7 +119,8 @@ struct Stan
 Stan stan(const std::vector<TNotatkaForm *> &notatki)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Stan s{long(mallinfo2().uordblks), zywe, 0, TBudzik::Czekajace()};
+    // Less the watch's own blocks, one for each object it follows.
+    Stan s{long(mallinfo2().uordblks), ZyweBloki() - long(nowe.size()), zywe, 0, TBudzik::Czekajace()};
     for (const TNotatkaForm *nf : notatki)
         for (const TTimer *t : {&nf->TimerAlphaPlus, &nf->TimerAlphaMinus, &nf->TimerAlphaPokaz,
                                 &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm, &nf->TimerZapis})
@@ -200,8 +201,6 @@ int main(int argc, char *argv[])
     // 40, switched off at minute 45.
     const auto godzinaAlarmu = [](int k, int h) { return h == 0 || h == k + 2; };
     Stan poGodzinie{};
-    // The highest heap of each third of the day after its first hour.
-    long najwyzsza[3] = {0, 0, 0};
     for (int h = 0; h < godziny; ++h) {
         for (int m = 0; m < 60; ++m) {
             for (int k = 0; k < alarmy; ++k) {
@@ -228,10 +227,6 @@ int main(int argc, char *argv[])
         }
         for (TNotatkaForm *nf : notatki)
             nf->Zapisz();
-        if (h > 0) {
-            long &w = najwyzsza[(h - 1) * 3 / (godziny - 1)];
-            w = std::max(w, stan(notatki).sterta);
-        }
         if (h == 0) {
             nowe.reserve(4096);
             poGodzinie = stan(notatki);
@@ -253,8 +248,8 @@ int main(int argc, char *argv[])
     }
     std::printf("%d notes, %d virtual hours\n", n, godziny);
     std::printf("%-22s %14s %14s\n", "", "after hour 1", "at the end");
-    std::printf("%-22s %14ld %14ld   highest in each third after hour 1: %ld %ld %ld\n", "heap in use (bytes)",
-                poGodzinie.sterta, koniec.sterta, najwyzsza[0], najwyzsza[1], najwyzsza[2]);
+    std::printf("%-22s %14ld %14ld\n", "heap in use (bytes)", poGodzinie.sterta, koniec.sterta);
+    std::printf("%-22s %14ld %14ld\n", "live heap blocks", poGodzinie.bloki, koniec.bloki);
     std::printf("%-22s %14lld %14lld\n", "live Qt objects", qint64(poGodzinie.obiekty), qint64(koniec.obiekty));
     std::printf("%-22s %14d %14d\n", "running timers", poGodzinie.timery, koniec.timery);
     std::printf("%-22s %14d %14d\n", "waiting alarms", poGodzinie.alarmy, koniec.alarmy);
@@ -264,8 +259,8 @@ int main(int argc, char *argv[])
         ++klasy[QString::fromLatin1(o->metaObject()->className()) + u' ' + o->objectName()];
     for (auto k = klasy.cbegin(); k != klasy.cend(); ++k)
         std::printf("  made after the first hour, still alive: %d %s\n", k.value(), qPrintable(k.key()));
-    const bool stertaRosnie =
-        najwyzsza[0] > poGodzinie.sterta && najwyzsza[1] > najwyzsza[0] && najwyzsza[2] > najwyzsza[1];
+    constexpr long pelzanie = 16384; // four times the most Qt's tables were seen to creep in a day
+    const bool stertaRosnie = koniec.bloki > poGodzinie.bloki || koniec.sterta - poGodzinie.sterta > pelzanie;
     const bool rosnie = stertaRosnie || koniec.obiekty != poGodzinie.obiekty
                         || koniec.timery != poGodzinie.timery || koniec.alarmy != poGodzinie.alarmy;
     qtHookData[3] = qtHookData[4] = 0;
