@@ -6,14 +6,12 @@
 #include <QObject>
 #include <QTimerEvent>
 
-#include <utility>
-
 class TTimer::Odbiorca final : public QObject
 {
 public:
     int Start(TTimer *t)
     {
-        const int id = startTimer(t->FInterval, t->FTyp);
+        const int id = startTimer(t->FInterval, Qt::TimerType(t->FTyp));
         FTimery.insert(id, t);
         return id;
     }
@@ -48,7 +46,7 @@ QList<TTimer *> TTimer::biegnace()
 }
 
 TTimer::TTimer(Qt::TimerType typ)
-    : FTyp(typ)
+    : FTyp(unsigned(typ))
 {
 }
 
@@ -77,8 +75,10 @@ void TTimer::SetInterval(int value)
 
 void TTimer::uruchom()
 {
-    if (FId)
-        odbiorca().Stop(std::exchange(FId, 0));
+    if (FId) {
+        odbiorca().Stop(FId);
+        FId = 0;
+    }
     ZegarTimerow::Uzbroj(this, ZegarTimerow::Reczny() && czeka());
     if (czeka() && !ZegarTimerow::Reczny())
         FId = odbiorca().Start(this);

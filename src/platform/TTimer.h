@@ -32,13 +32,15 @@ private:
     // The timers running on the real clock now.
     static QList<TTimer *> biegnace();
 
-    bool FEnabled = false;
-    int FInterval = 1000;
-    Qt::TimerType FTyp;
     // One receiver of every running timer's ticks (TTimer.cpp): a QTimer each cost a note a
-    // kilobyte. The id of this timer there while it runs, else 0. The manual clock keeps its
-    // own record of the timers it runs (ZegarTimerow.cpp).
+    // kilobyte. The manual clock keeps its own record of the timers it runs (ZegarTimerow.cpp).
     class Odbiorca;
     static Odbiorca &odbiorca();
-    int FId = 0;
+
+    int FInterval = 1000;
+    // The id of this timer at the receiver while it runs, else 0; Qt hands out ids far below
+    // 2^28. With the flags beside it, a note's seven timers take one word each less.
+    int FId : 29 = 0;
+    unsigned FTyp : 2;
+    bool FEnabled : 1 = false;
 };
