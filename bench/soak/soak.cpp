@@ -6,15 +6,15 @@
 // something grew or read back differently.
 // Each of the 20 notes rings once in the first hour as well: its first ring makes what its
 // alarm look needs (the alarm font, the title's colours) once for good, so the day's rings
-// show what a ring costs again. The heap is counted in live blocks, each
-// allocation not yet freed (bloki.cpp), and in bytes with glibc's caches of freed blocks off
-// (the program starts itself again so): mallinfo2 counts those as in use, and they fill up
-// over hundreds of dialogs. A leak leaves blocks behind; Qt's tables that grow move to larger
-// blocks, so their bytes creep up by a few kilobytes over a day of dialogs and stop. A
-// container that grows with the work does so by far more than that: a byte a save is 24 KB.
+// show what a ring costs again. The heap is counted in live blocks, each allocation not
+// yet freed (bloki.cpp), and in bytes with glibc's caches of freed blocks off (the program
+// starts itself again so): mallinfo2 counts those as in use, and they fill up over hundreds
+// of dialogs. A leak leaves blocks behind; Qt's tables that grow move to larger blocks, so
+// their bytes creep up by a few kilobytes over a day of dialogs and stop. A container that
+// grows with the work does so by far more than that: a byte a save is 24 KB.
 //   soak [NOTES] [HOURS] [ALARMS]
-#include "TVxStorageXml_WspolnyXML.h"
 #include "bloki.h"
+#include "TVxStorageXml_WspolnyXML.h"
 #include "WyslijZdarzenie.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"

@@ -24,11 +24,12 @@ int stanOkna(const QWidget &w)
     return 0;
 }
 
-// The storages of forms: one listener for the monitors tells them all, not one each.
+// The storages of forms: one listener for the monitors tells them all, not one each. Never
+// freed: a form freed at the very end would otherwise find it gone.
 QList<TVxStorage *> &zFormami()
 {
-    static QList<TVxStorage *> lista;
-    return lista;
+    static auto *lista = new QList<TVxStorage *>;
+    return *lista;
 }
 } // namespace
 
