@@ -20,7 +20,7 @@ namespace {
 QSize rozmiarTytulu(const TVxLabel *l)
 {
     const QRect r = QFontMetrics(l->FontQt()).boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextExpandTabs,
-                                                         zLiniami(l->Caption()));
+                                                           zLiniami(l->Caption()));
     return {qMax(r.width(), 16), qMax(r.height(), 16)};
 }
 
