@@ -13,7 +13,7 @@ int TFont::pikseli() const
 QFont TFont::doQFont() const
 {
     // A thousand notes draw with the same two or three fonts: equal fonts share one copy.
-    // Never freed: a QFont must not outlive the application's font cache at exit.
+    // Never freed: destroyed at exit, a QFont would go after the application's font cache.
     static auto &ostatnie = *new QList<std::pair<TFont, QFont>>;
     TFont klucz = *this;
     klucz.Color = Kolor::clBlack; // the colour is no part of a QFont

@@ -27,7 +27,7 @@ public:
         if constexpr (Sposob<D>::wMiejscu)
             ::new (static_cast<void *>(FDane)) D(std::forward<F>(f));
         else
-            wskaznik<D>(FDane) = new D(std::forward<F>(f));
+            ::new (static_cast<void *>(FDane)) D *(new D(std::forward<F>(f)));
         FSposob = &Sposob<D>::sposob;
     }
     TZdarzenie(const TZdarzenie &z)
@@ -96,7 +96,7 @@ private:
             if constexpr (wMiejscu)
                 std::memcpy(cel, zrodlo, sizeof(void *));
             else
-                wskaznik<D>(cel) = new D(obiekt(const_cast<unsigned char *>(zrodlo)));
+                ::new (static_cast<void *>(cel)) D *(new D(obiekt(const_cast<unsigned char *>(zrodlo))));
         }
         static void zniszcz(unsigned char *dane)
         {

@@ -53,7 +53,8 @@ private slots:
         TZdarzenie<int(int, bool &)> przeniesiony = std::move(duzy);
         QVERIFY(!duzy);
         QCOMPARE(przeniesiony(0, b), 408);
-        przeniesiony = przeniesiony;
+        const auto &sam = przeniesiony;
+        przeniesiony = sam; // assigned to itself
         QCOMPARE(przeniesiony(0, b), 509);
         przeniesiony = maly;
         QCOMPARE(przeniesiony(0, b), 2);
