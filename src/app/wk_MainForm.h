@@ -127,7 +127,11 @@ private:
     // Notes found in the folder are opening (at start, or as they arrive): without focus.
     bool FCzytanie = false;
     TObserwatorFolderu *FObserwator = nullptr;
-    // Note files that did not read whole yet, with the number of looks so far.
-    QHash<QString, int> FOczekujace;
+    // Note files that did not read whole yet: how they looked last, and since when so.
+    struct TOczekujacy {
+        QByteArray Wyglad;
+        qint64 OdZmiany = 0;
+    };
+    QHash<QString, TOczekujacy> FOczekujace;
     TTimer FPonownie;
 };

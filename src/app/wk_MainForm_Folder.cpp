@@ -7,14 +7,34 @@
 #include "ut_pliki.h"
 #include "wk_NotatkaForm.h"
 #include "wk_sciezki.h"
+#include "ZegarTimerow.h"
 
 #include <QFileInfo>
+#include <QFile>
 #include <QSet>
 
+#include <sys/stat.h>
+
 namespace {
-// How often a note file that does not read whole yet is looked at again before it opens
-// all the same (damaged, as at start) or its note keeps what it has.
-constexpr int ProbyOtwarcia = 10;
+// How long a note file that does not read whole yet may stay unchanged before it opens all
+// the same (damaged, as at start) or its note keeps what it has. A file still growing,
+// however slowly, is waited for.
+constexpr qint64 CzasBezZmian = 10000;
+
+// What a look at a note's two files sees without reading them: identity, size and times.
+QByteArray wygladPlikow(const QString &plik)
+{
+    QByteArray wynik;
+    for (const QString &p : {plik, PlikTresci(plik)}) {
+        struct stat st = {};
+        if (::lstat(QFile::encodeName(p).constData(), &st) == 0)
+            for (const qint64 v : {qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
+                                   qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
+                wynik.append(reinterpret_cast<const char *>(&v), sizeof v);
+        wynik.append('|');
+    }
+    return wynik;
+}
 
 TNotatkaForm *NotatkaPliku(const QString &plik)
 {
@@ -124,18 +144,22 @@ void TMainForm::Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko
 void TMainForm::Wiszka_OtworzZFolderu(const QString &APlik)
 {
     const bool czytanie = std::exchange(FCzytanie, true);
-    const int proba = FOczekujace.take(APlik) + 1;
-    const bool ostatnia = proba >= ProbyOtwarcia;
+    const qint64 teraz = ZegarTimerow::Teraz();
+    TOczekujacy stan{wygladPlikow(APlik), teraz};
+    if (const auto byl = FOczekujace.constFind(APlik); byl != FOczekujace.cend() && byl->Wyglad == stan.Wyglad)
+        stan.OdZmiany = byl->OdZmiany;
+    FOczekujace.remove(APlik);
+    const bool ostatnia = teraz - stan.OdZmiany >= CzasBezZmian;
     if (TNotatkaForm *nf = NotatkaPliku(APlik)) {
         if (!nf->ZmianaNaDysku() && !ostatnia)
-            FOczekujace.insert(APlik, proba);
+            FOczekujace.insert(APlik, stan);
     } else if (QFileInfo(APlik).isFile()) {
-        // A file that does not read whole is still being written; in the end it opens as
-        // a damaged one does at start.
+        // A file that does not read whole is still being written; once it has stopped
+        // changing it opens as a damaged one does at start.
         if (TNotatkaForm::PlikiGotowe(APlik) || ostatnia)
             Wiszka_Otworz(APlik);
         else
-            FOczekujace.insert(APlik, proba);
+            FOczekujace.insert(APlik, stan);
     }
     FCzytanie = czytanie;
 }

@@ -330,6 +330,13 @@ private:
     bool FTrescNiepelna = false;
     // The save runs behind the user's typing: a failure is not put in a message box.
     bool FZapisWTle = false;
+    // The body is this note's to write: read from its file, typed, or made on this computer.
+    // A note whose body file has not arrived yet must not write the placeholder beside it.
+    bool FTrescWlasna = false;
+    // The last save found a version it had not seen in a file's place, and left it there.
+    bool FInnaWersja = false;
+    // A close is under way: a split leaves the other version's files as they are.
+    bool FZamykana = false;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
     // The title-bar button under the mouse, and the one the left button was pressed on.

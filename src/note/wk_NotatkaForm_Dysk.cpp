@@ -41,13 +41,16 @@ void TNotatkaForm::ZapamietajStanDysku()
         FRejestr.reset();
         return;
     }
-    // Only what was read or written is known now; a file that failed keeps its old state.
-    if (const auto s = FRejestr->Stan(Plik)) {
+    // Only what was read or written is known now; a file that failed keeps its old state,
+    // and so does one where another version was found: the next look settles it.
+    const bool innyWk = FRejestr->InnaWersja(Plik), innyWkt = FRejestr->InnaWersja(PlikTresci(Plik));
+    FInnaWersja = innyWk || innyWkt;
+    if (const auto s = FRejestr->Stan(Plik); s && !innyWk) {
         FStanWk = *s;
         FTytulNaDysku = lTytul->Caption();
         FOknoNaDysku = StanOkna();
     }
-    if (const auto s = FRejestr->Stan(PlikTresci(Plik))) {
+    if (const auto s = FRejestr->Stan(PlikTresci(Plik)); s && !innyWkt) {
         FStanWkt = *s;
         FTrescNaDysku = lTresc->Caption();
     }
@@ -99,6 +102,8 @@ TNotatkaForm::TUzgodnienie TNotatkaForm::UzgodnijZDyskiem(TOkazja Okazja)
 {
     if (Plik.isEmpty())
         return uzBezZmian;
+    if (Okazja == ozZapis && FZamykana)
+        Okazja = ozZamkniecie;
     const TDysk dysk = StanDysku();
     if (dysk == dkBezZmian)
         return uzBezZmian;
@@ -108,8 +113,10 @@ TNotatkaForm::TUzgodnienie TNotatkaForm::UzgodnijZDyskiem(TOkazja Okazja)
     if (edycja && (Okazja == ozFolder || (Okazja == ozZapis && !zmiany)))
         return uzBezZapisu;
     // Written back: the deletion came from a version that had not seen this text.
-    if (dysk == dkUsuniety && zmiany)
+    if (dysk == dkUsuniety && zmiany) {
+        FStanWk = FStanWkt = TStanPliku();
         return uzZapisz;
+    }
     if (dysk == dkUsuniety) {
         Plik.clear();
         if (Okazja != ozZamkniecie)
@@ -134,9 +141,10 @@ bool TNotatkaForm::NowyPlik()
     if (!MainForm)
         return false;
     Plik = MainForm->Wiszka_PodajNazwePliku();
-    // The old files were the other version's, damaged or not.
+    // The old files were the other version's, damaged or not; what the note holds is its own.
     FStanWk = FStanWkt = TStanPliku();
     FTrescNiepelna = false;
+    FTrescWlasna = true;
     return true;
 }
 
@@ -214,6 +222,7 @@ bool TNotatkaForm::ZmianaNaDysku()
 
 void TNotatkaForm::FormCloseQuery()
 {
+    FZamykana = true;
     // Nothing to save: the files were deleted elsewhere, or hold a version still arriving.
     if (UzgodnijZDyskiem(ozZamkniecie) == uzBezZapisu)
         Plik.clear();

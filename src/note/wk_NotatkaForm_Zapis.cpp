@@ -15,6 +15,7 @@
 #include <QStringConverter>
 
 #include <algorithm>
+#include <utility>
 
 using wk_notatka::zLiniami;
 
@@ -57,10 +58,16 @@ bool dekodujTresc(const QByteArray &bajty, QString &tekst)
 
 bool TNotatkaForm::Zapisz()
 {
-    if (UzgodnijZDyskiem(ozZapis) == uzBezZapisu || Plik.isEmpty())
-        return true;
-    VxStorageXml1->SetNazwaPliku(Plik);
-    VxStorageXml1->ZapiszWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
+    // A version that arrives while this one is written is settled as one seen before it;
+    // a folder that keeps changing under every write gets a few tries, not an endless loop.
+    for (int proba = 0; proba < 3; ++proba) {
+        if (UzgodnijZDyskiem(ozZapis) == uzBezZapisu || Plik.isEmpty())
+            return true;
+        VxStorageXml1->SetNazwaPliku(Plik);
+        VxStorageXml1->ZapiszWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
+        if (!std::exchange(FInnaWersja, false))
+            break;
+    }
     return !FZapisNieudany;
 }
 
@@ -86,9 +93,14 @@ void TNotatkaForm::VxStorageXml1BeforeZapiszWsz()
 {
     FRejestr = std::make_unique<TRejestrStanow>();
     FZapisNieudany = false;
-    // A deleted note: the component still remembers the old file and must not write it back.
-    if (Plik.isEmpty())
-        VxStorageXml1->SetNazwaPliku(QString());
+    // The component writes where the note is now: a split at closing gave the note a new
+    // name, and a deleted note has none, so the old file is not written back.
+    VxStorageXml1->SetNazwaPliku(Plik);
+    // Only a file as this note last saw it is replaced: a version that arrived since stays.
+    if (!Plik.isEmpty() && MainForm) {
+        FRejestr->Oczekuj(Plik, FStanWk);
+        FRejestr->Oczekuj(PlikTresci(Plik), FStanWkt);
+    }
 }
 
 void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
@@ -140,12 +152,17 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
         lTresc->SetCaption(tresc);
     }
     ZapamietajStanDysku();
+    // Without a body file beside an existing note file, a body never seen may be on its way.
+    FTrescWlasna = FTrescWlasna || wynik != woBrak || !FStanWk.Jest();
     Odswiez();
 }
 
 void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
 {
-    if (Plik.isEmpty()) {
+    // Nothing goes beside a note file that another version holds; and a body this note has
+    // neither read nor changed is not its to write.
+    if (Plik.isEmpty() || (FRejestr && FRejestr->InnaWersja(Plik))
+        || (!FTrescWlasna && lTresc->Caption() == FTrescNaDysku)) {
         ZapamietajStanDysku();
         return;
     }
@@ -157,8 +174,9 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     // A body file that was not read whole is kept beside the note before it is replaced.
     if (FTrescNiepelna && !ZachowajKopie(nazwa)) {
         blad = tr("Nie można zachować kopii pliku.");
-    } else if (ZapiszPlik(nazwa, bajty, blad)) {
+    } else if (ZapiszPlik(nazwa, bajty, blad) || FRejestr->InnaWersja(nazwa)) {
         FTrescNiepelna = false;
+        FTrescWlasna = true;
         ZapamietajStanDysku();
         return;
     }

@@ -28,3 +28,22 @@ void TRejestrStanow::Zanotuj(const QString &sciezka, const TStanPliku &stan)
     if (biezacy)
         biezacy->FStany.insert(sciezka, stan);
 }
+
+void TRejestrStanow::Oczekuj(const QString &sciezka, const TStanPliku &stan)
+{
+    FOczekiwane.insert(sciezka, stan);
+}
+
+const TStanPliku *TRejestrStanow::Oczekiwany(const QString &sciezka)
+{
+    if (!biezacy)
+        return nullptr;
+    const auto s = biezacy->FOczekiwane.constFind(sciezka);
+    return s == biezacy->FOczekiwane.cend() ? nullptr : &*s;
+}
+
+void TRejestrStanow::ZanotujInnaWersje(const QString &sciezka)
+{
+    if (biezacy)
+        biezacy->FInneWersje.insert(sciezka);
+}

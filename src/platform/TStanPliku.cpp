@@ -50,3 +50,21 @@ bool TStanPliku::Aktualny(const QString &sciezka)
     FCzasZmiany = czasZmiany(st);
     return true;
 }
+
+bool TStanPliku::TenSamWezel(const struct stat &st) const
+{
+    return FJest && FUrzadzenie == quint64(st.st_dev) && FWezel == quint64(st.st_ino);
+}
+
+bool TStanPliku::Trzyma(const QString &sciezka) const
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(sciezka).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return !FJest;
+    if (!FJest)
+        return false;
+    if (!FZnanySkrot)
+        return TeSameMetadane(st);
+    QByteArray bajty;
+    return CzytajPlik(sciezka, bajty) == woOdczytany && skrot(bajty) == FSkrot;
+}

@@ -22,6 +22,11 @@ public:
     // or written again with the same bytes counts as unchanged, and the state takes its new
     // times, so the next look needs no read.
     bool Aktualny(const QString &sciezka);
+    // Whether the file at sciezka holds what this state describes, its bytes compared where
+    // they are known (a writer may keep the times); changes nothing.
+    bool Trzyma(const QString &sciezka) const;
+    // The same file, not one put in its place.
+    bool TenSamWezel(const struct stat &st) const;
 
 private:
     bool TeSameMetadane(const struct stat &st) const;

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QList>
 
+#include <chrono>
+
 namespace {
 bool reczny = false;
 qint64 teraz = 0;
@@ -36,7 +38,9 @@ void ZegarTimerow::UstawReczny(bool value)
 
 qint64 ZegarTimerow::Teraz()
 {
-    return teraz;
+    if (reczny)
+        return teraz;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void ZegarTimerow::Uplyw(qint64 ms)

@@ -12,7 +12,7 @@ public:
     static bool Reczny();
     // Running timers carry on under the new clock with a fresh countdown.
     static void UstawReczny(bool reczny);
-    // Virtual milliseconds; meaningful in manual mode only.
+    // Milliseconds: virtual ones in manual mode, a monotonic clock's otherwise.
     static qint64 Teraz();
     // Moves virtual time on by ms, firing every due enabled timer in deadline order, a
     // repeating one as many times as its interval fits.

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -165,12 +166,62 @@ bool JuzZapisany(const QString &sciezka, const QByteArray &bajty)
     QByteArray obecne;
     return CzytajPlik(sciezka, obecne) == woOdczytany && obecne == bajty;
 }
+
+std::function<void(const QString &)> przedPodmiana;
+
+bool bladSystemu(QString &blad)
+{
+    blad = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+bool podmienZwyczajnie(const QByteArray &tymczasowy, const QByteArray &nazwa, QString &blad)
+{
+    return ::rename(tymczasowy.constData(), nazwa.constData()) == 0 || bladSystemu(blad);
+}
+
+enum TPodmiana { pdPodmieniony, pdBlad, pdInnaWersja };
+
+// Puts the temporary file in the file's place (rename replaces a link itself, never the file
+// it points at). With an expected state the step is atomic and what it displaced is looked
+// at: a version renamed in after the last look goes back where it was.
+TPodmiana podmien(const QString &tymczasowy, const QByteArray &nazwa, const TStanPliku *oczekiwany,
+                  QString &blad)
+{
+    const QByteArray tym = QFile::encodeName(tymczasowy);
+    const auto wynik = [](bool udany) { return udany ? pdPodmieniony : pdBlad; };
+    if (!oczekiwany)
+        return wynik(podmienZwyczajnie(tym, nazwa, blad));
+    const unsigned tryb = oczekiwany->Jest() ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (::renameat2(AT_FDCWD, tym.constData(), AT_FDCWD, nazwa.constData(), tryb) != 0) {
+        if (errno == EEXIST || (errno == ENOENT && oczekiwany->Jest()))
+            return pdInnaWersja; // a file arrived, or the one expected went
+        // A file system without atomic swaps: the last look has to do.
+        if (errno == EINVAL || errno == ENOSYS)
+            return wynik(podmienZwyczajnie(tym, nazwa, blad));
+        return wynik(bladSystemu(blad));
+    }
+    if (tryb == RENAME_NOREPLACE)
+        return pdPodmieniony;
+    struct stat wyparty = {};
+    if ((::lstat(tym.constData(), &wyparty) == 0 && oczekiwany->TenSamWezel(wyparty))
+        || oczekiwany->Trzyma(tymczasowy))
+        return pdPodmieniony;
+    ::renameat2(AT_FDCWD, tym.constData(), AT_FDCWD, nazwa.constData(), RENAME_EXCHANGE);
+    return pdInnaWersja;
+}
 } // namespace
+
+void UstawPrzedPodmiana(std::function<void(const QString &sciezka)> hak)
+{
+    przedPodmiana = std::move(hak);
+}
 
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
 {
     if (JuzZapisany(sciezka, bajty))
         return true;
+    const TStanPliku *oczekiwany = TRejestrStanow::Oczekiwany(sciezka);
     QTemporaryFile tymczasowy(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
     if (!tymczasowy.open()) {
         blad = tymczasowy.errorString();
@@ -178,26 +229,47 @@ bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
     }
     const QByteArray nazwa = QFile::encodeName(sciezka);
     struct stat st = {};
+    const bool jest = ::lstat(nazwa.constData(), &st) == 0;
+    // A folder in the file's place is no version of it: nothing can replace it.
+    if (jest && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return bladSystemu(blad);
+    }
     // An existing file keeps its permissions; a link gives way to a file of the user's own.
-    const bool zwykly = ::lstat(nazwa.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool zwykly = jest && S_ISREG(st.st_mode);
     const int fd = tymczasowy.handle();
-    // On any failure the temporary file removes itself.
+    // The temporary file removes itself: on any failure, and after a swap, which left the old
+    // file under its name (after a rename there is nothing left to remove).
     if (tymczasowy.write(bajty) != bajty.size() || !tymczasowy.flush()) {
         blad = tymczasowy.errorString();
         return false;
     }
     struct stat zapisany = {};
     if (::fchmod(fd, zwykly ? (st.st_mode & 07777) : TrybNowegoPliku()) != 0 || ::fsync(fd) != 0
-        || ::fstat(fd, &zapisany) != 0) {
-        blad = QString::fromLocal8Bit(std::strerror(errno));
+        || ::fstat(fd, &zapisany) != 0)
+        return bladSystemu(blad);
+    const auto innaWersja = [&] {
+        TRejestrStanow::ZanotujInnaWersje(sciezka);
+        blad = QStringLiteral("another version of the file arrived meanwhile");
         return false;
-    }
-    // rename replaces a link itself, never the file it points at.
-    if (::rename(QFile::encodeName(tymczasowy.fileName()).constData(), nazwa.constData()) != 0) {
-        blad = QString::fromLocal8Bit(std::strerror(errno));
+    };
+    // The last look before the file is replaced, as close to it as the file system allows.
+    if (oczekiwany && !oczekiwany->Trzyma(sciezka))
+        return innaWersja();
+    if (przedPodmiana)
+        przedPodmiana(sciezka);
+    switch (podmien(tymczasowy.fileName(), nazwa, oczekiwany, blad)) {
+    case pdBlad:
         return false;
+    case pdInnaWersja:
+        return innaWersja();
+    case pdPodmieniony:
+        break;
     }
-    tymczasowy.setAutoRemove(false);
+    // Replaced once more right after: what sits there now is another version.
+    struct stat teraz = {};
+    if (::lstat(nazwa.constData(), &teraz) != 0 || teraz.st_ino != zapisany.st_ino || teraz.st_dev != zapisany.st_dev)
+        TRejestrStanow::ZanotujInnaWersje(sciezka);
     // The rename keeps the file's identity and times: this is what now sits at sciezka.
     TRejestrStanow::Zanotuj(sciezka, TStanPliku(zapisany, &bajty));
     return true;

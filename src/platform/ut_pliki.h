@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // File helpers shared by the notes and the main form.
 
 // The body side file of a note file: its extension replaced by ".wkt".
@@ -47,8 +49,14 @@ TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *bla
 // the file, so a kill or a full disk leaves the old file or the new one. A link in the
 // file's place is replaced, never written through. On failure blad holds the cause and
 // the old file is untouched. A file that holds the bytes already is left as it is. A
-// TRejestrStanow that exists hears what the file holds now.
+// TRejestrStanow that exists hears what the file holds now. Where that register expects a
+// state of the file (TRejestrStanow::Oczekuj), a file found in another one is not replaced:
+// the save fails and the register notes another version.
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad);
+
+// For tests: called by ZapiszPlik after its last look at the file, right before the rename,
+// so that a test can rename another version in at that moment as a sync engine may.
+void UstawPrzedPodmiana(std::function<void(const QString &sciezka)> hak);
 
 // Removes the temporary files that a kill during ZapiszPlik left in folder, for files
 // matching one of maski; nothing else, and no link or folder.
