@@ -262,7 +262,7 @@ void TNotatkaForm::FormClose(TCloseAction &Action)
     // at the end of the session nobody could answer, and the note closes all the same.
     if ((FZapisNieudany || !Zapisz()) && !TKoniecSesji::Trwa()) {
         Action = caNone;
-        FZamykana = false;
+        FKoniec = knNie;
         return;
     }
     Action = caFree;

@@ -335,8 +335,10 @@ private:
     bool FTrescWlasna = false;
     // The last save found a version it had not seen in a file's place, and left it there.
     bool FInnaWersja = false;
-    // A close is under way: a split leaves the other version's files as they are.
-    bool FZamykana = false;
+    // A close is under way, or the display is gone and the program ends: a split then opens
+    // no note for the other version, and without a display no window is touched at all.
+    enum TKoniec : quint8 { knNie, knZamkniecie, knBezEkranu };
+    TKoniec FKoniec = knNie;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
     // The title-bar button under the mouse, and the one the left button was pressed on.

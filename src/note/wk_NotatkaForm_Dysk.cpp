@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <climits>
+#include <utility>
 
 TNotatkaForm::TStanOkna TNotatkaForm::StanOkna() const
 {
@@ -73,10 +74,15 @@ namespace {
 bool notatkaCala(const QString &plik, TvxXML &xml)
 {
     try {
-        return xml.LoadFromFile(plik);
+        if (!xml.LoadFromFile(plik))
+            return false;
     } catch (const EBladPliku &) {
         return false;
     }
+    // The reader takes a file cut at a tag's edge as whole; a note's section ends with its
+    // end tag, so one written in place and not finished yet is told from a finished one.
+    const TvxXMLNode *sekcja = std::as_const(xml).NodeByName(QStringLiteral("Wiszka"));
+    return sekcja && sekcja->HasEndTag();
 }
 
 bool notatkaCala(const QString &plik)
@@ -102,12 +108,15 @@ TNotatkaForm::TUzgodnienie TNotatkaForm::UzgodnijZDyskiem(TOkazja Okazja)
 {
     if (Plik.isEmpty())
         return uzBezZmian;
-    if (Okazja == ozZapis && FZamykana)
+    if (Okazja == ozZapis && FKoniec != knNie)
         Okazja = ozZamkniecie;
     const TDysk dysk = StanDysku();
     if (dysk == dkBezZmian)
         return uzBezZmian;
     const bool zmiany = lTytul->Caption() != FTytulNaDysku || lTresc->Caption() != FTrescNaDysku;
+    // Without a display nothing is read into the window: the other version stays on disk.
+    if (FKoniec == knBezEkranu && !zmiany)
+        return uzBezZapisu;
     const bool edycja = FEdycjaTytulu || FEdycjaTresci;
     // Nothing disturbs an edit: its own save (the autosave or its end) decides.
     if (edycja && (Okazja == ozFolder || (Okazja == ozZapis && !zmiany)))
@@ -153,6 +162,8 @@ bool TNotatkaForm::Rozdziel(TOkazja Okazja)
     const QString stary = Plik;
     if (!NowyPlik())
         return false;
+    if (FKoniec == knBezEkranu)
+        return true;
     move(pos() + QPoint(20, 20));
     if (Okazja == ozZamkniecie)
         return true;
@@ -222,7 +233,7 @@ bool TNotatkaForm::ZmianaNaDysku()
 
 void TNotatkaForm::FormCloseQuery()
 {
-    FZamykana = true;
+    FKoniec = knZamkniecie;
     // Nothing to save: the files were deleted elsewhere, or hold a version still arriving.
     if (UzgodnijZDyskiem(ozZamkniecie) == uzBezZapisu)
         Plik.clear();
@@ -232,12 +243,6 @@ void TNotatkaForm::ZapiszPrzedKoncem()
 {
     if (Plik.isEmpty())
         return;
-    if (StanDysku() != dkBezZmian) {
-        // Nothing typed here: the other version stays as it is.
-        if (lTytul->Caption() == FTytulNaDysku && lTresc->Caption() == FTrescNaDysku)
-            return;
-        if (!NowyPlik())
-            return;
-    }
+    FKoniec = knBezEkranu;
     ZapiszWTle();
 }

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 // A notes folder that a sync engine shares with another computer: what arrives, changes or
 // goes while the program runs, and saves that never write over a version they have not seen.
@@ -41,10 +42,11 @@ QByteArray tresc(const QString &tekst)
 }
 
 // The other computer's version of a note file: its title and place changed as given.
-void innaWersjaNotatki(const QString &plik, const std::optional<QString> &tytul, const std::optional<QPoint> &poz)
+QByteArray wersjaNotatki(const QString &plik, const std::optional<QString> &tytul, const std::optional<QPoint> &poz)
 {
     TvxXML xml;
-    QVERIFY(xml.LoadFromFile(plik));
+    if (!xml.LoadFromFile(plik))
+        return {};
     TvxXMLNode *w = xml.NodeByName(QStringLiteral("Wiszka"), true);
     if (tytul)
         w->NodeByName(QStringLiteral("Comp"), true)->NodeByName(QStringLiteral("lTytul"), true)
@@ -55,7 +57,14 @@ void innaWersjaNotatki(const QString &plik, const std::optional<QString> &tytul,
         p->NodeByName(QStringLiteral("Top"), true)->SetValueInt(poz->y());
     }
     xml.SetUnicode(true);
-    podmien(plik, xml.SaveToBuf());
+    return xml.SaveToBuf();
+}
+
+void innaWersjaNotatki(const QString &plik, const std::optional<QString> &tytul, const std::optional<QPoint> &poz)
+{
+    const QByteArray bajty = wersjaNotatki(plik, tytul, poz);
+    QVERIFY(!bajty.isEmpty());
+    podmien(plik, bajty);
 }
 
 // A note file holding only a title, as another computer may have written it.
@@ -95,6 +104,36 @@ QStringList plikiNotatek(const Folder &folder)
     }
     wynik.sort();
     return wynik;
+}
+
+QString tytulPliku(const QString &plik)
+{
+    TvxXML xml;
+    xml.LoadFromFile(plik);
+    const TvxXMLNode *n = std::as_const(xml).NodeByName(QStringLiteral("Wiszka"));
+    for (const char *nazwa : {"Comp", "lTytul", "Caption"})
+        n = n ? n->NodeByName(QLatin1String(nazwa)) : nullptr;
+    return n ? n->Value() : QString();
+}
+
+// "NNNN=title|body" for every note file in the folder, sorted.
+QStringList wersjeNotatek(const Folder &folder)
+{
+    QStringList wynik;
+    const QStringList ciala = plikiNotatek(folder);
+    for (const QString &c : ciala) {
+        const QString numer = c.section(u'=', 0, 0);
+        wynik << numer + u'=' + tytulPliku(folder.Plik(numer + QStringLiteral(".wk"))) + u'|' + c.section(u'=', 1);
+    }
+    return wynik;
+}
+
+// Every edit that is open ends where it is.
+void zakonczEdycje()
+{
+    for (TNotatkaForm *n : Notatki())
+        if (n->EdycjaTresci() || n->EdycjaTytulu())
+            n->MyOnDeactivate();
 }
 
 TNotatkaForm *notatkaPliku(const QString &plik)
@@ -454,6 +493,171 @@ private slots:
         QVERIFY(!nf->isVisible());
         p.Kliknij(QSystemTrayIcon::Trigger);
         QVERIFY(nf->isVisible());
+    }
+
+    // Text typed and not saved yet when the program ends, after the other computer changed
+    // the title: the original keeps the other version whole, the typed text a note of its own.
+    void koniecZEdycjaPoZmianieTytulu_data()
+    {
+        QTest::addColumn<bool>("widziana"); // the folder's change was seen before the end
+        QTest::addColumn<bool>("ekran");    // the display went away instead of a quit
+        QTest::newRow("quit-unseen") << false << false;
+        QTest::newRow("quit-seen") << true << false;
+        QTest::newRow("display-lost-unseen") << false << true;
+        QTest::newRow("display-lost-seen") << true << true;
+    }
+    void koniecZEdycjaPoZmianieTytulu()
+    {
+        QFETCH(bool, widziana);
+        QFETCH(bool, ekran);
+        Program p;
+        p.folder.Utworz("0000.wk", notatka());
+        p.folder.Utworz("0000.wkt", tresc(QStringLiteral("B0")));
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
+        QVERIFY(nf);
+        QCoreApplication::processEvents();
+        nf->UtworzMenu();
+        nf->Menu->Edytujtre1->trigger();
+        nf->mTresc->setPlainText(QStringLiteral("lokalna"));
+        innaWersjaNotatki(nf->Plik, QStringLiteral("zdalny"), std::nullopt);
+        if (widziana)
+            cisza();
+        if (ekran)
+            mf.ZapiszPoUtracieEkranu();
+        else
+            mf.ZamknijProgram();
+        QCOMPARE(wersjeNotatek(p.folder), (QStringList{"0000=zdalny|B0", "0001=T0|lokalna"}));
+    }
+
+    // A sync engine renames its version in after the save's look at the file and before
+    // its rename: at every save point that version stays where it is and the local one
+    // becomes a note of its own.
+    void wersjaMiedzySprawdzeniemAZapisem_data()
+    {
+        QTest::addColumn<QString>("punkt");
+        QTest::addColumn<bool>("wk"); // the note file arrives, else the body file
+        QTest::addColumn<QStringList>("pliki");
+        const QStringList pWk{"0000=zdalny|B0", "0001=T0|lokalna"}, pWkt{"0000=T0|zdalna", "0001=T0|lokalna"};
+        for (const char *punkt : {"autosave", "end-of-editing", "quit", "display-lost"}) {
+            QTest::addRow("%s-note-file", punkt) << punkt << true << pWk;
+            QTest::addRow("%s-body-file", punkt) << punkt << false << pWkt;
+        }
+    }
+    void wersjaMiedzySprawdzeniemAZapisem()
+    {
+        QFETCH(QString, punkt);
+        QFETCH(bool, wk);
+        QFETCH(QStringList, pliki);
+        Program p;
+        p.folder.Utworz("0000.wk", notatka());
+        p.folder.Utworz("0000.wkt", tresc(QStringLiteral("B0")));
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
+        QVERIFY(nf);
+        QCoreApplication::processEvents();
+        nf->UtworzMenu();
+        nf->Menu->Edytujtre1->trigger();
+        nf->mTresc->setPlainText(QStringLiteral("lokalna"));
+        nf->move(nf->pos() + QPoint(30, 0)); // the note file has something new to write too
+        const QString cel = p.folder.Plik(wk ? QStringLiteral("0000.wk") : QStringLiteral("0000.wkt"));
+        const QByteArray inna = wk ? wersjaNotatki(cel, QStringLiteral("zdalny"), std::nullopt) : tresc(QStringLiteral("zdalna"));
+        bool podmieniona = false;
+        UstawPrzedPodmiana([&](const QString &sciezka) {
+            if (sciezka == cel && !std::exchange(podmieniona, true))
+                podmien(cel, inna);
+        });
+        if (punkt == QLatin1String("autosave"))
+            ZegarTimerow::Uplyw(2000);
+        else if (punkt == QLatin1String("end-of-editing"))
+            nf->MyOnDeactivate();
+        else if (punkt == QLatin1String("quit"))
+            mf.ZamknijProgram();
+        else
+            mf.ZapiszPoUtracieEkranu();
+        UstawPrzedPodmiana(nullptr);
+        QVERIFY(podmieniona);
+        zakonczEdycje();
+        mf.ZamknijProgram();
+        QCOMPARE(wersjeNotatek(p.folder), pliki);
+    }
+
+    // A note whose note file came before its body shows the placeholder but never writes
+    // it: the real body may still be on its way, and would lose to a newer placeholder.
+    void zastepczaTrescNieJestZapisywana()
+    {
+        Program zrodlo;
+        TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
+        wzor->lTytul->SetCaption(QStringLiteral("przybyła"));
+        wzor->Zapisz();
+        Program p;
+        TMainForm &mf = p.Start();
+        QDir().mkpath(p.folder.Wiszki());
+        const QString plik = p.folder.Plik("0007.wk");
+        podmien(plik, zawartosc(wzor->Plik));
+        cisza();
+        TNotatkaForm *nf = notatkaPliku(plik);
+        QVERIFY(nf);
+        QCOMPARE(cialo(nf), QStringLiteral("Treść"));
+        nf->SetStayOnTop(true);
+        QVERIFY(nf->Zapisz());
+        QVERIFY(!QFileInfo::exists(PlikTresci(plik)));
+        mf.ZamknijProgram();
+        QVERIFY(!QFileInfo::exists(PlikTresci(plik)));
+        QCOMPARE(tytulPliku(plik), QStringLiteral("przybyła"));
+        // Its own text, once typed, is the note's to write.
+        TNotatkaForm *znow = notatkaPliku(p.folder.Plik("0000.wk"));
+        QVERIFY(!znow); // only the arrived note is there
+        mf.Wiszki_Czytaj();
+        nf = notatkaPliku(plik);
+        QVERIFY(nf);
+        nf->UtworzMenu();
+        nf->Menu->Edytujtre1->trigger();
+        nf->mTresc->setPlainText(QStringLiteral("własna"));
+        nf->MyOnDeactivate();
+        QCOMPARE(zawartosc(PlikTresci(plik)), tresc(QStringLiteral("własna")));
+    }
+
+    // A note file written in place slowly, for longer than a stalled one is waited for, is
+    // never opened as damaged nor kept aside while it still grows; whole, it opens.
+    void wolnoPisanyPlik_data()
+    {
+        QTest::addColumn<bool>("otwarta"); // the note is open and its file is rewritten
+        QTest::newRow("arriving") << false;
+        QTest::newRow("rewritten") << true;
+    }
+    void wolnoPisanyPlik()
+    {
+        QFETCH(bool, otwarta);
+        Program zrodlo;
+        TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
+        wzor->lTytul->SetCaption(QStringLiteral("cała"));
+        wzor->Zapisz();
+        const QByteArray caly = zawartosc(wzor->Plik);
+        Program p;
+        TMainForm &mf = p.Start();
+        TNotatkaForm *nf = otwarta ? mf.Wiszka_Nowa() : nullptr;
+        const QString plik = otwarta ? nf->Plik : p.folder.Plik("0008.wk");
+        const int przed = Notatki().size();
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // 20 s of a slow writer: a few bytes every two seconds, the file never whole.
+        for (int krok = 0; krok < 10; ++krok) {
+            QVERIFY(f.write(caly.mid(krok * 8, 8)) == 8);
+            QVERIFY(f.flush());
+            cisza();
+            ZegarTimerow::Uplyw(2000 - TObserwatorFolderu::Cisza);
+            QVERIFY2(Notatki().size() == przed, qPrintable(QString::number(krok)));
+        }
+        QVERIFY(f.write(caly.mid(80)) == caly.size() - 80);
+        f.close();
+        cisza();
+        QCOMPARE(Notatki().size(), otwarta ? przed : przed + 1);
+        QVERIFY(notatkaPliku(plik));
+        QCOMPARE(notatkaPliku(plik)->lTytul->Caption(), QStringLiteral("cała"));
+        mf.ZamknijProgram();
+        QVERIFY(QDir(p.folder.Wiszki()).entryList({QStringLiteral("*.uszkodzony*")}).isEmpty());
+        QCOMPARE(tytulPliku(plik), QStringLiteral("cała"));
     }
 
 private:
