@@ -418,6 +418,10 @@
         <source>Informacje o programie</source>
         <translation>Using Wiszka</translation>
     </message>
+    <message>
+        <source>%1 (konflikt)</source>
+        <translation>%1 (conflict)</translation>
+    </message>
 </context>
 <context>
     <name>TNotatkaForm</name>

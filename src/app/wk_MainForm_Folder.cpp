@@ -8,6 +8,7 @@
 #include "wk_NotatkaForm.h"
 #include "wk_sciezki.h"
 #include "ZegarTimerow.h"
+#include "wk_Konflikty.h"
 
 #include <QFileInfo>
 #include <QFile>
@@ -95,8 +96,10 @@ TNotatkaForm *TMainForm::Wiszka_Nowa()
 
 void TMainForm::Wiszki_Czytaj()
 {
+    const QString folder = KatalogWiszek(FKatalogProgramu);
+    UporzadkujKopieKonfliktu(folder);
     QStringList pliki;
-    ListaPlikow(KatalogWiszek(FKatalogProgramu), QStringLiteral("*.wk"), pliki, false, false);
+    ListaPlikow(folder, QStringLiteral("*.wk"), pliki, false, false);
     FCzytanie = true;
     for (const QString &plik : pliki)
         Wiszka_Otworz(plik);
@@ -125,13 +128,17 @@ void TMainForm::Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko
             if (auto *nf = qobject_cast<TNotatkaForm *>(f); nf && !nf->Plik.isEmpty())
                 pliki.append(nf->Plik);
     }
+    bool kopie = wszystko;
     for (const QString &nazwa : nazwy) {
         if (!NazwaNotatki(nazwa))
             continue;
         // A body file is its note's.
         const qsizetype kropka = nazwa.lastIndexOf(u'.');
         pliki.append(folder + nazwa.left(kropka) + nazwa.mid(kropka, 3));
+        kopie = kopie || !OryginalKopii(nazwa.left(kropka)).isEmpty();
     }
+    if (kopie)
+        pliki.append(UporzadkujKopieKonfliktu(folder));
     pliki.append(FOczekujace.keys());
     pliki.removeDuplicates();
     FCzytanie = true;

@@ -42,10 +42,10 @@ QByteArray tresc(const QString &tekst)
 }
 
 // The other computer's version of a note file: its title and place changed as given.
-QByteArray wersjaNotatki(const QString &plik, const std::optional<QString> &tytul, const std::optional<QPoint> &poz)
+QByteArray wersjaNotatkiZ(const QByteArray &bajty, const std::optional<QString> &tytul, const std::optional<QPoint> &poz)
 {
     TvxXML xml;
-    if (!xml.LoadFromFile(plik))
+    if (!xml.LoadFromBuf(bajty))
         return {};
     TvxXMLNode *w = xml.NodeByName(QStringLiteral("Wiszka"), true);
     if (tytul)
@@ -58,6 +58,11 @@ QByteArray wersjaNotatki(const QString &plik, const std::optional<QString> &tytu
     }
     xml.SetUnicode(true);
     return xml.SaveToBuf();
+}
+
+QByteArray wersjaNotatki(const QString &plik, const std::optional<QString> &tytul, const std::optional<QPoint> &poz)
+{
+    return wersjaNotatkiZ(zawartosc(plik), tytul, poz);
 }
 
 void innaWersjaNotatki(const QString &plik, const std::optional<QString> &tytul, const std::optional<QPoint> &poz)
@@ -658,6 +663,63 @@ private slots:
         mf.ZamknijProgram();
         QVERIFY(QDir(p.folder.Wiszki()).entryList({QStringLiteral("*.uszkodzony*")}).isEmpty());
         QCOMPARE(tytulPliku(plik), QStringLiteral("cała"));
+    }
+
+    // A sync engine's conflict copies, made file by file, each show as a note of their own,
+    // 20 px lower right of their original, whether they arrive while the program runs or
+    // are found at its start.
+    void kopieKonfliktu_data()
+    {
+        QTest::addColumn<QString>("wk");  // the note file's copy, if any
+        QTest::addColumn<QString>("wkt"); // the body file's copy
+        QTest::addColumn<bool>("start");  // found at start, else arriving
+        QTest::addColumn<QString>("tytul");
+        const QString stamp = QStringLiteral("0000.sync-conflict-20261231-181328-ABCDEFG");
+        const QString wczesniej = QStringLiteral("0000.sync-conflict-20261231-101700-ABCDEFG");
+        const QString pozniej = QStringLiteral("0000.sync-conflict-20261231-101701-ABCDEFG");
+        for (const bool start : {false, true}) {
+            const char *kiedy = start ? "at-start" : "arriving";
+            QTest::addRow("body-copy-only-%s", kiedy) << QString() << stamp + ".wkt" << start << "T0 (konflikt)";
+            QTest::addRow("pair-with-two-stamps-%s", kiedy) << wczesniej + ".wk" << pozniej + ".wkt" << start << "zdalny";
+            QTest::addRow("pair-%s", kiedy) << stamp + ".wk" << stamp + ".wkt" << start << "zdalny";
+            QTest::addRow("dropbox-body-copy-%s", kiedy) << QString() << "0000 (conflicted copy).wkt" << start
+                                                         << "T0 (konflikt)";
+        }
+    }
+    void kopieKonfliktu()
+    {
+        QFETCH(QString, wk);
+        QFETCH(QString, wkt);
+        QFETCH(bool, start);
+        QFETCH(QString, tytul);
+        Program p;
+        p.folder.Utworz("0000.wk", wersjaNotatkiZ(notatka(), std::nullopt, QPoint(100, 120)));
+        p.folder.Utworz("0000.wkt", tresc(QStringLiteral("B0")));
+        const auto kopie = [&] {
+            if (!wk.isEmpty())
+                podmien(p.folder.Plik(wk), wersjaNotatkiZ(zawartosc(p.folder.Plik("0000.wk")), QStringLiteral("zdalny"), std::nullopt));
+            podmien(p.folder.Plik(wkt), tresc(QStringLiteral("zdalna")));
+        };
+        if (start)
+            kopie();
+        p.Start();
+        if (!start) {
+            kopie();
+            cisza();
+        }
+        const QString plik = p.folder.Plik(wk.isEmpty() ? wkt.chopped(1) : wk);
+        TNotatkaForm *nf = notatkaPliku(plik);
+        QVERIFY(nf);
+        QCOMPARE(Notatki().size(), 2);
+        QCOMPARE(nf->lTytul->Caption(), tytul);
+        QCOMPARE(cialo(nf), QStringLiteral("zdalna"));
+        QCOMPARE(nf->pos(), QPoint(120, 140));
+        QCOMPARE(cialo(notatkaPliku(p.folder.Plik("0000.wk"))), QStringLiteral("B0"));
+        // From then on an ordinary note under its own name: nothing more is made of it.
+        const QStringList pliki = QDir(p.folder.Wiszki()).entryList(QDir::Files);
+        cisza();
+        QCOMPARE(QDir(p.folder.Wiszki()).entryList(QDir::Files), pliki);
+        QCOMPARE(pliki.size(), 4);
     }
 
 private:
