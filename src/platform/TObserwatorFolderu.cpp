@@ -4,8 +4,14 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 // Written in place, replaced by a rename, created, removed, touched; the folder itself going.
@@ -31,12 +37,64 @@ bool TObserwatorFolderu::Obserwuj(const QString &folder)
     FFolder = folder;
     if (FFd < 0) {
         FFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (FFd < 0)
-            return false;
-        FPowiadamiacz = new QSocketNotifier(FFd, QSocketNotifier::Read, this);
-        connect(FPowiadamiacz, &QSocketNotifier::activated, this, [this] { CzytajZdarzenia(); });
+        if (FFd >= 0) {
+            FPowiadamiacz = new QSocketNotifier(FFd, QSocketNotifier::Read, this);
+            connect(FPowiadamiacz, &QSocketNotifier::activated, this, [this] { CzytajZdarzenia(); });
+        }
     }
-    return ::inotify_add_watch(FFd, QFile::encodeName(folder).constData(), zdarzenia | IN_ONLYDIR) >= 0;
+    if (FFd >= 0 && ::inotify_add_watch(FFd, QFile::encodeName(folder).constData(), zdarzenia | IN_ONLYDIR) >= 0) {
+        FOdpytanie.SetEnabled(false);
+        return true;
+    }
+    // A folder that does not exist (yet) is no reason to poll: its creation re-arms the watch.
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
+    if (!FOdpytanie.Enabled()) {
+        static bool powiedziane = false;
+        if (!std::exchange(powiedziane, true))
+            std::fprintf(stderr, "wiszka: the notes folder cannot be watched (%s); it is looked at every %d s instead\n",
+                         std::strerror(errno), Odpytanie / 1000);
+        FSpis = Spis();
+        FOdpytanie.SetInterval(Odpytanie);
+        FOdpytanie.OnTimer = [this] { Odpytaj(); };
+        FOdpytanie.SetEnabled(true);
+    }
+    return false;
+}
+
+QHash<QString, QByteArray> TObserwatorFolderu::Spis() const
+{
+    QHash<QString, QByteArray> spis;
+    const QByteArray folder = QFile::encodeName(FFolder);
+    DIR *d = ::opendir(folder.constData());
+    if (!d)
+        return spis;
+    while (const dirent *w = ::readdir(d)) {
+        struct stat st = {};
+        if (::fstatat(::dirfd(d), w->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        QByteArray opis;
+        for (const qint64 v : {qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+                               qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
+            opis.append(reinterpret_cast<const char *>(&v), sizeof v);
+        spis.insert(QFile::decodeName(w->d_name), opis);
+    }
+    ::closedir(d);
+    return spis;
+}
+
+void TObserwatorFolderu::Odpytaj()
+{
+    const QHash<QString, QByteArray> spis = Spis();
+    for (auto i = spis.cbegin(); i != spis.cend(); ++i)
+        if (FSpis.value(i.key()) != i.value())
+            FNazwy.insert(i.key());
+    for (auto i = FSpis.cbegin(); i != FSpis.cend(); ++i)
+        if (!spis.contains(i.key()))
+            FNazwy.insert(i.key());
+    FSpis = spis;
+    if (!FNazwy.isEmpty() && !FCisza.Enabled())
+        FCisza.SetEnabled(true);
 }
 
 void TObserwatorFolderu::CzytajZdarzenia()

@@ -3,6 +3,7 @@
 #include "TTimer.h"
 #include "TZdarzenie.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -11,17 +12,20 @@ class QSocketNotifier;
 
 // Watches one folder (inotify) and reports what changed in it once it has been quiet for
 // Cisza milliseconds, so that a burst of writes (a sync engine's temporary file, its rename
-// and times) comes as one change. Idle, it costs no wake-up.
+// and times) comes as one change. Idle, it costs no wake-up. Where inotify cannot watch
+// (the user's watches or descriptors are used up) it says so once and looks at the folder's
+// listing every Odpytanie milliseconds instead.
 class TObserwatorFolderu final : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int Cisza = 300;
+    static constexpr int Odpytanie = 2000;
 
     explicit TObserwatorFolderu(QObject *parent = nullptr);
     ~TObserwatorFolderu() override;
 
-    // Starts watching an existing folder; false when the system cannot watch it.
+    // Starts watching an existing folder; false when inotify cannot and the listing is polled.
     bool Obserwuj(const QString &folder);
     QString Folder() const { return FFolder; }
 
@@ -32,6 +36,9 @@ public:
 private:
     void CzytajZdarzenia();
     void Zglos();
+    void Odpytaj();
+    // Each entry's name with its identity, size and times, as polling compares them.
+    QHash<QString, QByteArray> Spis() const;
 
     QString FFolder;
     int FFd = -1;
@@ -39,4 +46,6 @@ private:
     TTimer FCisza;
     QSet<QString> FNazwy;
     bool FWszystko = false;
+    TTimer FOdpytanie;
+    QHash<QString, QByteArray> FSpis;
 };

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -205,6 +207,38 @@ private slots:
         QCoreApplication::processEvents();
         ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
         QVERIFY(nazwy.contains(QStringLiteral("0002.wk")));
+    }
+
+    // No inotify to be had (here: no descriptor left for one): the folder's listing is
+    // looked at instead, and a change is reported after the same quiet period.
+    void obserwatorBezInotify()
+    {
+        QTemporaryDir dir;
+        zapisz(dir.filePath(QStringLiteral("0000.wk")), "a");
+        TObserwatorFolderu obserwator;
+        QList<QSet<QString>> raporty;
+        obserwator.OnZmiany = [&](const QSet<QString> &nazwy, bool) { raporty.append(nazwy); };
+        rlimit bylo = {};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &bylo) == 0);
+        const int wolny = ::dup(0);
+        ::close(wolny);
+        rlimit brak = bylo;
+        brak.rlim_cur = rlim_t(wolny);
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &brak) == 0);
+        const bool inotify = obserwator.Obserwuj(dir.path());
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &bylo) == 0);
+        QVERIFY(!inotify);
+        zapisz(dir.filePath(QStringLiteral("0001.wkt")), "b");
+        podmien(dir.filePath(QStringLiteral("0000.wk")), "A");
+        ZegarTimerow::Uplyw(TObserwatorFolderu::Odpytanie + TObserwatorFolderu::Cisza);
+        QCOMPARE(raporty.size(), 1);
+        QCOMPARE(raporty[0], (QSet<QString>{QStringLiteral("0000.wk"), QStringLiteral("0001.wkt")}));
+        QFile::remove(dir.filePath(QStringLiteral("0001.wkt")));
+        ZegarTimerow::Uplyw(TObserwatorFolderu::Odpytanie + TObserwatorFolderu::Cisza);
+        QCOMPARE(raporty.size(), 2);
+        QCOMPARE(raporty[1], QSet<QString>{QStringLiteral("0001.wkt")});
+        ZegarTimerow::Uplyw(5 * TObserwatorFolderu::Odpytanie);
+        QCOMPARE(raporty.size(), 2);
     }
 
     // A deleted note goes to the trash of the data folder, where a file manager restores it;
