@@ -205,11 +205,14 @@ void TMainForm::FormCreate(QObject *)
 
 void TMainForm::FormCloseQuery(QObject *, bool &CanClose)
 {
+    // Notes still arriving open no more while the others close.
+    FKolejne.SetEnabled(false);
     Wiszki_Zamknij();
     // A note that could not save its body stays open, and so does the program.
     for (TForm *f : TEkran::Forms())
         if (qobject_cast<TNotatkaForm *>(f) && !f->Zwalniany())
             CanClose = false;
+    FKolejne.SetEnabled(!CanClose && !FDoOtwarcia.isEmpty());
 }
 
 void TMainForm::ZamknijProgram()

@@ -116,6 +116,7 @@ private:
     void Zamknij1Click();
 
     void Wiszki_Obserwuj();
+    void Wiszki_OtworzKolejne();
     void PokazOProgramie();
     void PokazKonfiguracje();
     void Wiszka_Pomoc();
@@ -134,4 +135,7 @@ private:
     };
     QHash<QString, TOczekujacy> FOczekujace;
     TTimer FPonownie;
+    // Note files that arrived, opened a slice at a time so the event loop has its turns.
+    QStringList FDoOtwarcia;
+    TTimer FKolejne;
 };

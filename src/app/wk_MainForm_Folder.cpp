@@ -21,6 +21,9 @@ namespace {
 // the same (damaged, as at start) or its note keeps what it has. A file still growing,
 // however slowly, is waited for.
 constexpr qint64 CzasBezZmian = 10000;
+// How long one slice of arriving notes may open before the window manager and the user get
+// their turn: many notes at once must not leave every window unanswering for seconds.
+constexpr qint64 Porcja = 50;
 
 // What a look at a note's two files sees without reading them: identity, size and times.
 QByteArray wygladPlikow(const QString &plik)
@@ -115,6 +118,8 @@ void TMainForm::Wiszki_Obserwuj()
     FObserwator->Obserwuj(KatalogWiszek(FKatalogProgramu));
     FPonownie.SetInterval(1000);
     FPonownie.OnTimer = [this] { Wiszki_ZmianyWFolderze({}, false); };
+    FKolejne.SetInterval(1);
+    FKolejne.OnTimer = [this] { Wiszki_OtworzKolejne(); };
 }
 
 void TMainForm::Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko)
@@ -140,12 +145,23 @@ void TMainForm::Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko
     if (kopie)
         pliki.append(UporzadkujKopieKonfliktu(folder));
     pliki.append(FOczekujace.keys());
-    pliki.removeDuplicates();
+    FDoOtwarcia += pliki;
+    FDoOtwarcia.removeDuplicates();
+    Wiszki_OtworzKolejne();
+}
+
+void TMainForm::Wiszki_OtworzKolejne()
+{
+    FKolejne.SetEnabled(false);
+    const qint64 start = ZegarTimerow::Teraz();
     FCzytanie = true;
-    for (const QString &plik : std::as_const(pliki))
-        Wiszka_OtworzZFolderu(plik);
+    qsizetype n = 0;
+    while (n < FDoOtwarcia.size() && ZegarTimerow::Teraz() - start < Porcja)
+        Wiszka_OtworzZFolderu(FDoOtwarcia.at(n++));
+    FDoOtwarcia.remove(0, n);
     FCzytanie = false;
-    FPonownie.SetEnabled(!FOczekujace.isEmpty());
+    FKolejne.SetEnabled(!FDoOtwarcia.isEmpty());
+    FPonownie.SetEnabled(FDoOtwarcia.isEmpty() && !FOczekujace.isEmpty());
 }
 
 void TMainForm::Wiszka_OtworzZFolderu(const QString &APlik)
