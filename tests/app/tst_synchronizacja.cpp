@@ -148,6 +148,23 @@ TNotatkaForm *notatkaPliku(const QString &plik)
             return nf;
     return nullptr;
 }
+
+// The program started on the note 0000 ("T0", body "B0"), "lokalna" typed into its body's
+// editor and not saved yet; null when the note did not open.
+TNotatkaForm *piszacy(Program &p, TMainForm *&mf)
+{
+    p.folder.Utworz("0000.wk", notatka());
+    p.folder.Utworz("0000.wkt", tresc(QStringLiteral("B0")));
+    mf = &p.Start();
+    TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
+    if (!nf)
+        return nullptr;
+    QCoreApplication::processEvents();
+    nf->UtworzMenu();
+    nf->Menu->Edytujtre1->trigger();
+    nf->mTresc->setPlainText(QStringLiteral("lokalna"));
+    return nf;
+}
 } // namespace
 
 class TstSynchronizacja final : public QObject
@@ -516,22 +533,16 @@ private slots:
         QFETCH(bool, widziana);
         QFETCH(bool, ekran);
         Program p;
-        p.folder.Utworz("0000.wk", notatka());
-        p.folder.Utworz("0000.wkt", tresc(QStringLiteral("B0")));
-        TMainForm &mf = p.Start();
-        TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
+        TMainForm *mf = nullptr;
+        TNotatkaForm *nf = piszacy(p, mf);
         QVERIFY(nf);
-        QCoreApplication::processEvents();
-        nf->UtworzMenu();
-        nf->Menu->Edytujtre1->trigger();
-        nf->mTresc->setPlainText(QStringLiteral("lokalna"));
         innaWersjaNotatki(nf->Plik, QStringLiteral("zdalny"), std::nullopt);
         if (widziana)
             cisza();
         if (ekran)
-            mf.ZapiszPoUtracieEkranu();
+            mf->ZapiszPoUtracieEkranu();
         else
-            mf.ZamknijProgram();
+            mf->ZamknijProgram();
         QCOMPARE(wersjeNotatek(p.folder), (QStringList{"0000=zdalny|B0", "0001=T0|lokalna"}));
     }
 
@@ -555,15 +566,9 @@ private slots:
         QFETCH(bool, wk);
         QFETCH(QStringList, pliki);
         Program p;
-        p.folder.Utworz("0000.wk", notatka());
-        p.folder.Utworz("0000.wkt", tresc(QStringLiteral("B0")));
-        TMainForm &mf = p.Start();
-        TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
+        TMainForm *mf = nullptr;
+        TNotatkaForm *nf = piszacy(p, mf);
         QVERIFY(nf);
-        QCoreApplication::processEvents();
-        nf->UtworzMenu();
-        nf->Menu->Edytujtre1->trigger();
-        nf->mTresc->setPlainText(QStringLiteral("lokalna"));
         nf->move(nf->pos() + QPoint(30, 0)); // the note file has something new to write too
         const QString cel = p.folder.Plik(wk ? QStringLiteral("0000.wk") : QStringLiteral("0000.wkt"));
         const QByteArray inna = wk ? wersjaNotatki(cel, QStringLiteral("zdalny"), std::nullopt) : tresc(QStringLiteral("zdalna"));
@@ -577,13 +582,13 @@ private slots:
         else if (punkt == QLatin1String("end-of-editing"))
             nf->MyOnDeactivate();
         else if (punkt == QLatin1String("quit"))
-            mf.ZamknijProgram();
+            mf->ZamknijProgram();
         else
-            mf.ZapiszPoUtracieEkranu();
+            mf->ZapiszPoUtracieEkranu();
         UstawPrzedPodmiana(nullptr);
         QVERIFY(podmieniona);
         zakonczEdycje();
-        mf.ZamknijProgram();
+        mf->ZamknijProgram();
         QCOMPARE(wersjeNotatek(p.folder), pliki);
     }
 
@@ -634,11 +639,7 @@ private slots:
     void wolnoPisanyPlik()
     {
         QFETCH(bool, otwarta);
-        Program zrodlo;
-        TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
-        wzor->lTytul->SetCaption(QStringLiteral("cała"));
-        wzor->Zapisz();
-        const QByteArray caly = zawartosc(wzor->Plik);
+        const QByteArray caly = wersjaNotatkiZ(notatka(), QStringLiteral("cała"), std::nullopt);
         Program p;
         TMainForm &mf = p.Start();
         TNotatkaForm *nf = otwarta ? mf.Wiszka_Nowa() : nullptr;
