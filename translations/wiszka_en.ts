@@ -495,5 +495,11 @@
         <translation>Could not save the file “%1”.
 %2</translation>
     </message>
+    <message>
+        <source>Nie można przenieść wiszki &quot;%1&quot; do kosza.
+%2</source>
+        <translation>Could not move the note “%1” to the trash.
+%2</translation>
+    </message>
 </context>
 </TS>

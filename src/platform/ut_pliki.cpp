@@ -1,5 +1,6 @@
 #include "ut_pliki.h"
 
+#include "TKosz.h"
 #include "TRejestrStanow.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -203,12 +203,33 @@ bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
     return true;
 }
 
-bool DoKosza(const QString &sciezka)
+bool DoKosza(const QStringList &pliki, QString &blad)
 {
-    // Qt 6.4 puts the trash's "files" and "info" in the working folder when the data folder
-    // is missing, so it is made first; where it cannot be, there is no trash.
-    const QString dane = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return (QDir().mkpath(dane) && QFile::moveToTrash(sciezka)) || UsunPlik(sciezka);
+    TKosz kosz;
+    QStringList bezKosza;
+    for (const QString &plik : pliki) {
+        struct stat st = {};
+        if (::lstat(QFile::encodeName(plik).constData(), &st) != 0 && errno == ENOENT)
+            continue;
+        switch (kosz.Wyrzuc(plik, blad)) {
+        case TKosz::kzWKoszu:
+            break;
+        case TKosz::kzBrakKosza:
+            bezKosza.append(plik);
+            break;
+        case TKosz::kzBlad:
+            kosz.Cofnij();
+            return false;
+        }
+    }
+    for (const QString &plik : std::as_const(bezKosza)) {
+        if (!UsunPlik(plik)) {
+            blad = QString::fromLocal8Bit(std::strerror(errno));
+            kosz.Cofnij();
+            return false;
+        }
+    }
+    return true;
 }
 
 void UsunPozostalosciZapisu(const QString &folder, const QStringList &maski)
