@@ -1,5 +1,6 @@
 #include "ut_pliki.h"
 
+#include "TKopiaRatunkowa.h"
 #include "TKosz.h"
 #include "TRejestrStanow.h"
 
@@ -165,9 +166,8 @@ bool JuzZapisany(const QString &sciezka, const QByteArray &bajty)
     QByteArray obecne;
     return CzytajPlik(sciezka, obecne) == woOdczytany && obecne == bajty;
 }
-} // namespace
 
-bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
+bool zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad)
 {
     if (JuzZapisany(sciezka, bajty))
         return true;
@@ -201,6 +201,14 @@ bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
     // The rename keeps the file's identity and times: this is what now sits at sciezka.
     TRejestrStanow::Zanotuj(sciezka, TStanPliku(zapisany, &bajty));
     return true;
+}
+} // namespace
+
+bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
+{
+    const bool zapisany = zapisz(sciezka, bajty, blad);
+    TKopiaRatunkowa::Zanotuj(sciezka, bajty, zapisany);
+    return zapisany;
 }
 
 bool DoKosza(const QStringList &pliki, QString &blad)

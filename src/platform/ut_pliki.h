@@ -49,7 +49,8 @@ TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *bla
 // the file, so a kill or a full disk leaves the old file or the new one. A link in the
 // file's place is replaced, never written through. On failure blad holds the cause and
 // the old file is untouched. A file that holds the bytes already is left as it is. A
-// TRejestrStanow that exists hears what the file holds now.
+// TRejestrStanow that exists hears what the file holds now, a TKopiaRatunkowa the bytes
+// that could not be written.
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad);
 
 // Removes the temporary files that a kill during ZapiszPlik left in folder, for files
