@@ -329,6 +329,27 @@
     </message>
 </context>
 <context>
+    <name>TKopiaRatunkowa</name>
+    <message>
+        <source>Nie można zapisać wiszki &quot;%1&quot; ani jej kopii ratunkowej.</source>
+        <translation>Could not save the note “%1”, nor a rescue copy of it.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wiszki &quot;%1&quot;; jej kopia ratunkowa jest w &quot;%2&quot;.</source>
+        <translation>Could not save the note “%1”; its rescue copy is in “%2”.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku.</source>
+        <translation>Could not read the file.</translation>
+    </message>
+    <message>
+        <source>Nie można przywrócić kopii ratunkowej &quot;%1&quot;.
+%2</source>
+        <translation>Could not bring back the rescue copy “%1”.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Wiszka:</source>
@@ -497,6 +518,12 @@
         <source>Nie można zapisać pliku &quot;%1&quot;.
 %2</source>
         <translation>Could not save the file “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Nie można przenieść wiszki &quot;%1&quot; do kosza.
+%2</source>
+        <translation>Could not move the note “%1” to the trash.
 %2</translation>
     </message>
 </context>

@@ -44,8 +44,9 @@ int main(int argc, char *argv[])
     TKoniecSesji koniecSesji;
     TUtrataEkranu utrataEkranu;
     auto mainForm = std::make_unique<TMainForm>();
+    mainForm->Wiszki_Przywroc();
     kopia.OnWezwanie = [&mainForm](QObject *) { mainForm->PokazWiszki(); };
-    koniecSesji.OnKoniec = [&mainForm](QObject *) { mainForm->ZamknijProgram(); };
+    koniecSesji.OnKoniec = [&mainForm](QObject *) { mainForm->KoniecSesji(); };
     utrataEkranu.OnUtrata = [&mainForm] { mainForm->ZapiszPoUtracieEkranu(); };
 
     const int wynik = QApplication::exec();

@@ -4,6 +4,7 @@
 #include "TApplicationEvents.h"
 #include "TCoolTrayIcon.h"
 #include "TEkran.h"
+#include "TKopiaRatunkowa.h"
 #include "VxLabel.h"
 #include "VxStorageXML.h"
 #include "ut_pliki.h"
@@ -221,9 +222,18 @@ void TMainForm::ZamknijProgram()
         QCoreApplication::quit();
 }
 
+void TMainForm::KoniecSesji()
+{
+    TKopiaRatunkowa ratunek;
+    ZamknijProgram();
+    ratunek.Zachowaj();
+}
+
 void TMainForm::ZapiszPoUtracieEkranu()
 {
+    TKopiaRatunkowa ratunek;
     Wiszki_Enum([](TNotatkaForm *nf, int) { nf->ZapiszPrzedKoncem(); }, 0);
+    ratunek.Zachowaj();
 }
 
 // --- snapping ----------------------------------------------------------------------------

@@ -40,6 +40,8 @@ public:
     // deleted one closes; files still being written are looked at again later.
     void Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko);
     void Wiszka_OtworzZFolderu(const QString &APlik) override;
+    // The rescue copies an earlier end left (TKopiaRatunkowa) become new notes of the folder.
+    void Wiszki_Przywroc();
 
     // Is the rectangle stacked with Frm: SrcZGory above it (else below), SrcZLewKantu on
     // the left edges (else the right ones).
@@ -71,8 +73,11 @@ public:
     // "Zamknij" and the end of the session: every note closes and saves, then the program
     // ends, unless a note could not save and stayed open.
     void ZamknijProgram();
+    // The end of the session: ZamknijProgram, and what a note could not write goes to a
+    // rescue copy (TKopiaRatunkowa).
+    void KoniecSesji();
     // The display has gone and the program is about to end: every note writes itself from
-    // what it holds, touching no window.
+    // what it holds, touching no window; what it could not write goes to a rescue copy.
     void ZapiszPoUtracieEkranu();
 
     bool WiszkiWidoczne() const { return FWiszkiWidoczne; }

@@ -3,6 +3,7 @@
 #include "wk_MainForm.h"
 
 #include "TEkran.h"
+#include "TKopiaRatunkowa.h"
 #include "TObserwatorFolderu.h"
 #include "ut_pliki.h"
 #include "wk_NotatkaForm.h"
@@ -10,8 +11,9 @@
 #include "ZegarTimerow.h"
 #include "wk_Konflikty.h"
 
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QPoint>
 #include <QSet>
 
 #include <sys/stat.h>
@@ -107,6 +109,20 @@ void TMainForm::Wiszki_Czytaj()
     for (const QString &plik : pliki)
         Wiszka_Otworz(plik);
     FCzytanie = false;
+}
+
+void TMainForm::Wiszki_Przywroc()
+{
+    for (const QString &kopia : TKopiaRatunkowa::Znalezione()) {
+        const QString plik = Wiszka_PodajNazwePliku();
+        if (!TKopiaRatunkowa::Przywroc(kopia, plik))
+            continue;
+        // Beside the version its folder kept, which it would hide exactly: as a note that
+        // parts from another version, 20 px lower right.
+        TNotatkaForm *nf = Wiszka_Otworz(plik);
+        nf->move(nf->pos() + QPoint(20, 20));
+        nf->Zapisz();
+    }
 }
 
 void TMainForm::Wiszki_Obserwuj()

@@ -8,6 +8,7 @@
 #include "TKoniecSesji.h"
 #include "TRejestrStanow.h"
 #include "Zegar.h"
+#include "ut_bledy.h"
 #include "ut_okna.h"
 #include "ut_pliki.h"
 #include "wk_def.h"
@@ -292,8 +293,13 @@ void TNotatkaForm::MyOnDeactivate()
 void TNotatkaForm::Usun()
 {
     if (!Plik.isEmpty()) {
-        DoKosza(Plik);
-        DoKosza(PlikTresci(Plik));
+        // Files that cannot go to the trash stay, and so does the note, with a word why: closed,
+        // it would come back at the next start as if never deleted.
+        QString blad;
+        if (!DoKosza({Plik, PlikTresci(Plik)}, blad)) {
+            PokazBlad(this, tr("Nie można przenieść wiszki \"%1\" do kosza.\n%2").arg(Plik, blad));
+            return;
+        }
         Plik.clear();
     }
     Close();

@@ -71,7 +71,8 @@ public:
     void Czytaj();
     void MyOnKonfigZmiana();
     void MyOnDeactivate();
-    // Moves both files to the trash and closes without saving.
+    // Moves both files to the trash and closes without saving; where they cannot go, the
+    // user is told and the note stays open.
     void Usun();
     // The note's files changed on disk (the folder watcher saw it): reads the other version,
     // keeps both, or closes, as UzgodnijZDyskiem decides. False: the files are still being

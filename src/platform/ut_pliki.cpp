@@ -1,5 +1,7 @@
 #include "ut_pliki.h"
 
+#include "TKopiaRatunkowa.h"
+#include "TKosz.h"
 #include "TRejestrStanow.h"
 
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -210,6 +211,62 @@ TPodmiana podmien(const QString &tymczasowy, const QByteArray &nazwa, const TSta
     ::renameat2(AT_FDCWD, tym.constData(), AT_FDCWD, nazwa.constData(), RENAME_EXCHANGE);
     return pdInnaWersja;
 }
+
+// The save itself; ZapiszPlik adds what a rescue copy needs to know.
+TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad)
+{
+    if (JuzZapisany(sciezka, bajty))
+        return pdPodmieniony;
+    const TStanPliku *oczekiwany = TRejestrStanow::Oczekiwany(sciezka);
+    QTemporaryFile tymczasowy(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
+    if (!tymczasowy.open()) {
+        blad = tymczasowy.errorString();
+        return pdBlad;
+    }
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat st = {};
+    const bool jest = ::lstat(nazwa.constData(), &st) == 0;
+    // A folder in the file's place is no version of it: nothing can replace it.
+    if (jest && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        bladSystemu(blad);
+        return pdBlad;
+    }
+    // An existing file keeps its permissions; a link gives way to a file of the user's own.
+    const bool zwykly = jest && S_ISREG(st.st_mode);
+    const int fd = tymczasowy.handle();
+    // The temporary file removes itself: on any failure, and after a swap, which left the old
+    // file under its name (after a rename there is nothing left to remove).
+    if (tymczasowy.write(bajty) != bajty.size() || !tymczasowy.flush()) {
+        blad = tymczasowy.errorString();
+        return pdBlad;
+    }
+    struct stat zapisany = {};
+    if (::fchmod(fd, zwykly ? (st.st_mode & 07777) : TrybNowegoPliku()) != 0 || ::fsync(fd) != 0
+        || ::fstat(fd, &zapisany) != 0) {
+        bladSystemu(blad);
+        return pdBlad;
+    }
+    const auto innaWersja = [&] {
+        TRejestrStanow::ZanotujInnaWersje(sciezka);
+        blad = QStringLiteral("another version of the file arrived meanwhile");
+        return pdInnaWersja;
+    };
+    // The last look before the file is replaced, as close to it as the file system allows.
+    if (oczekiwany && !oczekiwany->Trzyma(sciezka))
+        return innaWersja();
+    if (przedPodmiana)
+        przedPodmiana(sciezka);
+    if (const TPodmiana p = podmien(tymczasowy.fileName(), nazwa, oczekiwany, blad); p != pdPodmieniony)
+        return p == pdInnaWersja ? innaWersja() : p;
+    // Replaced once more right after: what sits there now is another version.
+    struct stat teraz = {};
+    if (::lstat(nazwa.constData(), &teraz) != 0 || teraz.st_ino != zapisany.st_ino || teraz.st_dev != zapisany.st_dev)
+        TRejestrStanow::ZanotujInnaWersje(sciezka);
+    // The rename keeps the file's identity and times: this is what now sits at sciezka.
+    TRejestrStanow::Zanotuj(sciezka, TStanPliku(zapisany, &bajty));
+    return pdPodmieniony;
+}
 } // namespace
 
 void UstawPrzedPodmiana(std::function<void(const QString &sciezka)> hak)
@@ -219,68 +276,39 @@ void UstawPrzedPodmiana(std::function<void(const QString &sciezka)> hak)
 
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
 {
-    if (JuzZapisany(sciezka, bajty))
-        return true;
-    const TStanPliku *oczekiwany = TRejestrStanow::Oczekiwany(sciezka);
-    QTemporaryFile tymczasowy(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
-    if (!tymczasowy.open()) {
-        blad = tymczasowy.errorString();
-        return false;
-    }
-    const QByteArray nazwa = QFile::encodeName(sciezka);
-    struct stat st = {};
-    const bool jest = ::lstat(nazwa.constData(), &st) == 0;
-    // A folder in the file's place is no version of it: nothing can replace it.
-    if (jest && S_ISDIR(st.st_mode)) {
-        errno = EISDIR;
-        return bladSystemu(blad);
-    }
-    // An existing file keeps its permissions; a link gives way to a file of the user's own.
-    const bool zwykly = jest && S_ISREG(st.st_mode);
-    const int fd = tymczasowy.handle();
-    // The temporary file removes itself: on any failure, and after a swap, which left the old
-    // file under its name (after a rename there is nothing left to remove).
-    if (tymczasowy.write(bajty) != bajty.size() || !tymczasowy.flush()) {
-        blad = tymczasowy.errorString();
-        return false;
-    }
-    struct stat zapisany = {};
-    if (::fchmod(fd, zwykly ? (st.st_mode & 07777) : TrybNowegoPliku()) != 0 || ::fsync(fd) != 0
-        || ::fstat(fd, &zapisany) != 0)
-        return bladSystemu(blad);
-    const auto innaWersja = [&] {
-        TRejestrStanow::ZanotujInnaWersje(sciezka);
-        blad = QStringLiteral("another version of the file arrived meanwhile");
-        return false;
-    };
-    // The last look before the file is replaced, as close to it as the file system allows.
-    if (oczekiwany && !oczekiwany->Trzyma(sciezka))
-        return innaWersja();
-    if (przedPodmiana)
-        przedPodmiana(sciezka);
-    switch (podmien(tymczasowy.fileName(), nazwa, oczekiwany, blad)) {
-    case pdBlad:
-        return false;
-    case pdInnaWersja:
-        return innaWersja();
-    case pdPodmieniony:
-        break;
-    }
-    // Replaced once more right after: what sits there now is another version.
-    struct stat teraz = {};
-    if (::lstat(nazwa.constData(), &teraz) != 0 || teraz.st_ino != zapisany.st_ino || teraz.st_dev != zapisany.st_dev)
-        TRejestrStanow::ZanotujInnaWersje(sciezka);
-    // The rename keeps the file's identity and times: this is what now sits at sciezka.
-    TRejestrStanow::Zanotuj(sciezka, TStanPliku(zapisany, &bajty));
-    return true;
+    const TPodmiana wynik = zapisz(sciezka, bajty, blad);
+    // Another version left in place is no failure to rescue from: the note keeps both.
+    TKopiaRatunkowa::Zanotuj(sciezka, bajty, wynik != pdBlad);
+    return wynik == pdPodmieniony;
 }
 
-bool DoKosza(const QString &sciezka)
+bool DoKosza(const QStringList &pliki, QString &blad)
 {
-    // Qt 6.4 puts the trash's "files" and "info" in the working folder when the data folder
-    // is missing, so it is made first; where it cannot be, there is no trash.
-    const QString dane = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return (QDir().mkpath(dane) && QFile::moveToTrash(sciezka)) || UsunPlik(sciezka);
+    TKosz kosz;
+    QStringList bezKosza;
+    for (const QString &plik : pliki) {
+        struct stat st = {};
+        if (::lstat(QFile::encodeName(plik).constData(), &st) != 0 && errno == ENOENT)
+            continue;
+        switch (kosz.Wyrzuc(plik, blad)) {
+        case TKosz::kzWKoszu:
+            break;
+        case TKosz::kzBrakKosza:
+            bezKosza.append(plik);
+            break;
+        case TKosz::kzBlad:
+            kosz.Cofnij();
+            return false;
+        }
+    }
+    for (const QString &plik : std::as_const(bezKosza)) {
+        if (!UsunPlik(plik)) {
+            blad = QString::fromLocal8Bit(std::strerror(errno));
+            kosz.Cofnij();
+            return false;
+        }
+    }
+    return true;
 }
 
 void UsunPozostalosciZapisu(const QString &folder, const QStringList &maski)

@@ -24,9 +24,11 @@ void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool 
 // folder) is removed itself. True when the path is gone or was never there.
 bool UsunPlik(const QString &sciezka);
 
-// Moves one file to the desktop's trash, so that a deletion can be undone from a file
-// manager; where there is no trash (a file system without one), deletes it as UsunPlik.
-bool DoKosza(const QString &sciezka);
+// Moves the files to the desktop's trash (TKosz), so that a deletion can be undone from a
+// file manager: all of them or none. A file that is not there is passed over; one whose file
+// system holds no trash is deleted as UsunPlik, once the others are in the trash. On
+// failure blad names the cause, and the files are where they were.
+bool DoKosza(const QStringList &pliki, QString &blad);
 
 // The most a stored file is read into memory: no note, body or settings file comes near it,
 // while a link to /dev/zero or a stray huge file must not fill the memory.
@@ -49,9 +51,10 @@ TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *bla
 // the file, so a kill or a full disk leaves the old file or the new one. A link in the
 // file's place is replaced, never written through. On failure blad holds the cause and
 // the old file is untouched. A file that holds the bytes already is left as it is. A
-// TRejestrStanow that exists hears what the file holds now. Where that register expects a
-// state of the file (TRejestrStanow::Oczekuj), a file found in another one is not replaced:
-// the save fails and the register notes another version.
+// TRejestrStanow that exists hears what the file holds now, a TKopiaRatunkowa the bytes
+// that could not be written. Where that register expects a state of the file
+// (TRejestrStanow::Oczekuj), a file found in another one is not replaced: the save fails
+// and the register notes another version.
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad);
 
 // For tests: called by ZapiszPlik after its last look at the file, right before the rename,

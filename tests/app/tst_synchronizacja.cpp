@@ -177,6 +177,8 @@ private slots:
         ZegarTimerow::UstawReczny(true);
         QVERIFY(FDane.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(FDane.path()));
+        // A save that fails when the display goes leaves its rescue copy there, not in the home folder.
+        qputenv("XDG_STATE_HOME", QFile::encodeName(FDane.filePath(QStringLiteral("stan"))));
     }
     void cleanup()
     {

@@ -47,6 +47,10 @@ rm -f "$E2E_ZRZUTY"/*.png
 cp "$E2E_BINARKA" "$E2E_APP/wiszka"
 ekran_start "$E2E_DIR/x" tray
 export LC_ALL=C.UTF-8
+# A note that cannot be saved at the end goes to a rescue copy in the state folder, else in
+# the temporary folder, and the next start takes it from there: private ones, never the user's.
+export XDG_STATE_HOME=$E2E_DIR/stan TMPDIR=$E2E_DIR/tmp
+mkdir -p "$TMPDIR"
 
 fail() {
   echo "FAIL: $*" >&2

@@ -1,8 +1,9 @@
 # A full disk: the notes folder is a small tmpfs filled to the brim. Ending an edit fails
 # with the standard message box, the old files stay whole and no temporary file is left,
 # the program keeps running, and once space is freed the next save succeeds. At the end of
-# the session a full disk puts up no box: the errors go to standard error and the program
-# ends.
+# the session a full disk puts up no box: the errors go to standard error, what was typed
+# goes to a rescue copy in the state folder, and the program ends; the next start shows the
+# rescue copy as a new note.
 # The mount needs a mount namespace of its own: the script runs itself again inside one.
 if [ -z "${WISZKA_E2E_PRZESTRZEN:-}" ]; then
   export WISZKA_E2E_PRZESTRZEN=1
@@ -72,5 +73,16 @@ wait "$E2E_PID" || fail "the program ended with status $?"
 E2E_PID=
 grep -q "Nie można zapisać" "$E2E_DIR/wiszka.log" || fail "no error on standard error: $(cat "$E2E_DIR/wiszka.log")"
 bez_zmian
+kopia=$(sed -n 's/.*jej kopia ratunkowa jest w "\(.*\)"\.$/\1/p' "$E2E_DIR/wiszka.log" | sed -n 1p)
+[ "$(dirname "$kopia")" = "$XDG_STATE_HOME/wiszka" ] || fail "no rescue copy named on standard error: $(cat "$E2E_DIR/wiszka.log")"
+grep -q " Y" "${kopia}t" || fail "the rescue copy lacks the typed text"
+
+# Space freed, the next start shows the rescue copy as a new note, and the copy goes.
 rm -f "$E2E_WISZKI/wypelnienie"
+wiszka_start
+czekaj_na_okna 3
+zrzut kopia-ratunkowa
+grep -q " Y" "$E2E_WISZKI/0002.wkt" || fail "the new note lacks the typed text"
+[ ! -e "$kopia" ] && [ ! -e "${kopia}t" ] || fail "the rescue copy stayed after it was brought back"
+wiszka_stop
 umount -l "$E2E_WISZKI"

@@ -4,6 +4,7 @@
 #include "VxStorageXML.h"
 #include "Zegar.h"
 #include "ZegarTimerow.h"
+#include "DyskTestowy.h"
 #include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
@@ -53,6 +54,10 @@ QString userData(const QString &dzieci)
 }
 
 const QByteArray bom("\xEF\xBB\xBF");
+
+// Before main, while the process has one thread: "Usuń" meets full and read-only disks of
+// the test's own.
+const bool przestrzenMontowan = TDyskTestowy::WlasnaPrzestrzen();
 
 // Types text into a widget key by key; LF is the Enter key. Polish letters go one by one.
 void pisz(QWidget *w, const QString &tekst)
@@ -144,6 +149,7 @@ private slots:
         FNotatki.clear();
         Konfig->KopiujZ(TKonfig());
         Zegar::UstawTeraz(std::nullopt);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("dane"))));
     }
 
     void nowaNotatka()
@@ -473,6 +479,79 @@ private slots:
         QVERIFY(!QFileInfo::exists(nazwa));
         QVERIFY(!QFileInfo::exists(PlikTresci(nazwa)));
     }
+    // "Usuń" where the files cannot go to the trash tells the user, and the note stays open
+    // with its files as they were. Only a disk that holds no trash at all (another file system
+    // than the home trash's, with no trash of the user's there) deletes them, as before.
+    void usunNaDysku_data()
+    {
+        QTest::addColumn<QString>("stan");
+        QTest::addColumn<QString>("wynik");
+        QTest::newRow("home-trash") << "" << "kosz";
+        QTest::newRow("read-only-folder") << "tylko-do-odczytu" << "odmowa";
+        QTest::newRow("full-disk") << "pelny" << "odmowa";
+        QTest::newRow("trash-is-a-file") << "kosz-plikiem" << "odmowa";
+        QTest::newRow("no-trash-on-its-disk") << "bez-kosza" << "usuniete";
+    }
+    void usunNaDysku()
+    {
+        QFETCH(QString, stan);
+        QFETCH(QString, wynik);
+        TDyskTestowy dysk;
+        if (!przestrzenMontowan || !dysk.Gotowy())
+            QSKIP("no mount namespace here for a disk of the test's own");
+        const QString dane = stan == QLatin1String("bez-kosza") ? dysk.Obok(QStringLiteral("dane"))
+                                                                : dysk.Sciezka(QStringLiteral("dane"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dane));
+        const QString wiszki = dysk.Sciezka(QStringLiteral("Wiszki"));
+        QVERIFY(QDir().mkpath(wiszki));
+        const QString nazwa = wiszki + QStringLiteral("/0000.wk");
+        QPointer<TNotatkaForm> nf = otworz(nazwa);
+        const QByteArray wk = czytajPlik(nazwa);
+        const QByteArray wkt = czytajPlik(PlikTresci(nazwa));
+        QVERIFY(!wk.isEmpty() && !wkt.isEmpty());
+        if (stan == QLatin1String("tylko-do-odczytu")) {
+            QVERIFY(dysk.TylkoDoOdczytu(wiszki));
+        } else if (stan == QLatin1String("pelny")) {
+            QVERIFY(dysk.Zapelnij());
+        } else if (stan == QLatin1String("kosz-plikiem")) {
+            QVERIFY(QDir().mkpath(dane));
+            zapiszPlik(dane + QStringLiteral("/Trash"), "x");
+        } else if (stan == QLatin1String("bez-kosza")) {
+            zapiszPlik(dysk.Sciezka(QStringLiteral(".Trash-%1").arg(::getuid())), "x");
+        }
+        Zegar::UstawTeraz(Zegar::ZDateTime(QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))));
+
+        QString komunikat;
+        odpowiedzKomunikatowi(komunikat);
+        nf->Usun();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString kosz = dane + QStringLiteral("/Trash/");
+        if (wynik == QLatin1String("odmowa")) {
+            QVERIFY2(komunikat.contains(nazwa), qPrintable(komunikat));
+            QVERIFY(nf && nf->isVisible() && !nf->Zwalniany());
+            QCOMPARE(nf->Plik, nazwa);
+            QCOMPARE(czytajPlik(nazwa), wk);
+            QCOMPARE(czytajPlik(PlikTresci(nazwa)), wkt);
+            QCOMPARE(dysk.Znajdz(QStringLiteral("*.trashinfo")), QStringList());
+            return;
+        }
+        QVERIFY2(komunikat.isEmpty(), qPrintable(komunikat));
+        QVERIFY(!nf);
+        QVERIFY(!QFileInfo::exists(nazwa));
+        QVERIFY(!QFileInfo::exists(PlikTresci(nazwa)));
+        if (wynik == QLatin1String("usuniete")) {
+            QCOMPARE(dysk.Znajdz(QStringLiteral("0000.wk*")), QStringList());
+            return;
+        }
+        QCOMPARE(czytajPlik(kosz + QStringLiteral("files/0000.wk")), wk);
+        QCOMPARE(czytajPlik(kosz + QStringLiteral("files/0000.wkt")), wkt);
+        for (const QString &plik : {nazwa, PlikTresci(nazwa)})
+            QCOMPARE(czytajPlik(kosz + QStringLiteral("info/") + QFileInfo(plik).fileName() + QStringLiteral(".trashinfo")),
+                     "[Trash Info]\nPath=" + QFile::encodeName(plik).toPercentEncoding("/")
+                         + "\nDeletionDate=2025-03-04T05:06:07\n");
+    }
+
     void bladZapisuTresciZostawiaOknoOtwarte()
     {
         const QString nazwa = nowyPlik();

@@ -254,7 +254,8 @@ private slots:
         QVERIFY(QDir::setCurrent(katalog.path()));
         zapisz(plik, "notatka");
         QFile::setPermissions(plik, QFile::ReadOwner);
-        QVERIFY(DoKosza(plik));
+        QString blad;
+        QVERIFY(DoKosza({plik}, blad));
         QVERIFY(!QFileInfo::exists(plik));
         QFile wKoszu(dane.filePath(QStringLiteral("Trash/files/0003.wk")));
         QVERIFY(wKoszu.open(QIODevice::ReadOnly));
@@ -262,7 +263,7 @@ private slots:
         QVERIFY(QFileInfo::exists(dane.filePath(QStringLiteral("Trash/info/0003.wk.trashinfo"))));
         QVERIFY(!QFileInfo::exists(katalog.filePath(QStringLiteral("files"))));
         // Nothing there: nothing to do, and that is no failure.
-        QVERIFY(DoKosza(plik));
+        QVERIFY(DoKosza({plik}, blad));
         qunsetenv("XDG_DATA_HOME");
         QDir::setCurrent(roboczy);
     }
