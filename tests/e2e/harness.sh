@@ -43,6 +43,8 @@ trap _e2e_koniec EXIT
 mkdir -p "$E2E_WISZKI" "$E2E_ZRZUTY"
 # A deleted note goes to the trash in the data folder: a private one, never the user's.
 export XDG_DATA_HOME=$E2E_DIR/dane
+# openbox and KWin keep their settings and caches there too, so no run reads another's.
+export XDG_CONFIG_HOME=$E2E_DIR/config XDG_CACHE_HOME=$E2E_DIR/cache
 rm -f "$E2E_ZRZUTY"/*.png
 cp "$E2E_BINARKA" "$E2E_APP/wiszka"
 ekran_start "$E2E_DIR/x" tray
