@@ -128,7 +128,7 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
     // Without a note file there is no side file either (not ".wkt" in the working folder).
     QByteArray bajty;
     const TWynikOdczytu wynik = Plik.isEmpty() ? woBrak : CzytajPlik(PlikTresci(Plik), bajty);
-    FTrescNiepelna = wynik == woZaDuzy || wynik == woNieczytelny;
+    FTrescNiepelna = wynik == woZaDuzy || wynik == woNieczytelny || wynik == woOdrzucony;
     if (wynik == woOdczytany) {
         QString tekst;
         FTrescNiepelna = !dekodujTresc(bajty, tekst);
