@@ -3,6 +3,7 @@
 #include "wk_NotatkaForm_wew.h"
 
 #include "KodowanieAnsi.h"
+#include "TPulpit.h"
 #include "TRejestrStanow.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
@@ -101,7 +102,8 @@ void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
         const TvxXMLNode *p = std::as_const(node).NodeByName(QStringLiteral("PanelMain"));
         const int w = p ? p->NodeValueDf(QStringLiteral("Width"), width()) : width();
         const int h = p ? p->NodeValueDf(QStringLiteral("Height"), height()) : height();
-        resize(w, h);
+        // No larger than the desktop: every start would otherwise freeze on a window of gigabytes.
+        resize(TPulpit::OgraniczRozmiar(QSize(w, h), TPulpit::Monitory()));
         Rozmiesc();
     }
     FAlarm_Dziala = node.NodeValueDf(QStringLiteral("Alarm_Dziala"), FAlarm_Dziala);
