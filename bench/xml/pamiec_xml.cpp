@@ -1,9 +1,10 @@
 // Heap a read costs per byte of the file read, for the program's own files and for files
 // made to cost the most per byte, against pugixml reading the same bytes: what the tree
-// holds once read, and the peak while reading (the decoded text included). The C allocator
-// is wrapped for the whole process to count the bytes of live blocks; each figure is taken
-// in a child process of its own, so that neither side's free lists or pools serve the other.
+// holds once read, and the peak while reading (the decoded text included), in the bytes of
+// live heap blocks as the soak's wrapped allocator counts them. Each figure is taken in a
+// child process of its own, so that neither side's free lists or pools serve the other.
 //   build/bench/xml/pamiec_xml
+#include "bloki.h"
 #include "vxXML.h"
 
 #include <QByteArray>
@@ -11,95 +12,10 @@
 
 #include <pugixml.hpp>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstddef>
 #include <cstdio>
 #include <functional>
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern "C" {
-void *__libc_malloc(std::size_t);
-void *__libc_calloc(std::size_t, std::size_t);
-void *__libc_realloc(void *, std::size_t);
-void *__libc_memalign(std::size_t, std::size_t);
-void __libc_free(void *);
-}
-
-namespace {
-// One thread measures; the counters need no atomics.
-long long zywe = 0;
-long long szczyt = 0;
-
-void *dodaj(void *p)
-{
-    if (p) {
-        zywe += static_cast<long long>(malloc_usable_size(p));
-        szczyt = std::max(szczyt, zywe);
-    }
-    return p;
-}
-
-void odejmij(void *p)
-{
-    if (p)
-        zywe -= static_cast<long long>(malloc_usable_size(p));
-}
-} // namespace
-
-extern "C" {
-void *malloc(std::size_t n)
-{
-    return dodaj(__libc_malloc(n));
-}
-
-void *calloc(std::size_t n, std::size_t rozmiar)
-{
-    return dodaj(__libc_calloc(n, rozmiar));
-}
-
-void *realloc(void *p, std::size_t n)
-{
-    if (!p)
-        return malloc(n);
-    const long long bylo = static_cast<long long>(malloc_usable_size(p));
-    void *q = __libc_realloc(p, n);
-    if (q) {
-        zywe -= bylo;
-        dodaj(q);
-    } else if (n == 0) {
-        zywe -= bylo;
-    }
-    return q;
-}
-
-void free(void *p)
-{
-    odejmij(p);
-    __libc_free(p);
-}
-
-void *memalign(std::size_t wyrownanie, std::size_t n)
-{
-    return dodaj(__libc_memalign(wyrownanie, n));
-}
-
-void *aligned_alloc(std::size_t wyrownanie, std::size_t n)
-{
-    return memalign(wyrownanie, n);
-}
-
-int posix_memalign(void **wynik, std::size_t wyrownanie, std::size_t n)
-{
-    void *p = memalign(wyrownanie, n);
-    if (!p)
-        return ENOMEM;
-    *wynik = p;
-    return 0;
-}
-}
 
 namespace {
 
@@ -119,11 +35,11 @@ Pomiar zmierz(const std::function<void *(long long &caly)> &czytaj, const std::f
     const pid_t dziecko = ::fork();
     if (dziecko == 0) {
         Pomiar p;
-        const long long przed = zywe;
-        szczyt = zywe;
+        const long long przed = ZyweBajty();
+        ZacznijSzczyt();
         void *d = czytaj(p.caly);
-        p.drzewo = zywe - przed;
-        p.szczyt = szczyt - przed;
+        p.drzewo = ZyweBajty() - przed;
+        p.szczyt = SzczytBajtow() - przed;
         ::write(potok[1], &p, sizeof p);
         zwolnij(d);
         ::_exit(0);
