@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -44,15 +45,8 @@ TJednaKopia::~TJednaKopia()
 
 bool TJednaKopia::Zajmij()
 {
-    // The lock is the process's own until it ends, however it ends: a crashed copy's lock
-    // file holds nothing.
-    FBlokada = ::open(QFile::encodeName(FPlikBlokady).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (FBlokada >= 0 && ::flock(FBlokada, LOCK_EX | LOCK_NB) != 0) {
-        ::close(FBlokada);
-        FBlokada = -1;
-        WezwijZajmujaca();
+    if (!WezBlokade())
         return false;
-    }
     // A copy of another program folder whose notes folder is this one answers here.
     if (WezwijDzialajaca())
         return false;
@@ -67,6 +61,30 @@ bool TJednaKopia::Zajmij()
     return true;
 }
 
+bool TJednaKopia::WezBlokade()
+{
+    // The lock is the process's own until it ends, however it ends: a crashed copy's lock
+    // file holds nothing.
+    FBlokada = ::open(QFile::encodeName(FPlikBlokady).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const QDeadlineTimer termin(CzasNaGniazdoMs);
+    while (FBlokada >= 0 && ::flock(FBlokada, LOCK_EX | LOCK_NB) != 0) {
+        // A file system without locks guards nothing: the socket alone is left.
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(FBlokada);
+            FBlokada = -1;
+            break;
+        }
+        // The copy holding it may not listen yet, or be on its way out and let go of it.
+        if (WezwijDzialajaca() || termin.hasExpired()) {
+            ::close(FBlokada);
+            FBlokada = -1;
+            return false;
+        }
+        QThread::msleep(OdstepProbMs);
+    }
+    return true;
+}
+
 bool TJednaKopia::WezwijDzialajaca() const
 {
     QLocalSocket gniazdo;
@@ -75,14 +93,6 @@ bool TJednaKopia::WezwijDzialajaca() const
         return false;
     gniazdo.disconnectFromServer();
     return true;
-}
-
-// The copy holding the lock started a moment ago and may not listen yet.
-void TJednaKopia::WezwijZajmujaca() const
-{
-    const QDeadlineTimer termin(CzasNaGniazdoMs);
-    while (!WezwijDzialajaca() && !termin.hasExpired())
-        QThread::msleep(OdstepProbMs);
 }
 
 void TJednaKopia::Polaczenie()

@@ -32,8 +32,9 @@ public:
     TNotifyEvent OnWezwanie;
 
 private:
+    // False when a copy holds the lock and was called (or never answered in good time).
+    bool WezBlokade();
     bool WezwijDzialajaca() const;
-    void WezwijZajmujaca() const;
     void Polaczenie();
 
     QString FNazwaGniazda;

@@ -2,13 +2,19 @@
 // "gotowy" and waits for a line on its input, so that several copies try at one moment;
 // then prints "dziala" when it took the folder (and "wezwana" at every call of a later
 // copy, until its input ends) or "wezwala" when it called the copy that holds it.
+// With --trzymaj it only holds the lock, as a copy between its lock and its socket does,
+// prints "trzyma" and lets go when its input ends.
 //   pomocnik_kopii NOTES_FOLDER LOCK_FILE
+//   pomocnik_kopii --trzymaj LOCK_FILE
 #include "TJednaKopia.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -25,9 +31,18 @@ int main(int argc, char *argv[])
     const QStringList argumenty = QCoreApplication::arguments();
     if (argumenty.size() != 3)
         return 2;
+    char znak = 0;
+    if (argumenty[1] == QLatin1String("--trzymaj")) {
+        const int fd = ::open(QFile::encodeName(argumenty[2]).constData(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            return 1;
+        powiedz("trzyma");
+        while (::read(STDIN_FILENO, &znak, 1) == 1) {
+        }
+        return 0;
+    }
     TJednaKopia kopia(argumenty[1], argumenty[2]);
     powiedz("gotowy");
-    char znak = 0;
     while (::read(STDIN_FILENO, &znak, 1) == 1 && znak != '\n') {
     }
     if (!kopia.Zajmij()) {

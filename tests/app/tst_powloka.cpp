@@ -52,6 +52,7 @@ private slots:
     void blokadaPoPadnietejKopii();
     void bezBlokadyKopiaDziala();
     void kopieNaraz();
+    void blokadaPuszczonaPrzejeta();
 
     void sygnalyKoncza_data();
     void sygnalyKoncza();
@@ -234,6 +235,27 @@ void TestPowloka::kopieNaraz()
         QVERIFY(dziala.waitForFinished());
         QCOMPARE(dziala.exitCode(), 0);
     }
+}
+
+// A copy that holds the lock but does not answer yet (between its lock and its socket, or
+// on its way out): the next one waits, and runs once the lock is let go.
+void TestPowloka::blokadaPuszczonaPrzejeta()
+{
+    QTemporaryDir program;
+    QProcess trzyma, kopia;
+    trzyma.start(QStringLiteral(POMOCNIK_KOPII), {QStringLiteral("--trzymaj"), blokada(program)});
+    QCOMPARE(slowo(trzyma), QStringLiteral("trzyma"));
+    kopia.start(QStringLiteral(POMOCNIK_KOPII), {program.path(), blokada(program)});
+    QCOMPARE(slowo(kopia), QStringLiteral("gotowy"));
+    kopia.write("\n");
+    QVERIFY(kopia.waitForBytesWritten());
+    // Nothing yet: it waits for the lock.
+    QVERIFY(!kopia.waitForReadyRead(300));
+    trzyma.closeWriteChannel();
+    QVERIFY(trzyma.waitForFinished());
+    QCOMPARE(slowo(kopia), QStringLiteral("dziala"));
+    kopia.closeWriteChannel();
+    QVERIFY(kopia.waitForFinished());
 }
 
 void TestPowloka::sygnalyKoncza_data()
