@@ -192,7 +192,7 @@ void TMainForm::Wiszka_OtworzZFolderu(const QString &APlik)
     if (TNotatkaForm *nf = NotatkaPliku(APlik)) {
         if (!nf->ZmianaNaDysku() && !ostatnia)
             FOczekujace.insert(APlik, stan);
-    } else if (QFileInfo(APlik).isFile()) {
+    } else if (PlikDoCzytania(APlik)) {
         // A file that does not read whole is still being written; once it has stopped
         // changing it opens as a damaged one does at start.
         if (TNotatkaForm::PlikiGotowe(APlik) || ostatnia)
