@@ -5,11 +5,11 @@
 #include "TEkran.h"
 #include "TKopiaRatunkowa.h"
 #include "TObserwatorFolderu.h"
+#include "ZegarTimerow.h"
 #include "ut_pliki.h"
+#include "wk_Konflikty.h"
 #include "wk_NotatkaForm.h"
 #include "wk_sciezki.h"
-#include "ZegarTimerow.h"
-#include "wk_Konflikty.h"
 
 #include <QFile>
 #include <QFileInfo>
