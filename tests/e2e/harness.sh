@@ -113,6 +113,9 @@ notatka_wartosc() {
     sed -n "s:.*<$2>\([^<]*\)</$2>.*:\1:p" | head -n1
 }
 
+# sekundy START: seconds since START ($EPOCHREALTIME), to a tenth.
+sekundy() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }'; }
+
 # --- the program ----------------------------------------------------------------------
 
 # magistrala_start: a private session bus on a socket in the test's folder, nothing but
@@ -165,6 +168,9 @@ okna() {
   done
 }
 
+# ile_klientow: how many windows the window manager manages (cheap).
+ile_klientow() { xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr ',' '\n' | grep -c . || true; }
+ile_klientow_jest() { [ "$(ile_klientow)" -eq "$1" ]; }
 _e2e_ile_okien() { [ "$(okna | wc -l)" -eq "$1" ]; }
 # czekaj_na_okna N: waits until exactly N note windows are shown.
 czekaj_na_okna() {
