@@ -5,11 +5,11 @@
 #include "TEkran.h"
 #include "TKopiaRatunkowa.h"
 #include "TObserwatorFolderu.h"
+#include "ZegarTimerow.h"
 #include "ut_pliki.h"
+#include "wk_Konflikty.h"
 #include "wk_NotatkaForm.h"
 #include "wk_sciezki.h"
-#include "ZegarTimerow.h"
-#include "wk_Konflikty.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +192,7 @@ void TMainForm::Wiszka_OtworzZFolderu(const QString &APlik)
     if (TNotatkaForm *nf = NotatkaPliku(APlik)) {
         if (!nf->ZmianaNaDysku() && !ostatnia)
             FOczekujace.insert(APlik, stan);
-    } else if (QFileInfo(APlik).isFile()) {
+    } else if (PlikDoCzytania(APlik)) {
         // A file that does not read whole is still being written; once it has stopped
         // changing it opens as a damaged one does at start.
         if (TNotatkaForm::PlikiGotowe(APlik) || ostatnia)

@@ -1,6 +1,7 @@
 #include "wk_PrzejecieDanych.h"
 
 #include "FolderProgramu.h"
+#include "ut_pliki.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +20,13 @@ bool maNotatki(const QString &katalog)
 bool kopiujPliki(const QString &z, const QString &doKatalogu)
 {
     const QFileInfoList pliki = QDir(z).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &plik : pliki)
+    for (const QFileInfo &plik : pliki) {
+        // A link out of the folder, a fifo or a device is no file of the notes.
+        if (!PlikDoCzytania(plik.filePath()))
+            continue;
         if (!QFile::copy(plik.filePath(), doKatalogu + QLatin1Char('/') + plik.fileName()))
             return false;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "wk_NotatkaForm_wew.h"
 
 #include "KodowanieAnsi.h"
+#include "TPulpit.h"
 #include "TRejestrStanow.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
@@ -113,7 +114,8 @@ void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
         const TvxXMLNode *p = std::as_const(node).NodeByName(QStringLiteral("PanelMain"));
         const int w = p ? p->NodeValueDf(QStringLiteral("Width"), width()) : width();
         const int h = p ? p->NodeValueDf(QStringLiteral("Height"), height()) : height();
-        resize(w, h);
+        // No larger than the desktop: every start would otherwise freeze on a window of gigabytes.
+        resize(TPulpit::OgraniczRozmiar(QSize(w, h), TPulpit::Monitory()));
         Rozmiesc();
     }
     FAlarm_Dziala = node.NodeValueDf(QStringLiteral("Alarm_Dziala"), FAlarm_Dziala);
@@ -152,8 +154,9 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
         lTresc->SetCaption(tresc);
     }
     ZapamietajStanDysku();
-    // Without a body file beside an existing note file, a body never seen may be on its way.
-    FTrescWlasna = FTrescWlasna || wynik != woBrak || !FStanWk.Jest();
+    // Without a body file beside an existing note file, a body never seen may be on its way;
+    // a refused one (a link out of the folder) is never the note's to replace either.
+    FTrescWlasna = FTrescWlasna || (wynik != woBrak && wynik != woOdrzucony) || !FStanWk.Jest();
     Odswiez();
 }
 

@@ -1,18 +1,29 @@
 #include "TJednaKopia.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 constexpr int CzasPolaczeniaMs = 2000;
-}
+// How long the copy holding the folder may take from its lock to its socket.
+constexpr int CzasNaGniazdoMs = 10000;
+constexpr int OdstepProbMs = 20;
+} // namespace
 
-TJednaKopia::TJednaKopia(const QString &katalog, QObject *parent)
-    : QObject(parent)
+TJednaKopia::TJednaKopia(const QString &katalog, const QString &plikBlokady, QObject *parent)
+    : QObject(parent), FPlikBlokady(plikBlokady)
 {
     QString klucz = QFileInfo(katalog).canonicalFilePath();
     if (klucz.isEmpty())
@@ -26,21 +37,51 @@ TJednaKopia::TJednaKopia(const QString &katalog, QObject *parent)
     FNazwaGniazda = folder + QStringLiteral("/wiszka-") + QString::fromLatin1(skrot);
 }
 
+TJednaKopia::~TJednaKopia()
+{
+    if (FBlokada >= 0)
+        ::close(FBlokada);
+}
+
 bool TJednaKopia::Zajmij()
 {
+    if (!WezBlokade())
+        return false;
+    // A copy of another program folder whose notes folder is this one answers here.
     if (WezwijDzialajaca())
         return false;
     FSerwer = new QLocalServer(this);
     FSerwer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(FSerwer, &QLocalServer::newConnection, this, &TJednaKopia::Polaczenie);
-    if (FSerwer->listen(FNazwaGniazda))
-        return true;
-    // Another copy may have started since we asked; otherwise the socket is a crashed
-    // copy's leftover. A copy that gets no socket at all still runs, only unguarded.
-    if (WezwijDzialajaca())
-        return false;
-    QLocalServer::removeServer(FNazwaGniazda);
-    FSerwer->listen(FNazwaGniazda);
+    // Nobody answered: a socket file there is a crashed copy's leftover.
+    if (!FSerwer->listen(FNazwaGniazda)) {
+        QLocalServer::removeServer(FNazwaGniazda);
+        FSerwer->listen(FNazwaGniazda);
+    }
+    return true;
+}
+
+bool TJednaKopia::WezBlokade()
+{
+    // The lock is the process's own until it ends, however it ends: a crashed copy's lock
+    // file holds nothing.
+    FBlokada = ::open(QFile::encodeName(FPlikBlokady).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const QDeadlineTimer termin(CzasNaGniazdoMs);
+    while (FBlokada >= 0 && ::flock(FBlokada, LOCK_EX | LOCK_NB) != 0) {
+        // A file system without locks guards nothing: the socket alone is left.
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(FBlokada);
+            FBlokada = -1;
+            break;
+        }
+        // The copy holding it may not listen yet, or be on its way out and let go of it.
+        if (WezwijDzialajaca() || termin.hasExpired()) {
+            ::close(FBlokada);
+            FBlokada = -1;
+            return false;
+        }
+        QThread::msleep(OdstepProbMs);
+    }
     return true;
 }
 

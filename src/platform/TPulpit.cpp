@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -20,6 +21,18 @@ qint64 odstep(int od, int dlugosc, int mOd, int mDlugosc)
 int doWnetrza(int od, int dlugosc, int mOd, int mDlugosc)
 {
     return dlugosc >= mDlugosc ? mOd : std::clamp(od, mOd, mOd + mDlugosc - dlugosc);
+}
+
+// The rectangle all monitors make up; without any, the largest a widget can be, about the
+// origin.
+QRect obszar(const QList<QRect> &monitory)
+{
+    QRect pulpit;
+    for (const QRect &m : monitory)
+        pulpit |= m;
+    if (pulpit.isEmpty())
+        return {-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX, 2 * QWIDGETSIZE_MAX, 2 * QWIDGETSIZE_MAX};
+    return pulpit;
 }
 
 // Who hears of monitor changes. One set of connections to the toolkit serves them all: five
@@ -112,6 +125,21 @@ QPoint TPulpit::NaPulpicie(const QRect &okno, const QList<QRect> &monitory)
     }
     return {doWnetrza(g.left(), g.width(), najblizszy->left(), najblizszy->width()),
             doWnetrza(g.top(), g.height(), najblizszy->top(), najblizszy->height())};
+}
+
+QSize TPulpit::OgraniczRozmiar(const QSize &rozmiar, const QList<QRect> &monitory)
+{
+    const QRect pulpit = obszar(monitory);
+    return {std::clamp(rozmiar.width(), 0, std::min(pulpit.width(), QWIDGETSIZE_MAX)),
+            std::clamp(rozmiar.height(), 0, std::min(pulpit.height(), QWIDGETSIZE_MAX))};
+}
+
+QPoint TPulpit::OgraniczMiejsce(const QPoint &miejsce, const QSize &rozmiar, const QList<QRect> &monitory)
+{
+    const QRect pulpit = obszar(monitory);
+    const QSize s = OgraniczRozmiar(rozmiar, monitory).expandedTo(QSize(1, 1));
+    return {std::clamp(miejsce.x(), pulpit.left() - s.width(), pulpit.right() + 1),
+            std::clamp(miejsce.y(), pulpit.top() - s.height(), pulpit.bottom() + 1)};
 }
 
 bool TPulpit::OknaNaMiejscach()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -19,6 +20,12 @@ public:
     // or right edge goes back to its top or left edge; a window that no monitor shows then
     // moves onto the nearest monitor. Partly visible windows stay where they are.
     static QPoint NaPulpicie(const QRect &okno, const QList<QRect> &monitory);
+    // A stored window size no larger than the desktop the monitors make up, and no less
+    // than nothing: a file asking for 100000 x 100000 must not make a window of gigabytes.
+    static QSize OgraniczRozmiar(const QSize &rozmiar, const QList<QRect> &monitory);
+    // A stored place brought to within the window's size of the desktop: farther off, a
+    // window is no more off screen, and no sum with its size nears the integer limits.
+    static QPoint OgraniczMiejsce(const QPoint &miejsce, const QSize &rozmiar, const QList<QRect> &monitory);
     // False where the compositor places every window itself (Wayland): a window's position
     // there is not the one the program gave it.
     static bool OknaNaMiejscach();

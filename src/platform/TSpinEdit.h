@@ -10,6 +10,7 @@
 class TSpinEdit final : public QAbstractSpinBox
 {
     Q_OBJECT
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
 public:
     explicit TSpinEdit(QWidget *parent = nullptr);
 

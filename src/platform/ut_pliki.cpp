@@ -2,6 +2,7 @@
 
 #include "TKopiaRatunkowa.h"
 #include "TKosz.h"
+#include "TOtwartyPlik.h"
 #include "TRejestrStanow.h"
 
 #include <QCoreApplication>
@@ -45,11 +46,12 @@ void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool 
         DodajBackslash(folder);
         const QDir dir(folder);
         // No QDir::System: a fifo or device named like a note must never be opened. Qt still
-        // lists a link to one, so only what is (or links to) a regular file is taken.
+        // lists a link to one, or to a file outside the folder, so each is looked at as it
+        // would be read.
         const QFileInfoList pliki =
             dir.entryInfoList({maska}, QDir::Files | QDir::Hidden, QDir::Name);
         for (const QFileInfo &plik : pliki) {
-            if (!plik.isFile())
+            if (!PlikDoCzytania(folder + plik.fileName()))
                 continue;
             lista.append(folder + plik.fileName());
             if (komunikaty)
@@ -89,58 +91,59 @@ bool UsunPlik(const QString &sciezka)
     return false;
 }
 
-TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad)
+namespace {
+// The rest of an open regular file; the size may change while reading, so it is read to its
+// end, one byte past the cap at most.
+TWynikOdczytu czytajDoKonca(int fd, qint64 rozmiar, QByteArray &bajty, QString &blad)
 {
-    bajty.clear();
-    const auto nieczytelny = [blad](const QString &przyczyna) {
-        if (blad)
-            *blad = przyczyna;
-        return woNieczytelny;
-    };
-    // Non-blocking, so a fifo in a note's place is passed over instead of waiting for a writer.
-    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            return nieczytelny(QString::fromLocal8Bit(std::strerror(errno)));
-        TRejestrStanow::Zanotuj(sciezka, TStanPliku());
-        return woBrak;
-    }
-    struct stat st = {};
-    TWynikOdczytu wynik = woOdczytany;
-    if (::fstat(fd, &st) != 0)
-        wynik = nieczytelny(QString::fromLocal8Bit(std::strerror(errno)));
-    else if (S_ISDIR(st.st_mode))
-        wynik = woBrak;
-    else if (!S_ISREG(st.st_mode))
-        wynik = nieczytelny(QStringLiteral("not a regular file"));
-    else if (st.st_size > NajwiekszyPlik)
-        wynik = woZaDuzy;
-    // The size may change while reading: read until the end, one byte past the cap at most.
-    while (wynik == woOdczytany) {
+    if (rozmiar > NajwiekszyPlik)
+        return woZaDuzy;
+    for (;;) {
         const qsizetype juz = bajty.size();
-        bajty.resize(qMin<qint64>(qMax<qint64>(juz * 2, qMax<qint64>(st.st_size + 1, 4096)), NajwiekszyPlik + 1));
+        bajty.resize(qMin<qint64>(qMax<qint64>(juz * 2, qMax<qint64>(rozmiar + 1, 4096)), NajwiekszyPlik + 1));
         const ssize_t n = ::read(fd, bajty.data() + juz, size_t(bajty.size() - juz));
         if (n < 0 && errno == EINTR) {
             bajty.resize(juz);
             continue;
         }
-        if (n < 0)
-            wynik = nieczytelny(QString::fromLocal8Bit(std::strerror(errno)));
-        else
-            bajty.resize(juz + n);
+        if (n < 0) {
+            blad = QString::fromLocal8Bit(std::strerror(errno));
+            return woNieczytelny;
+        }
+        bajty.resize(juz + n);
         if (n == 0)
-            break;
+            return woOdczytany;
         if (bajty.size() > NajwiekszyPlik)
-            wynik = woZaDuzy;
+            return woZaDuzy;
     }
-    ::close(fd);
+}
+} // namespace
+
+TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad)
+{
+    bajty.clear();
+    const TOtwartyPlik plik(sciezka);
+    const struct stat &st = plik.Stan();
+    QString przyczyna = plik.Blad();
+    TWynikOdczytu wynik = plik.Wynik();
+    if (wynik == woOdczytany)
+        wynik = czytajDoKonca(plik.Fd(), st.st_size, bajty, przyczyna);
     if (wynik != woOdczytany)
         bajty.clear();
+    if (wynik == woNieczytelny && blad)
+        *blad = przyczyna;
     if (wynik == woBrak)
         TRejestrStanow::Zanotuj(sciezka, TStanPliku());
+    else if (wynik == woOdrzucony)
+        TRejestrStanow::Zanotuj(sciezka, TStanPliku::Odrzucony(st));
     else if (st.st_mode != 0)
         TRejestrStanow::Zanotuj(sciezka, TStanPliku(st, wynik == woOdczytany ? &bajty : nullptr));
     return wynik;
+}
+
+bool PlikDoCzytania(const QString &sciezka)
+{
+    return TOtwartyPlik(sciezka).Wynik() == woOdczytany;
 }
 
 namespace {
@@ -263,8 +266,10 @@ TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad)
     struct stat teraz = {};
     if (::lstat(nazwa.constData(), &teraz) != 0 || teraz.st_ino != zapisany.st_ino || teraz.st_dev != zapisany.st_dev)
         TRejestrStanow::ZanotujInnaWersje(sciezka);
-    // The rename keeps the file's identity and times: this is what now sits at sciezka.
-    TRejestrStanow::Zanotuj(sciezka, TStanPliku(zapisany, &bajty));
+    // Taken after the rename, which changes the file's inode change time: this is what now
+    // sits at sciezka.
+    if (::fstat(fd, &teraz) == 0)
+        TRejestrStanow::Zanotuj(sciezka, TStanPliku(teraz, &bajty));
     return pdPodmieniony;
 }
 } // namespace

@@ -13,8 +13,8 @@ QString PlikTresci(const QString &plik);
 // Appends "/" unless the path is empty or already ends with one.
 void DodajBackslash(QString &sciezka);
 
-// Fills lista (emptied first) with the full paths of the regular files (or links to them)
-// in folder matching maska (case-insensitive wildcards), sorted by name. komunikaty
+// Fills lista (emptied first) with the full paths of the files CzytajPlik would read in
+// folder matching maska (case-insensitive wildcards), sorted by name. komunikaty
 // processes pending events after each entry; rekurencja descends into sub-folders (hidden
 // ones and links excluded).
 void ListaPlikow(QString folder, const QString &maska, QStringList &lista, bool komunikaty,
@@ -39,12 +39,19 @@ enum TWynikOdczytu {
     woOdczytany,   // the whole file is in bajty
     woZaDuzy,      // a regular file past NajwiekszyPlik; nothing read
     woNieczytelny, // there, but no regular file (fifo, socket, device) or not readable
+    woOdrzucony,   // never read: a link out of its own folder or in a loop, a file on no disk
 };
 
-// Reads a whole regular file, following links, never blocking on a fifo and never past
-// NajwiekszyPlik. bajty is empty unless the result is woOdczytany; blad names the cause
-// of woNieczytelny. A TRejestrStanow that exists hears what was read.
+// Reads a whole regular file, never blocking on a fifo and never past NajwiekszyPlik. A
+// link is followed only to a file inside the link's own folder; files of /proc, /sys and
+// the like are not read. bajty is empty unless the result is woOdczytany; blad names the
+// cause of woNieczytelny. A TRejestrStanow that exists hears what was read (of a refused
+// link, the link itself).
 TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad = nullptr);
+
+// Whether sciezka is a file CzytajPlik reads: a regular file on a disk, or a link to one
+// inside the link's own folder; whatever its size.
+bool PlikDoCzytania(const QString &sciezka);
 
 // Replaces the file atomically: the bytes go to a temporary file beside it (its name the
 // file's name plus ".zapis-" and six letters or digits), flushed to disk and renamed over

@@ -261,16 +261,19 @@ void TVxStorage::CzytajPozycje(TUchwyt &h)
         const int v = t.toInt(&ok);
         return ok ? v : df;
     };
+    // What the file asks is held to what the monitors can show.
+    const QList<QRect> monitory = TPulpit::Monitory();
     if (FZachowajSizeFormy || f->BorderStyle == bsSizeable || f->BorderStyle == bsSizeToolWin) {
         const int w = liczba(cWidth, f->width());
-        f->resize(w, liczba(cHeight, f->height()));
+        f->resize(TPulpit::OgraniczRozmiar(QSize(w, liczba(cHeight, f->height())), monitory));
     }
     if (!FZachowajPozFormy)
         return;
     FMiejscePrzedPrzesunieciem.reset();
     const QRect g = f->geometry();
     const int top = liczba(cTop, g.top());
-    f->setGeometry(liczba(cLeft, g.left()), top, g.width(), g.height());
+    const QPoint p = TPulpit::OgraniczMiejsce(QPoint(liczba(cLeft, g.left()), top), g.size(), monitory);
+    f->setGeometry(p.x(), p.y(), g.width(), g.height());
     if (FPrzesunOknoJesliZaEkranem)
         PrzesunNaEkran(*f);
     // A value that names no state is ignored.

@@ -44,7 +44,8 @@ bool TvxXML::LoadFromFile(const QString &FileName)
     QString blad;
     switch (CzytajPlik(FileName, bajty, &blad)) {
     case woBrak:
-    case woZaDuzy: // no document is that large: read as one that failed at its start
+    case woOdrzucony: // a link out of its folder holds no document of ours
+    case woZaDuzy:    // no document is that large: read as one that failed at its start
         return false;
     case woNieczytelny:
         throw EBladPliku(FileName, blad);

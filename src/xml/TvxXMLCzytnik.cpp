@@ -71,6 +71,14 @@ QString odescapuj(QStringView t, qsizetype amp)
     return wynik;
 }
 
+// What the tree's parts take of the heap, as they are made: a node from its pool and its
+// place in the parent's list; an attribute, its block and its place; a text's block beyond
+// its characters; a byte block's buffer beyond its bytes.
+constexpr qsizetype KosztWezla = sizeof(TvxXMLNode) + 2 * sizeof(void *);
+constexpr qsizetype KosztAtrybutu = sizeof(TvxXMLAttr) + 4 * sizeof(void *);
+constexpr qsizetype KosztTekstu = 32;
+constexpr qsizetype KosztBloku = 512;
+
 bool koniecNazwyElementu(char16_t c)
 {
     return odstep(c) || c == u'/' || c == u'>';
@@ -111,6 +119,7 @@ bool TvxXMLCzytnik::Czytaj(const TvxXMLBuf &buf)
     }
     FPoz = 0;
     FKoniec = false;
+    FPamiec = PamiecNaPoczatek + PamiecNaBajt * FDlugosc;
     wyrownaj();
     const bool wynik = czytajDzieci(main, 0, true);
     if (FXml.AllowNoEndTag())
@@ -140,25 +149,47 @@ void TvxXMLCzytnik::wyrownaj()
     FAktywna = FBazaPrzesunieta;
 }
 
+bool TvxXMLCzytnik::wydaj(qsizetype bajtow)
+{
+    FPamiec -= bajtow;
+    if (FPamiec >= 0)
+        return true;
+    FKoniec = true;
+    FNiedopasowany.clear();
+    return false;
+}
+
+// A text of the tree's own; its cost is counted, and the next node or attribute pays for it.
+QString TvxXMLCzytnik::kopia(QStringView t)
+{
+    if (!t.isEmpty())
+        FPamiec -= KosztTekstu + 2 * t.size();
+    return t.toString();
+}
+
 QString TvxXMLCzytnik::wspolny(QStringView t)
 {
     // Stored files repeat the same names and short values section after section; a small
     // direct-mapped table keeps the last text of each slot, so a repeat costs no allocation.
     if (t.isEmpty() || t.size() > 32)
-        return t.toString();
+        return kopia(t);
     const size_t slot = (size_t(t.size()) * 31 + t.front().unicode() * 7 + t[t.size() / 2].unicode() * 3
                          + t.back().unicode())
         & (FWspolne.size() - 1);
     QString &zapamietany = FWspolne[slot];
     if (zapamietany != t)
-        zapamietany = t.toString();
+        zapamietany = kopia(t);
     return zapamietany;
 }
 
 QString TvxXMLCzytnik::wartosc(QStringView t)
 {
     const qsizetype amp = t.indexOf(u'&');
-    return amp < 0 ? wspolny(t) : odescapuj(t, amp);
+    if (amp < 0)
+        return wspolny(t);
+    QString wynik = odescapuj(t, amp);
+    FPamiec -= KosztTekstu + 2 * wynik.size();
+    return wynik;
 }
 
 void TvxXMLCzytnik::pominOdstepy()
@@ -226,6 +257,8 @@ bool TvxXMLCzytnik::czytajDzieci(TvxXMLNode &e, int glebokosc, bool zatrzymujeDz
         }
         if (c != brak)
             cofnij();
+        if (!wydaj(KosztWezla))
+            return false;
         auto nowy = std::make_unique<TvxXMLNode>();
         if (!czytajZnacznik(*nowy, e))
             return false;
@@ -267,14 +300,14 @@ bool TvxXMLCzytnik::czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e)
         }
         if (rowneAscii(QStringView(tutaj(), 7), u"[CDATA[")) {
             FPoz += 2 * 7;
-            e.SetCData(czytajDo(QStringView(u"]]>")).toString());
+            e.SetCData(kopia(czytajDo(QStringView(u"]]>"))));
             FCData = true;
             return true;
         }
         // Anything else after "<!" (a document type, say) is taken as a comment.
         FPoz = poZnaku + 2 * 2;
         n.FNodeType = nComment;
-        n.FValue = przytnij(czytajDo(QStringView(u"-->"))).toString();
+        n.FValue = kopia(przytnij(czytajDo(QStringView(u"-->"))));
         FZamkniety = true;
         return true;
     }
@@ -333,7 +366,7 @@ bool TvxXMLCzytnik::czytajAtrybuty(TvxXMLNode &n)
             return false;
         const QStringView surowa = czytajDo([](char16_t z) { return z == u'"'; });
         pominOdstepy();
-        if (znak() != u'"')
+        if (znak() != u'"' || !wydaj(KosztAtrybutu))
             return false;
         n.FvxXMLAttrs.Append(wspolny(przytnij(nazwa)), wartosc(surowa));
     }
@@ -375,6 +408,7 @@ qsizetype TvxXMLCzytnik::czytajBajty(TvxXMLNode &n, const char *dane, qsizetype 
         strumien.setData(dane + 4, qsizetype(rozmiar));
     else
         strumien.setData(QByteArray());
+    FPamiec -= KosztBloku + strumien.size();
     strumien.open(QIODevice::ReadWrite);
     return 4 + qsizetype(rozmiar);
 }

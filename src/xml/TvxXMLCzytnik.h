@@ -20,6 +20,12 @@ public:
     // Deeper nesting fails the parse rather than the stack. It is the depth of the tree as
     // rearranged for missing end tags, so the raw nesting can reach twice as deep.
     static constexpr int MaksGlebokosc = 1000;
+    // The heap a tree may take, per byte of the decoded text (UTF-16, so twice an ANSI
+    // file's size) beyond a first allowance; past it the parse stops with what it has. The
+    // program's own files take about 3 bytes a byte of text; one made of nothing but empty
+    // elements would otherwise take 16, and empty byte blocks 43.
+    static constexpr qsizetype PamiecNaBajt = 4;
+    static constexpr qsizetype PamiecNaPoczatek = 1024 * 1024;
 
 private:
     static constexpr int brak = -1; // no character: the input has ended
@@ -47,6 +53,9 @@ private:
     template <typename Koniec>
     QStringView czytajDo(Koniec koniec);
     QStringView czytajDo(QStringView znacznik);
+    // Takes bajtow of the tree's allowance; false, the input ending here, once it is spent.
+    bool wydaj(qsizetype bajtow);
+    QString kopia(QStringView t);
     QString wspolny(QStringView t);
     QString wartosc(QStringView t);
 
@@ -71,6 +80,7 @@ private:
     bool FKoniec = false;
     bool FZamkniety = false;
     bool FCData = false;
+    qsizetype FPamiec = 0;  // what the tree may still take
     QString FNiedopasowany; // upper-cased name of the last end tag that matched nothing
     std::array<QString, 512> FWspolne; // recent names and short values, shared rather than copied
 };

@@ -306,8 +306,8 @@ void TestApp::czytajOtwieraKazdyPlikWk()
 }
 
 // Whatever stands in the notes folder under a note's name, the start neither hangs nor
-// reads it whole, only regular notes open, no link is written through, and closing keeps
-// every byte the user had.
+// reads it whole, only regular notes open, no link is written through or followed out of
+// the folder, and closing keeps every byte the user had.
 void TestApp::wrogieWpisyNicNieTraca()
 {
     Program p;
@@ -332,17 +332,18 @@ void TestApp::wrogieWpisyNicNieTraca()
     for (TNotatkaForm *nf : Notatki())
         otwarte << QFileInfo(nf->Plik).fileName();
     otwarte.sort();
-    QCOMPARE(otwarte, (QStringList{"0000.wk", "0006.wk", "0007.wk", "0008.wk", "0009.wk", "0010.wk"}));
+    QCOMPARE(otwarte, (QStringList{"0000.wk", "0007.wk", "0008.wk", "0009.wk", "0010.wk"}));
 
     mf.ZamknijProgram();
     QVERIFY(Notatki().isEmpty());
     QCOMPARE(zawartosc(obok), QByteArray("poza folderem"));
-    for (const char *nazwa : {"0006.wk", "0008.wkt", "0009.wkt"}) {
-        const QFileInfo zapisany(folder.Plik(nazwa));
-        QVERIFY2(zapisany.isFile() && !zapisany.isSymLink(), nazwa);
-    }
+    // A fifo in a body's place gives way to the body; a link out of the folder is left.
+    const QFileInfo zapisany(folder.Plik("0009.wkt"));
+    QVERIFY(zapisany.isFile() && !zapisany.isSymLink());
+    QCOMPARE(QFileInfo(folder.Plik("0008.wkt")).symLinkTarget(), QStringLiteral("/dev/zero"));
     for (const char *nazwa : {"0001.wk", "0002.wk", "0003.wk", "0004.wk", "0005.wk"})
         QVERIFY2(!QFileInfo(folder.Plik(nazwa)).isFile() || QFileInfo(folder.Plik(nazwa)).isSymLink(), nazwa);
+    QCOMPARE(QFileInfo(folder.Plik("0006.wk")).symLinkTarget(), obok);
     // What could not be read whole is kept beside the note under a name the listing skips.
     QCOMPARE(QFileInfo(folder.Plik("0007.wk.uszkodzony")).size(), 100 * 1024 * 1024);
     QCOMPARE(zawartosc(folder.Plik("0010.wkt.uszkodzony")), zlaTresc);

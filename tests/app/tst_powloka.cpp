@@ -5,13 +5,33 @@
 
 #include <QLocalServer>
 #include <QMenu>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <array>
 
 #include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+namespace {
+// The lock file beside a folder's settings: here, in the test's folder.
+QString blokada(const QTemporaryDir &katalog)
+{
+    return katalog.filePath(QStringLiteral("wiszka.lock"));
+}
+
+// The next line the helper prints, empty when none comes in good time.
+QString slowo(QProcess &kopia)
+{
+    const QDeadlineTimer termin(30000);
+    while (!kopia.canReadLine() && kopia.waitForReadyRead(int(termin.remainingTime()))) {
+    }
+    return QString::fromLatin1(kopia.readLine()).trimmed();
+}
+} // namespace
 
 // The platform pieces of the application shell: the tray icon's buttons, one running copy
 // per notes folder, the end of the session, the choice of X11 under Wayland.
@@ -29,6 +49,10 @@ private slots:
     void innyKatalogToInnaKopia();
     void gniazdoPoPadnietejKopii();
     void bezGniazdaKopiaDziala();
+    void blokadaPoPadnietejKopii();
+    void bezBlokadyKopiaDziala();
+    void kopieNaraz();
+    void blokadaPuszczonaPrzejeta();
 
     void sygnalyKoncza_data();
     void sygnalyKoncza();
@@ -101,12 +125,12 @@ void TestPowloka::trayObrazekWedlugIndeksu()
 void TestPowloka::drugaKopiaWzywaPierwsza()
 {
     QTemporaryDir katalog;
-    TJednaKopia pierwsza(katalog.path());
+    TJednaKopia pierwsza(katalog.path(), blokada(katalog));
     int wezwania = 0;
     pierwsza.OnWezwanie = [&](QObject *) { ++wezwania; };
     QVERIFY(pierwsza.Zajmij());
 
-    TJednaKopia druga(katalog.path() + QStringLiteral("/./"));
+    TJednaKopia druga(katalog.path() + QStringLiteral("/./"), blokada(katalog));
     QVERIFY(!druga.Zajmij());
     QTRY_COMPARE(wezwania, 1);
 }
@@ -114,7 +138,7 @@ void TestPowloka::drugaKopiaWzywaPierwsza()
 void TestPowloka::innyKatalogToInnaKopia()
 {
     QTemporaryDir a, b;
-    TJednaKopia pierwsza(a.path()), druga(b.path());
+    TJednaKopia pierwsza(a.path(), blokada(a)), druga(b.path(), blokada(b));
     QVERIFY(pierwsza.NazwaGniazda() != druga.NazwaGniazda());
     QVERIFY(pierwsza.Zajmij());
     QVERIFY(druga.Zajmij());
@@ -123,7 +147,7 @@ void TestPowloka::innyKatalogToInnaKopia()
 void TestPowloka::gniazdoPoPadnietejKopii()
 {
     QTemporaryDir katalog;
-    TJednaKopia kopia(katalog.path());
+    TJednaKopia kopia(katalog.path(), blokada(katalog));
     // A crashed copy leaves its socket file behind, with nobody listening.
     const QByteArray sciezka = kopia.NazwaGniazda().toLocal8Bit();
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -135,7 +159,7 @@ void TestPowloka::gniazdoPoPadnietejKopii()
     QVERIFY(QFileInfo::exists(kopia.NazwaGniazda()));
 
     QVERIFY(kopia.Zajmij());
-    TJednaKopia druga(katalog.path());
+    TJednaKopia druga(katalog.path(), blokada(katalog));
     QVERIFY(!druga.Zajmij());
 }
 
@@ -149,10 +173,89 @@ void TestPowloka::bezGniazdaKopiaDziala()
     const QByteArray poprzedni = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", dlugi.toLocal8Bit());
     QTemporaryDir katalog;
-    TJednaKopia kopia(katalog.path());
+    TJednaKopia kopia(katalog.path(), blokada(katalog));
     qputenv("XDG_RUNTIME_DIR", poprzedni);
     QVERIFY(kopia.NazwaGniazda().startsWith(dlugi));
     QVERIFY(kopia.Zajmij());
+}
+
+void TestPowloka::blokadaPoPadnietejKopii()
+{
+    // A crashed copy leaves its lock file behind; the lock itself went with the process.
+    QTemporaryDir katalog;
+    QFile plik(blokada(katalog));
+    QVERIFY(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    TJednaKopia kopia(katalog.path(), blokada(katalog));
+    QVERIFY(kopia.Zajmij());
+    TJednaKopia druga(katalog.path(), blokada(katalog));
+    QVERIFY(!druga.Zajmij());
+}
+
+void TestPowloka::bezBlokadyKopiaDziala()
+{
+    // A lock file that cannot be made: the copy runs, guarded by its socket alone.
+    QTemporaryDir katalog;
+    const QString brak = katalog.filePath(QStringLiteral("brak/wiszka.lock"));
+    TJednaKopia kopia(katalog.path(), brak);
+    QVERIFY(kopia.Zajmij());
+    TJednaKopia druga(katalog.path(), brak);
+    QVERIFY(!druga.Zajmij());
+}
+
+// Two copies started at one moment on one folder, round after round: one runs every time,
+// and the other calls it and leaves.
+void TestPowloka::kopieNaraz()
+{
+    for (int runda = 0; runda < 30; ++runda) {
+        QTemporaryDir program;
+        const QString wiszki = program.filePath(QStringLiteral("Wiszki"));
+        QVERIFY(QDir().mkpath(wiszki));
+        std::array<QProcess, 2> kopie;
+        for (QProcess &k : kopie)
+            k.start(QStringLiteral(POMOCNIK_KOPII), {wiszki, blokada(program)});
+        for (QProcess &k : kopie)
+            QCOMPARE(slowo(k), QStringLiteral("gotowy"));
+        // Both wait in one read: they go on together.
+        for (QProcess &k : kopie)
+            k.write("\n");
+        for (QProcess &k : kopie)
+            QVERIFY(k.waitForBytesWritten());
+        QStringList werdykty;
+        for (QProcess &k : kopie)
+            werdykty << slowo(k);
+        QVERIFY2(werdykty.count(QStringLiteral("dziala")) == 1 && werdykty.count(QStringLiteral("wezwala")) == 1,
+                 qPrintable(QStringLiteral("round %1: %2").arg(runda).arg(werdykty.join(u' '))));
+        QProcess &dziala = kopie[size_t(werdykty.indexOf(QStringLiteral("dziala")))];
+        QProcess &wezwala = kopie[size_t(werdykty.indexOf(QStringLiteral("wezwala")))];
+        QCOMPARE(slowo(dziala), QStringLiteral("wezwana"));
+        QVERIFY(wezwala.waitForFinished());
+        QCOMPARE(wezwala.exitCode(), 0);
+        dziala.closeWriteChannel();
+        QVERIFY(dziala.waitForFinished());
+        QCOMPARE(dziala.exitCode(), 0);
+    }
+}
+
+// A copy that holds the lock but does not answer yet (between its lock and its socket, or
+// on its way out): the next one waits, and runs once the lock is let go.
+void TestPowloka::blokadaPuszczonaPrzejeta()
+{
+    QTemporaryDir program;
+    QProcess trzyma, kopia;
+    trzyma.start(QStringLiteral(POMOCNIK_KOPII), {QStringLiteral("--trzymaj"), blokada(program)});
+    QCOMPARE(slowo(trzyma), QStringLiteral("trzyma"));
+    kopia.start(QStringLiteral(POMOCNIK_KOPII), {program.path(), blokada(program)});
+    QCOMPARE(slowo(kopia), QStringLiteral("gotowy"));
+    kopia.write("\n");
+    QVERIFY(kopia.waitForBytesWritten());
+    // Nothing yet: it waits for the lock.
+    QVERIFY(!kopia.waitForReadyRead(300));
+    trzyma.closeWriteChannel();
+    QVERIFY(trzyma.waitForFinished());
+    QCOMPARE(slowo(kopia), QStringLiteral("dziala"));
+    kopia.closeWriteChannel();
+    QVERIFY(kopia.waitForFinished());
 }
 
 void TestPowloka::sygnalyKoncza_data()

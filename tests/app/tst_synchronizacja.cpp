@@ -725,6 +725,87 @@ private slots:
         QCOMPARE(pliki.size(), 4);
     }
 
+    // Links in the shared folder, there at the start or arriving while the program runs:
+    // nothing of what a link out of the folder leads to reaches a note or any file, that file
+    // stays as it was, and so does the link. A link within the folder opens.
+    void linkiWFolderze_data()
+    {
+        QTest::addColumn<QString>("nazwa"); // the link's name: a note file or a body file
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<bool>("przybywa");
+        QTest::addColumn<bool>("wewnatrz");
+        const QList<std::pair<const char *, const char *>> rodzaje{
+            {"outside-file", "link-na-zewnatrz"},      {"relative-outside", "link-wzgledny-na-zewnatrz"},
+            {"proc-environ", "link-proc"},             {"folder", "link-do-folderu"},
+            {"loop", "link-petla"},                    {"chain-out", "link-lancuch"},
+            {"inside-the-folder", "link-wewnatrz"}};
+        for (const bool przybywa : {false, true})
+            for (const char *nazwa : {"0001.wk", "0000.wkt"})
+                for (const auto &[opis, rodzaj] : rodzaje)
+                    QTest::addRow("%s-%s-%s", nazwa, opis, przybywa ? "arriving" : "at-start")
+                        << nazwa << rodzaj << przybywa << (QByteArray(rodzaj) == "link-wewnatrz");
+    }
+    void linkiWFolderze()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, rodzaj);
+        QFETCH(bool, przybywa);
+        QFETCH(bool, wewnatrz);
+        Program p;
+        const Folder &folder = p.folder;
+        const QString link = folder.Plik(nazwa), obok = folder.Sciezka() + QStringLiteral("/obok");
+        const bool tresc = nazwa.endsWith(QLatin1String(".wkt"));
+        // What lies outside reads as a note or a body, should it ever be read.
+        TvxXML sekret;
+        sekret.NodeByName(QStringLiteral("Wiszka"), true)->NodeByName(QStringLiteral("Comp"), true)
+            ->NodeByName(QStringLiteral("lTytul"), true)->NodeByName(QStringLiteral("Caption"), true)
+            ->SetValue(QStringLiteral("SEKRET"));
+        sekret.SetUnicode(true);
+        const QByteArray poza = tresc ? ::tresc(QStringLiteral("SEKRET")) : sekret.SaveToBuf();
+        zapiszBajty(obok, poza);
+        folder.Utworz("0000.wk", notatka());
+        folder.Utworz("0000.wkt", ::tresc(QStringLiteral("moja")));
+        const auto utworzLink = [&] {
+            QFile::remove(link);
+            utworzWpis(link, rodzaj, obok);
+        };
+        if (!przybywa)
+            utworzLink();
+        TMainForm &mf = p.Start();
+        if (przybywa) {
+            utworzLink();
+            cisza();
+            // A body that does not read is looked at again a few times before it is let be.
+            for (int i = 0; i < 12; ++i)
+                ZegarTimerow::Uplyw(1000);
+        }
+        const QString cel = QFile::symLinkTarget(link);
+
+        for (const TNotatkaForm *nf : Notatki()) {
+            QVERIFY(!nf->lTytul->Caption().contains(QStringLiteral("SEKRET")));
+            QVERIFY(!cialo(nf).contains(QStringLiteral("SEKRET")));
+        }
+        // A body refused at the start leaves the note's own; one refused later, what it read before.
+        if (tresc)
+            QCOMPARE(cialo(notatkaPliku(folder.Plik("0000.wk"))),
+                     wewnatrz ? QStringLiteral("w folderze") : przybywa ? QStringLiteral("moja") : QStringLiteral("Treść"));
+        else
+            QCOMPARE(notatkaPliku(link) != nullptr, wewnatrz);
+
+        mf.ZamknijProgram();
+        QCOMPARE(zawartosc(obok), poza);
+        // Nothing of it was written anywhere in the folder either.
+        for (const QFileInfo &f : QDir(folder.Wiszki()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
+            if (f.isSymLink())
+                continue;
+            const QByteArray b = zawartosc(f.filePath());
+            QVERIFY2(!b.contains("SEKRET") && !b.contains(QByteArray("S\0E\0K\0R\0E\0T", 11)), qPrintable(f.fileName()));
+        }
+        if (wewnatrz)
+            return;
+        QCOMPARE(QFile::symLinkTarget(link), cel);
+    }
+
 private:
     QTemporaryDir FDane;
 };

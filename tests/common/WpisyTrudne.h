@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <sys/socket.h>
@@ -41,9 +42,13 @@ inline int gniazdo(const QString &sciezka)
 }
 
 // The entry at `cel`, made as `rodzaj` says; `obok` is a file outside the folder that a
-// link may point at.
+// link may point at. A link inside the folder leads to "wewnatrz" beside `cel`.
 inline void utworzWpis(const QString &cel, const QString &rodzaj, const QString &obok)
 {
+    const QString folder = QFileInfo(cel).absolutePath();
+    const QString wewnatrz = folder + QStringLiteral("/wewnatrz");
+    if (rodzaj.startsWith(u"link-") && !QFileInfo::exists(obok))
+        zapiszBajty(obok, "poza folderem");
     if (rodzaj == u"plik") {
         zapiszBajty(cel, "<Wiszka/>");
     } else if (rodzaj == u"fifo") {
@@ -57,8 +62,27 @@ inline void utworzWpis(const QString &cel, const QString &rodzaj, const QString 
     } else if (rodzaj == u"link-null") {
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), cel));
     } else if (rodzaj == u"link-na-zewnatrz") {
-        zapiszBajty(obok, "poza folderem");
         QVERIFY(QFile::link(obok, cel));
+    } else if (rodzaj == u"link-wzgledny-na-zewnatrz") {
+        QVERIFY(QFile::link(QDir(folder).relativeFilePath(obok), cel));
+    } else if (rodzaj == u"link-proc") {
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/environ"), cel));
+    } else if (rodzaj == u"link-do-folderu") {
+        QVERIFY(QFile::link(QFileInfo(obok).absolutePath(), cel));
+    } else if (rodzaj == u"link-petla") {
+        QVERIFY(QFile::link(cel + QStringLiteral(".druga"), cel));
+        QVERIFY(QFile::link(cel, cel + QStringLiteral(".druga")));
+    } else if (rodzaj == u"link-lancuch") {
+        // Through a link inside the folder to one that leads out of it.
+        QVERIFY(QFile::link(obok, folder + QStringLiteral("/posredni")));
+        QVERIFY(QFile::link(QStringLiteral("posredni"), cel));
+    } else if (rodzaj == u"link-wewnatrz") {
+        zapiszBajty(wewnatrz, "w folderze");
+        QVERIFY(QFile::link(QStringLiteral("wewnatrz"), cel));
+    } else if (rodzaj == u"link-wewnatrz-przez-gore") {
+        // Out of the folder and back into it: what counts is where it ends.
+        zapiszBajty(wewnatrz, "w folderze");
+        QVERIFY(QFile::link(QStringLiteral("../") + QFileInfo(folder).fileName() + QStringLiteral("/wewnatrz"), cel));
     } else if (rodzaj == u"link-wiszacy") {
         QVERIFY(QFile::link(cel + QStringLiteral(".nie-ma"), cel));
     } else if (rodzaj == u"limit") {

@@ -77,6 +77,26 @@ QString wartosc(const QString &plik, const QString &element, const QString &dzie
     const TvxXMLNode *n = xml.MainNode().NodeByName(element);
     return n ? n->NodeValueDf(dziecko, QStringLiteral("(brak)")) : QStringLiteral("(brak elementu)");
 }
+
+// Every value of "Konfig" as the settings file would hold it, by its path ("AlphaBlend/MaxWart").
+void dopiszLiscie(const TvxXMLNode *n, const QString &sciezka, QMap<QString, QString> &liscie)
+{
+    if (n->Count() == 0)
+        liscie.insert(sciezka, n->Value());
+    for (qint32 i = 0; i < n->Count(); ++i)
+        dopiszLiscie(n->NodeByIndex(i), sciezka + QLatin1Char('/') + n->NodeByIndex(i)->Name(), liscie);
+}
+
+QMap<QString, QString> wartosciKonfigu(const QString &plik)
+{
+    QFile::remove(plik);
+    Konfig->Zapisz(plik);
+    TvxXML xml;
+    xml.LoadFromFile(plik);
+    QMap<QString, QString> liscie;
+    dopiszLiscie(xml.MainNode().NodeByName(QStringLiteral("Konfig")), QStringLiteral("Konfig"), liscie);
+    return liscie;
+}
 } // namespace
 
 class TstKonfigForm : public QObject
@@ -464,6 +484,83 @@ private slots:
         QCOMPARE(Konfig->TrescKolorTla(), Kolor::clWhite);
         zamknij(f, QStringLiteral("Anuluj"));
         QCOMPARE(Konfig->TrescKolorTla(), TKonfig().TrescKolorTla());
+    }
+
+    // Each control edits its own setting and no other, both ways: it shows the setting as the
+    // file gave it, and what the user changes in it goes into that setting alone.
+    void kontrolkaIUstawienie_data()
+    {
+        QTest::addColumn<QString>("kontrolka");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("wczytana");
+        QTest::addColumn<QString>("nowa");
+        // What else the file holds: the number box of automatic collapsing takes typing only
+        // while collapsing is on.
+        QTest::addColumn<QString>("reszta");
+        const QString zielony = QString::number(Kolor::clGreen);
+        const QString niebieski = QString::number(Kolor::clBlue);
+        QTest::newRow("cbTytul_Tlo_1") << "cbTytul_Tlo_1" << "TytulKolorTla_1" << zielony << niebieski << "";
+        QTest::newRow("cbTytul_Tlo_2") << "cbTytul_Tlo_2" << "TytulKolorTla_2" << zielony << niebieski << "";
+        QTest::newRow("cbAlarmTytul_Tlo_1") << "cbAlarmTytul_Tlo_1" << "AlarmTytulKolorTla_1" << zielony << niebieski << "";
+        QTest::newRow("cbAlarmTytul_Tlo_2") << "cbAlarmTytul_Tlo_2" << "AlarmTytulKolorTla_2" << zielony << niebieski << "";
+        QTest::newRow("cbTresc_Tlo") << "cbTresc_Tlo" << "TrescKolorTla" << zielony << niebieski << "";
+        QTest::newRow("cgAB_Aktywne") << "cgAB_Aktywne" << "AlphaBlend/Aktywne" << "F" << "T" << "";
+        QTest::newRow("seAB_WartMax") << "seAB_WartMax" << "AlphaBlend/MaxWart" << "7" << "9" << "";
+        QTest::newRow("seAB_PlusSpd") << "seAB_PlusSpd" << "AlphaBlend/PlusSpeed" << "7" << "9" << "";
+        QTest::newRow("seAB_OpPlus") << "seAB_OpPlus" << "AlphaBlend/OpoznPlus" << "7" << "9" << "";
+        QTest::newRow("seAB_WartMin") << "seAB_WartMin" << "AlphaBlend/MinWart" << "7" << "9" << "";
+        QTest::newRow("seAB_MinusSpd") << "seAB_MinusSpd" << "AlphaBlend/MinusSpeed" << "7" << "9" << "";
+        QTest::newRow("seAB_OpMinus") << "seAB_OpMinus" << "AlphaBlend/OpoznMinus" << "7" << "9" << "";
+        QTest::newRow("cbAB_Dziala_StayOnTop") << "cbAB_Dziala_StayOnTop" << "AlphaBlend/Dziala_StayOnTop" << "F" << "T" << "";
+        QTest::newRow("cbAB_Dziala_Zlozony") << "cbAB_Dziala_Zlozony" << "AlphaBlend/Dziala_Zlozony" << "F" << "T" << "";
+        QTest::newRow("cb_MinimSzerZlozonego") << "cb_MinimSzerZlozonego" << "MinimSzerZlozonego" << "T" << "F" << "";
+        QTest::newRow("cgZlozAuto") << "cgZlozAuto" << "ZlozAuto" << "T" << "F" << "";
+        QTest::newRow("seZlozAutoCzas") << "seZlozAutoCzas" << "ZlozAutoCzas" << "7" << "9" << "<ZlozAuto>T</ZlozAuto>";
+        QTest::newRow("cbKlikniecieRozwija") << "cbKlikniecieRozwija" << "KlikniecieRozwija" << "F" << "T" << "";
+        QTest::newRow("seMinSzerOkna") << "seMinSzerOkna" << "MinSzerokosc" << "7" << "9" << "";
+        QTest::newRow("seMaxSzerOkna") << "seMaxSzerOkna" << "MaxSzerokosc" << "7" << "9" << "";
+        QTest::newRow("seAlarmMig") << "seAlarmMig" << "AlarmMig" << "7" << "9" << "";
+    }
+    void kontrolkaIUstawienie()
+    {
+        QFETCH(QString, kontrolka);
+        QFETCH(QString, pole);
+        QFETCH(QString, wczytana);
+        QFETCH(QString, nowa);
+        QFETCH(QString, reszta);
+        QString xml = QStringLiteral("%1");
+        for (const QString &element : pole.split(QLatin1Char('/')))
+            xml = xml.arg(QStringLiteral("<%1>%2</%1>").arg(element, QStringLiteral("%1")));
+        const QString wejscie = FDir->filePath(QStringLiteral("wejscie.xml"));
+        QVERIFY(zapiszPlik(wejscie, utf16(QStringLiteral("<Konfig>%1%2</Konfig>").arg(xml.arg(wczytana), reszta))));
+        Konfig->Czytaj(wejscie);
+        const QString stan = FDir->filePath(QStringLiteral("stan.xml"));
+        QMap<QString, QString> oczekiwane = wartosciKonfigu(stan);
+        QCOMPARE(oczekiwane.value(QStringLiteral("Konfig/") + pole), wczytana);
+
+        TKonfigForm *f = otworz();
+        QWidget *w = f->findChild<QWidget *>(kontrolka);
+        QVERIFY(w);
+        if (auto *cb = qobject_cast<TColorBox *>(w)) {
+            QCOMPARE(cb->Selected(), wczytana.toInt());
+            wybierzKolor(cb, QStringLiteral("Niebieski"));
+        } else if (auto *se = qobject_cast<TSpinEdit *>(w)) {
+            QCOMPARE(se->text(), wczytana);
+            se->setFocus();
+            se->selectAll();
+            QTest::keyClicks(se, nowa);
+        } else if (auto *cg = qobject_cast<TVxCheckGroupBox *>(w)) {
+            QCOMPARE(cg->Checked(), wczytana == QLatin1String("T"));
+            QTest::mouseClick(cg->CheckBox(), Qt::LeftButton, {}, QPoint(5, 10));
+        } else {
+            auto *c = qobject_cast<QCheckBox *>(w);
+            QVERIFY(c);
+            QCOMPARE(c->isChecked(), wczytana == QLatin1String("T"));
+            QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 10));
+        }
+        oczekiwane.insert(QStringLiteral("Konfig/") + pole, nowa);
+        QCOMPARE(wartosciKonfigu(stan), oczekiwane);
+        zamknij(f, QStringLiteral("Anuluj"));
     }
 
     void strony()

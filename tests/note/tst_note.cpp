@@ -224,6 +224,46 @@ private slots:
         QVERIFY(!nf->lTresc->isHidden());
         QVERIFY(nf->MyResize());
     }
+    // A note file asking for more than the screens can show, up to the integer limits: the
+    // note opens no larger than the desktop, and where a monitor shows it.
+    void rozmiarIMiejsceWGranicach_data()
+    {
+        QTest::addColumn<QString>("szerokosc");
+        QTest::addColumn<QString>("wysokosc");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("100000-square") << "100000" << "100000" << "140" << "120";
+        QTest::newRow("size-INT_MAX") << "2147483647" << "2147483647" << "0" << "0";
+        QTest::newRow("size-INT_MIN") << "-2147483648" << "-2147483648" << "140" << "120";
+        QTest::newRow("place-INT_MAX") << "300" << "120" << "2147483647" << "2147483647";
+        QTest::newRow("place-INT_MIN") << "300" << "120" << "-2147483648" << "-2147483648";
+        QTest::newRow("huge-negatives") << "300" << "120" << "-1000000000" << "-999999999";
+        QTest::newRow("all-at-the-limits") << "2147483647" << "2147483647" << "-2147483648" << "2147483647";
+    }
+    void rozmiarIMiejsceWGranicach()
+    {
+        QFETCH(QString, szerokosc);
+        QFETCH(QString, wysokosc);
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        const QString plik = nowyPlik();
+        zapiszNotatke(plik, QStringLiteral("<Wiszka><FormPos><Top>%1</Top><Left>%2</Left></FormPos><UserData>"
+                                           "<AutoRozmiar>F</AutoRozmiar><PanelMain><Width>%3</Width>"
+                                           "<Height>%4</Height></PanelMain></UserData></Wiszka>")
+                                .arg(top, left, szerokosc, wysokosc));
+        TNotatkaForm *nf = otworz(plik);
+        const QRect pulpit = QGuiApplication::primaryScreen()->virtualGeometry();
+        QVERIFY2(nf->width() <= pulpit.width() && nf->height() <= pulpit.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(nf->width()).arg(nf->height())));
+        QVERIFY2(pulpit.intersects(nf->geometry()), qPrintable(QStringLiteral("%1,%2").arg(nf->x()).arg(nf->y())));
+        // Its next save stores what it shows.
+        QVERIFY(nf->Zapisz());
+        TvxXML xml;
+        QVERIFY(xml.LoadFromFile(plik));
+        const TvxXMLNode *panel = xml.NodeByName(QStringLiteral("Wiszka"))->NodeByName(QStringLiteral("UserData"))
+                                      ->NodeByName(QStringLiteral("PanelMain"));
+        QCOMPARE(panel->NodeValueDf(QStringLiteral("Width"), -1), nf->width());
+    }
     void zapisanyRozmiarTylkoBezAutoRozmiaru()
     {
         const QString plik = nowyPlik();

@@ -4,12 +4,14 @@
 #include "ZegarTimerow.h"
 #include "ut_pliki.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -28,6 +30,26 @@ void podmien(const QString &plik, const QByteArray &bajty)
     zapisz(plik + QStringLiteral(".tmp"), bajty);
     QVERIFY(::rename(QFile::encodeName(plik + QStringLiteral(".tmp")).constData(),
                      QFile::encodeName(plik).constData()) == 0);
+}
+
+// Rewritten in place, as a client that keeps times does: the same file, its size and its
+// modification time as they were. Only the inode change time, which no one can set, moves;
+// the rewrite is repeated until it has (the kernel's clock ticks every few milliseconds).
+void przepiszZCzasem(const QString &plik, const QByteArray &bajty)
+{
+    const QByteArray nazwa = QFile::encodeName(plik);
+    struct stat przed = {}, po = {};
+    QVERIFY(::stat(nazwa.constData(), &przed) == 0);
+    const struct timespec czasy[2] = {przed.st_atim, przed.st_mtim};
+    QDeadlineTimer termin(10000);
+    do {
+        zapisz(plik, bajty);
+        QVERIFY(::utimensat(AT_FDCWD, nazwa.constData(), czasy, 0) == 0);
+        QVERIFY(::stat(nazwa.constData(), &po) == 0);
+    } while (po.st_ctim.tv_sec == przed.st_ctim.tv_sec && po.st_ctim.tv_nsec == przed.st_ctim.tv_nsec
+             && !termin.hasExpired());
+    QCOMPARE(po.st_ino, przed.st_ino);
+    QCOMPARE(po.st_mtim.tv_nsec, przed.st_mtim.tv_nsec);
 }
 
 // The modification time a second later, bytes untouched.
@@ -59,6 +81,8 @@ private slots:
             QTest::addRow("%s-touched", skad) << z << "dotkniety" << true;
             QTest::addRow("%s-same-bytes-renamed-over", skad) << z << "te-same" << true;
             QTest::addRow("%s-same-size-other-bytes", skad) << z << "inne-bajty" << false;
+            QTest::addRow("%s-rewritten-in-place-times-kept", skad) << z << "w-miejscu" << false;
+            QTest::addRow("%s-same-bytes-in-place-times-kept", skad) << z << "w-miejscu-te-same" << true;
             QTest::addRow("%s-longer", skad) << z << "dluzszy" << false;
             QTest::addRow("%s-deleted", skad) << z << "usuniety" << false;
         }
@@ -90,6 +114,10 @@ private slots:
             podmien(plik, bajty);
         else if (potem == QLatin1String("inne-bajty"))
             podmien(plik, "TRESC NOTATKI");
+        else if (potem == QLatin1String("w-miejscu"))
+            przepiszZCzasem(plik, "TRESC NOTATKI");
+        else if (potem == QLatin1String("w-miejscu-te-same"))
+            przepiszZCzasem(plik, bajty);
         else if (potem == QLatin1String("dluzszy"))
             zapisz(plik, bajty + "!");
         else if (potem == QLatin1String("usuniety"))
@@ -119,6 +147,60 @@ private slots:
         QVERIFY(::stat(QFile::encodeName(plik).constData(), &po) == 0);
         QVERIFY(po.st_ino != przed.st_ino);
         QVERIFY(!TStanPliku(przed, nullptr).Aktualny(plik));
+    }
+
+    // A link out of the folder is never followed: while the link itself stays as it was, no
+    // change is seen, whatever happens to what it leads to.
+    void stanOdrzuconegoLinku_data()
+    {
+        QTest::addColumn<QString>("potem");
+        QTest::addColumn<bool>("aktualny");
+        QTest::newRow("untouched") << "nic" << true;
+        QTest::newRow("outside-file-changed") << "cel-zmieniony" << true;
+        QTest::newRow("pointed-elsewhere-outside") << "inny-link" << false;
+        QTest::newRow("pointed-inside") << "link-do-wewnatrz" << false;
+        QTest::newRow("replaced-by-a-file") << "plik" << false;
+        QTest::newRow("deleted") << "usuniety" << false;
+    }
+    void stanOdrzuconegoLinku()
+    {
+        QFETCH(QString, potem);
+        QFETCH(bool, aktualny);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Wiszki"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString obok = dir.filePath(QStringLiteral("obok")), plik = folder + QStringLiteral("/0000.wkt");
+        zapisz(obok, "poza folderem");
+        zapisz(folder + QStringLiteral("/wewnatrz"), "w folderze");
+        QVERIFY(QFile::link(obok, plik));
+        TStanPliku stan;
+        {
+            TRejestrStanow rejestr;
+            QByteArray bajty;
+            QCOMPARE(CzytajPlik(plik, bajty), woOdrzucony);
+            QVERIFY(rejestr.Stan(plik).has_value());
+            stan = *rejestr.Stan(plik);
+        }
+        QVERIFY(stan.Jest());
+        const auto nowyLink = [&](const QString &cel) {
+            QVERIFY(QFile::remove(plik));
+            QVERIFY(QFile::link(cel, plik));
+        };
+        if (potem == QLatin1String("cel-zmieniony")) {
+            podmien(obok, "INNE POZA FOLDEREM");
+        } else if (potem == QLatin1String("inny-link")) {
+            zapisz(dir.filePath(QStringLiteral("drugi")), "poza folderem");
+            nowyLink(dir.filePath(QStringLiteral("drugi")));
+        } else if (potem == QLatin1String("link-do-wewnatrz")) {
+            nowyLink(QStringLiteral("wewnatrz"));
+        } else if (potem == QLatin1String("plik")) {
+            QVERIFY(QFile::remove(plik));
+            zapisz(plik, "poza folderem");
+        } else if (potem == QLatin1String("usuniety")) {
+            QVERIFY(QFile::remove(plik));
+        }
+        QCOMPARE(stan.Aktualny(plik), aktualny);
+        QCOMPARE(stan.Aktualny(plik), aktualny);
     }
 
     void stanBrakujacegoPliku()

@@ -5,8 +5,12 @@
 #include "Zegar.h"
 
 #include <QStyle>
+#include <QWidget>
 #include <QStyleOptionComboBox>
 #include <QtTest>
+
+#include <algorithm>
+#include <climits>
 
 class TstPlatform : public QObject
 {
@@ -92,6 +96,51 @@ private slots:
         QFETCH(QRect, okno);
         QFETCH(QPoint, wynik);
         QCOMPARE(TPulpit::NaPulpicie(okno, monitory), wynik);
+    }
+    // What a stored file may ask of a window's size and place, up to the integer limits: no
+    // larger than the desktop, no farther off it than its own size, and then on a monitor.
+    void ograniczenia_data()
+    {
+        QTest::addColumn<QList<QRect>>("monitory");
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::addColumn<QPoint>("miejsce");
+        QTest::addColumn<QSize>("rozmiarWynik");
+        QTest::addColumn<QPoint>("miejsceWynik");
+        const QList<QRect> jeden{{0, 0, 800, 600}};
+        const QList<QRect> obok{{-800, 0, 800, 1000}, {0, 0, 800, 600}};
+        const QSize zwykly(200, 150);
+        QTest::newRow("as stored") << jeden << zwykly << QPoint(100, 50) << zwykly << QPoint(100, 50);
+        QTest::newRow("partly off kept") << jeden << zwykly << QPoint(-50, 550) << zwykly << QPoint(-50, 550);
+        QTest::newRow("100000-square") << jeden << QSize(100000, 100000) << QPoint(10, 10) << QSize(800, 600)
+                                       << QPoint(10, 10);
+        QTest::newRow("size-INT_MAX") << jeden << QSize(INT_MAX, INT_MAX) << QPoint(0, 0) << QSize(800, 600)
+                                      << QPoint(0, 0);
+        QTest::newRow("size-INT_MIN") << jeden << QSize(INT_MIN, -1) << QPoint(0, 0) << QSize(0, 0) << QPoint(0, 0);
+        QTest::newRow("place-INT_MAX") << jeden << zwykly << QPoint(INT_MAX, INT_MAX) << zwykly << QPoint(800, 600);
+        QTest::newRow("place-INT_MIN") << jeden << zwykly << QPoint(INT_MIN, INT_MIN) << zwykly << QPoint(-200, -150);
+        QTest::newRow("huge-negative") << jeden << zwykly << QPoint(-1000000000, 50) << zwykly << QPoint(-200, 50);
+        QTest::newRow("both-INT_MIN") << jeden << QSize(INT_MAX, INT_MAX) << QPoint(INT_MIN, INT_MIN)
+                                      << QSize(800, 600) << QPoint(-800, -600);
+        QTest::newRow("two-monitors") << obok << QSize(INT_MAX, 5000) << QPoint(INT_MIN, INT_MAX)
+                                      << QSize(1600, 1000) << QPoint(-2400, 1000);
+        QTest::newRow("no-monitors") << QList<QRect>() << QSize(INT_MAX, 100) << QPoint(INT_MIN, INT_MAX)
+                                     << QSize(QWIDGETSIZE_MAX, 100) << QPoint(-2 * QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    void ograniczenia()
+    {
+        QFETCH(QList<QRect>, monitory);
+        QFETCH(QSize, rozmiar);
+        QFETCH(QPoint, miejsce);
+        QFETCH(QSize, rozmiarWynik);
+        QFETCH(QPoint, miejsceWynik);
+        const QSize s = TPulpit::OgraniczRozmiar(rozmiar, monitory);
+        QCOMPARE(s, rozmiarWynik);
+        const QPoint p = TPulpit::OgraniczMiejsce(miejsce, s, monitory);
+        QCOMPARE(p, miejsceWynik);
+        if (monitory.isEmpty())
+            return;
+        const QRect okno(TPulpit::NaPulpicie(QRect(p, s), monitory), s.expandedTo(QSize(1, 1)));
+        QVERIFY(std::any_of(monitory.begin(), monitory.end(), [&](const QRect &m) { return m.intersects(okno); }));
     }
     // A colour's name is shown whole where it fits, else cut before an ellipsis; no letter is
     // cut through at the box's edge.

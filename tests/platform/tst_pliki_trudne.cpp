@@ -1,5 +1,6 @@
 // Reading and writing files whatever stands in the notes folder: fifos, sockets, devices,
 // folders, links out of the folder, huge files; and what a kill or a damaged file leaves.
+#include "TRejestrStanow.h"
 #include "WpisyTrudne.h"
 
 #include <QFileInfo>
@@ -39,9 +40,16 @@ private slots:
         QTest::newRow("folder") << "folder" << int(woBrak) << 0;
         QTest::newRow("fifo-never-waits") << "fifo" << int(woNieczytelny) << 0;
         QTest::newRow("socket") << "gniazdo" << int(woNieczytelny) << 0;
-        QTest::newRow("link-to-dev-zero") << "link-zero" << int(woNieczytelny) << 0;
-        QTest::newRow("link-to-device") << "link-null" << int(woNieczytelny) << 0;
-        QTest::newRow("link-outside-is-read") << "link-na-zewnatrz" << int(woOdczytany) << 13;
+        QTest::newRow("link-to-dev-zero") << "link-zero" << int(woOdrzucony) << 0;
+        QTest::newRow("link-to-device") << "link-null" << int(woOdrzucony) << 0;
+        QTest::newRow("link-outside-refused") << "link-na-zewnatrz" << int(woOdrzucony) << 0;
+        QTest::newRow("relative-link-outside-refused") << "link-wzgledny-na-zewnatrz" << int(woOdrzucony) << 0;
+        QTest::newRow("link-to-proc-refused") << "link-proc" << int(woOdrzucony) << 0;
+        QTest::newRow("link-to-folder-outside-refused") << "link-do-folderu" << int(woOdrzucony) << 0;
+        QTest::newRow("link-loop-refused") << "link-petla" << int(woOdrzucony) << 0;
+        QTest::newRow("link-chain-out-refused") << "link-lancuch" << int(woOdrzucony) << 0;
+        QTest::newRow("link-inside-read") << "link-wewnatrz" << int(woOdczytany) << 10;
+        QTest::newRow("link-out-and-back-in-read") << "link-wewnatrz-przez-gore" << int(woOdczytany) << 10;
         QTest::newRow("dangling-link") << "link-wiszacy" << int(woBrak) << 0;
         QTest::newRow("at-the-cap") << "limit" << int(woOdczytany) << int(NajwiekszyPlik);
         QTest::newRow("100-MB") << "za-duzy" << int(woZaDuzy) << 0;
@@ -52,11 +60,67 @@ private slots:
         QFETCH(int, wynik);
         QFETCH(int, rozmiar);
         utworz(FKatalog, rodzaj);
+        const QString cel = FKatalog + QStringLiteral("/cel");
         QByteArray bajty("stale");
         QString blad;
-        QCOMPARE(int(CzytajPlik(FKatalog + QStringLiteral("/cel"), bajty, &blad)), wynik);
+        TRejestrStanow rejestr;
+        QCOMPARE(int(CzytajPlik(cel, bajty, &blad)), wynik);
         QCOMPARE(bajty.size(), rozmiar);
         QCOMPARE(blad.isEmpty(), wynik != woNieczytelny);
+        // Nothing changed since: what was noted of it says so, without following a refused link.
+        if (auto stan = rejestr.Stan(cel))
+            QVERIFY(stan->Aktualny(cel));
+        // Listed exactly when it is read; a file too large to read whole is a note's all the same.
+        const bool plikNotatki = wynik == woOdczytany || wynik == woZaDuzy;
+        QStringList lista;
+        ListaPlikow(FKatalog, QStringLiteral("cel"), lista, false, false);
+        QCOMPARE(lista, plikNotatki ? QStringList{cel} : QStringList{});
+        QCOMPARE(PlikDoCzytania(cel), plikNotatki);
+    }
+
+    // What the kernel makes up as it is read is never read, link or not.
+    void plikiJadra_data()
+    {
+        QTest::addColumn<QString>("sciezka");
+        QTest::newRow("proc-environ") << "/proc/self/environ";
+        QTest::newRow("proc-status") << "/proc/self/status";
+        QTest::newRow("sysfs") << "/sys/kernel/mm/transparent_hugepage/enabled";
+        QTest::newRow("cgroup") << "/sys/fs/cgroup/cgroup.controllers";
+    }
+    void plikiJadra()
+    {
+        QFETCH(QString, sciezka);
+        if (!QFileInfo(sciezka).isFile())
+            QSKIP("not on this machine");
+        QByteArray bajty;
+        QCOMPARE(int(CzytajPlik(sciezka, bajty)), int(woOdrzucony));
+        QVERIFY(bajty.isEmpty());
+        QVERIFY(!PlikDoCzytania(sciezka));
+    }
+
+    // The notes folder reached through a link of the user's own: its links are judged by
+    // where the folder really is.
+    void folderPrzezLink_data()
+    {
+        QTest::addColumn<QString>("cel");
+        QTest::addColumn<int>("wynik");
+        QTest::newRow("file-beside") << "wewnatrz" << int(woOdczytany);
+        QTest::newRow("up-from-the-real-folder") << "../obok" << int(woOdrzucony);
+        QTest::newRow("through-the-folder-link") << "../przez-link/wewnatrz" << int(woOdczytany);
+    }
+    void folderPrzezLink()
+    {
+        QFETCH(QString, cel);
+        QFETCH(int, wynik);
+        const QString prawdziwy = FKatalog + QStringLiteral("/prawdziwy");
+        QVERIFY(QDir().mkdir(prawdziwy));
+        zapiszBajty(prawdziwy + QStringLiteral("/wewnatrz"), "w folderze");
+        zapiszBajty(FKatalog + QStringLiteral("/obok"), "poza folderem");
+        QVERIFY(QFile::link(QStringLiteral("prawdziwy"), FKatalog + QStringLiteral("/przez-link")));
+        QVERIFY(QFile::link(cel, prawdziwy + QStringLiteral("/0001.wk")));
+        QByteArray bajty;
+        QCOMPARE(int(CzytajPlik(FKatalog + QStringLiteral("/przez-link/0001.wk"), bajty)), wynik);
+        QCOMPARE(bajty, wynik == woOdczytany ? QByteArray("w folderze") : QByteArray());
     }
 
     // Writing over whatever stands there: the result, what is then at the path, and that

@@ -201,6 +201,11 @@ private slots:
         QTest::newRow("top at screen height") << int(bsNone) << false << QString::number(h) << QStringLiteral("-50") << QRect(-50, 0, 200, 100);
         QTest::newRow("left past the screen") << int(bsNone) << false << QStringLiteral("40") << QString::number(w + 5) << QRect(0, 40, 200, 100);
         QTest::newRow("not a number keeps") << int(bsNone) << false << QStringLiteral("x") << QStringLiteral("") << QRect(10, 20, 200, 100);
+        QTest::newRow("left at INT_MAX") << int(bsNone) << false << QStringLiteral("40") << QStringLiteral("2147483647") << QRect(0, 40, 200, 100);
+        QTest::newRow("top at INT_MIN") << int(bsNone) << false << QStringLiteral("-2147483648") << QStringLiteral("30") << QRect(30, 0, 200, 100);
+        QTest::newRow("huge negative left") << int(bsNone) << false << QStringLiteral("40") << QStringLiteral("-1000000000") << QRect(0, 40, 200, 100);
+        QTest::newRow("past the integers keeps") << int(bsNone) << false << QStringLiteral("99999999999") << QStringLiteral("-99999999999") << QRect(10, 20, 200, 100);
+        QTest::newRow("sizeable at INT_MAX") << int(bsSizeable) << false << QStringLiteral("2147483647") << QStringLiteral("2147483647") << QRect(0, 0, 250, 120);
     }
     void pozycjaOdczytana()
     {
@@ -222,6 +227,33 @@ private slots:
         QVERIFY(s.CzytajKomponenty());
         QCOMPARE(f.geometry(), wynik);
         QCOMPARE(f.windowState(), Qt::WindowNoState);
+    }
+
+    // A stored size no monitor could show is cut to the desktop; nothing is less than nothing.
+    void rozmiarOgraniczony_data()
+    {
+        QTest::addColumn<QString>("szerokosc");
+        QTest::addColumn<QString>("wysokosc");
+        QTest::addColumn<QSize>("wynik");
+        const QSize ekran = QGuiApplication::primaryScreen()->geometry().size();
+        QTest::newRow("100000-square") << QStringLiteral("100000") << QStringLiteral("100000") << ekran;
+        QTest::newRow("INT_MAX") << QStringLiteral("2147483647") << QStringLiteral("2147483647") << ekran;
+        QTest::newRow("one-too-wide") << QString::number(ekran.width() + 1) << QStringLiteral("100") << QSize(ekran.width(), 100);
+        QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("-2147483648") << QSize(0, 0);
+    }
+    void rozmiarOgraniczony()
+    {
+        QFETCH(QString, szerokosc);
+        QFETCH(QString, wysokosc);
+        QFETCH(QSize, wynik);
+        TForm f;
+        f.BorderStyle = bsSizeable;
+        f.setGeometry(10, 20, 200, 100);
+        Pamiec s(&f);
+        s.Ustaw(TVxStorage::tzFormPoz, QStringLiteral("Width"), szerokosc);
+        s.Ustaw(TVxStorage::tzFormPoz, QStringLiteral("Height"), wysokosc);
+        QVERIFY(s.CzytajKomponenty());
+        QCOMPARE(f.size(), wynik);
     }
 
     void stanOkna()

@@ -911,6 +911,63 @@ private slots:
         QVERIFY(glebokosc <= TvxXMLCzytnik::MaksGlebokosc);
     }
 
+    // A file made to cost the most memory per byte (empty elements, attributes, byte blocks)
+    // is read up to a bound and no further: the parse fails with the first nodes whole, in
+    // their order. The program's own files, however many sections, read whole.
+    void treeBoundedPerByte_data()
+    {
+        QTest::addColumn<QByteArray>("bajty");
+        QTest::addColumn<bool>("caly");
+        constexpr int mega = 4 * 1024 * 1024;
+        TvxXML wlasny;
+        for (int i = 0; i < 1500; ++i) {
+            TvxXMLNode *w = wlasny.Append(QStringLiteral("Wiszka%1").arg(i));
+            w->NodeByName(u"Comp"_s, true)->NodeByName(u"lTytul"_s, true)->Append(u"Caption"_s)
+                ->SetValue(QStringLiteral("Zakupy %1").arg(i));
+            TvxXMLNode *poz = w->Append(u"FormPos"_s);
+            for (const char *pole : {"Width", "Height", "Top", "Left", "State"})
+                poz->Append(QLatin1String(pole))->SetValueInt(i);
+            TvxXMLNode *u = w->Append(u"UserData"_s);
+            for (const char *pole : {"Zlozona", "StayOnTop", "AutoRozmiar", "Zablokowana", "Alarm_Dziala"})
+                u->Append(QLatin1String(pole))->SetValueBool(i % 2);
+            u->Append(u"Alarm_DateTime"_s)->SetValueExt(46000.5 + i);
+        }
+        wlasny.SetUnicode(true);
+        QTest::newRow("own-sections-utf16") << wlasny.SaveToBuf() << true;
+        wlasny.SetUnicode(false);
+        QTest::newRow("own-sections-ansi") << wlasny.SaveToBuf() << true;
+        QTest::newRow("empty-elements-utf16") << utf16(u"<a/>"_s.repeated(mega / 8)) << false;
+        QTest::newRow("empty-elements-ansi") << u"<a/>"_s.repeated(mega / 4).toLatin1() << false;
+        QTest::newRow("empty-comments") << utf16(u"<!---->"_s.repeated(mega / 14)) << false;
+        QTest::newRow("attributes") << utf16(u"<a"_s + u" b=\"\""_s.repeated(mega / 10) + u"/>"_s) << false;
+        QTest::newRow("byte-blocks") << QByteArray("\xFF\xFE") + QByteArray("<\0&\0a\0/\0>\0\0\0\0\0", 14).repeated(mega / 14)
+                                     << false;
+        QString numerowane;
+        for (int i = 0; numerowane.size() < mega / 2; ++i)
+            numerowane += QStringLiteral("<a>%1</a>").arg(i);
+        QTest::newRow("numbered-values") << utf16(numerowane) << false;
+    }
+    void treeBoundedPerByte()
+    {
+        QFETCH(QByteArray, bajty);
+        QFETCH(bool, caly);
+        TvxXML xml;
+        QCOMPARE(xml.LoadFromBuf(bajty), caly);
+        const TvxXMLNode &glowny = xml.MainNode();
+        if (caly) {
+            QCOMPARE(glowny.Count(), 1500);
+            QCOMPARE(glowny.NodeByIndex(1499)->Name(), u"Wiszka1499"_s);
+            return;
+        }
+        // Well short of the whole, yet far past the first megabyte's worth.
+        QVERIFY(glowny.Count() < bajty.size() / 16);
+        for (qint32 i = 0; i < glowny.Count(); ++i) {
+            const TvxXMLNode *n = glowny.NodeByIndex(i);
+            if (n->NodeType() == nNormal && !n->Value().isEmpty())
+                QCOMPARE(n->Value(), QString::number(i));
+        }
+    }
+
     void nestingPastTheRearrangedCapFails()
     {
         // Counting the rearranged depth lets raw nesting go twice as deep, no further.
