@@ -27,7 +27,7 @@ programy() {
   wiszka=${WISZKA:-$1/src/app/wiszka}
   local p
   for p in "$watch" "$xcb" "$qt" "$wiszka"; do
-    [ -x "$p" ] || { echo "bench: $p is missing; build first" >&2; exit 1; }
+    [ -x "$p" ] || { echo "bench: $p is missing; build with -DWISZKA_BENCH=ON (scripts/setup test)" >&2; exit 1; }
   done
 }
 

@@ -1,4 +1,4 @@
-#include "../storage/PlikiTestowe.h"
+#include "PlikiTestowe.h"
 #include "vxXML.h"
 #include "wk_def.h"
 

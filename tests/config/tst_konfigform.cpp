@@ -1,4 +1,4 @@
-#include "../storage/PlikiTestowe.h"
+#include "PlikiTestowe.h"
 #include "TColorBox.h"
 #include "TEkran.h"
 #include "TFontDialog.h"

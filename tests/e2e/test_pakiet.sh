@@ -1,11 +1,23 @@
-# The .deb as a new user meets it: built by CPack, unpacked into a throw-away root, its file
-# list, dependencies and lintian's verdict checked, and the unpacked program run: a copy
-# outside the system folders keeps its notes beside itself.
+# The .deb as a new user meets it: built from debian/ by dpkg-buildpackage, unpacked into a
+# throw-away root, its file list, dependencies and lintian's verdict checked, and the unpacked
+# program run: a copy outside the system folders keeps its notes beside itself.
 source "$(dirname "$0")/harness.sh"
-budowa=$3
 
-cpack -G DEB --config "$budowa/CPackConfig.cmake" -B "$E2E_DIR/pakiet" >"$E2E_DIR/cpack.log" 2>&1 ||
-  fail "cpack: $(cat "$E2E_DIR/cpack.log")"
+# dpkg-buildpackage writes into the source tree and beside it, so it builds a copy: the files
+# git knows of (committed or not, and new ones it does not ignore), or all but the build
+# folders outside a checkout.
+zrodla=$E2E_DIR/pakiet/wiszka
+mkdir -p "$zrodla"
+if git -C "$E2E_ZRODLA" rev-parse --git-dir >/dev/null 2>&1; then
+  git -C "$E2E_ZRODLA" ls-files -z --cached --others --exclude-standard |
+    tar -C "$E2E_ZRODLA" --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$zrodla" -xf -
+else
+  tar -C "$E2E_ZRODLA" --exclude='./build*' -cf - . | tar -C "$zrodla" -xf -
+fi
+# nocheck: the suite this test belongs to runs the tests; building them again only costs time.
+(cd "$zrodla" && DEB_BUILD_OPTIONS="nocheck parallel=$(($(nproc) < 6 ? $(nproc) : 6))" \
+  dpkg-buildpackage -us -uc -b) >"$E2E_DIR/dpkg-buildpackage.log" 2>&1 ||
+  fail "dpkg-buildpackage: $(tail -n 40 "$E2E_DIR/dpkg-buildpackage.log")"
 deb=$(ls "$E2E_DIR"/pakiet/wiszka_*.deb)
 korzen=$E2E_DIR/korzen
 dpkg -x "$deb" "$korzen"
@@ -48,9 +60,8 @@ dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n || fail "Recommend
   fail "the desktop entry starts: $(grep ^Exec "$korzen/usr/share/applications/wiszka.desktop")"
 appstreamcli validate --no-net "$korzen/usr/share/metainfo/pl.wiszka.Wiszka.metainfo.xml" >&2 ||
   fail "the AppStream metainfo is not valid"
-if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning "$deb" >&2 || fail "lintian finds fault with $deb"
-fi
+# The whole upload: the package, its debug symbols and the build's record.
+lintian --fail-on error,warning "$E2E_DIR"/pakiet/wiszka_*.changes >&2 || fail "lintian finds fault with the package"
 
 wersja=$(dpkg-deb -f "$deb" Version)
 [ "$("$korzen/usr/bin/wiszka" --version)" = "wiszka $wersja" ] || fail "--version does not say $wersja"

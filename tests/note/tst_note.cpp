@@ -1,10 +1,10 @@
-#include "KodowanieAnsi.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxStorageXML.h"
 #include "Zegar.h"
 #include "ZegarTimerow.h"
 #include "DyskTestowy.h"
+#include "PlikiTestowe.h"
 #include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
@@ -383,7 +383,8 @@ private slots:
         const QString tekst = QStringLiteral("Zażółć gęślą\r\njaźń");
         QTest::addColumn<QByteArray>("plik");
         QTest::addColumn<QString>("tresc");
-        QTest::newRow("windows-1250") << KodowanieAnsi::Koduj(tekst) << tekst + "\r\n";
+        // A body an older version wrote in the ANSI code page.
+        QTest::newRow("windows-1250") << PlikiTestowe::daneTestu(QStringLiteral("ansi-1250.wkt")) << tekst + "\r\n";
         QTest::newRow("utf-8-bom") << bom + tekst.toUtf8() << tekst + "\r\n";
         QByteArray utf16("\xFF\xFE");
         utf16.append(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2);
@@ -424,8 +425,7 @@ private slots:
     void zapisZachowujeNieznaneElementy()
     {
         const QString nazwa = nowyPlik();
-        zapiszNotatke(nazwa, QStringLiteral("<Inne>x</Inne><Wiszka><Obcy>1</Obcy><UserData><Kolor>2</Kolor>"
-                                            "<PanelMain><Glebia>3</Glebia></PanelMain></UserData></Wiszka>"));
+        zapiszPlik(nazwa, PlikiTestowe::daneTestu(QStringLiteral("nieznane-elementy.wk")));
         TNotatkaForm *nf = otworz(nazwa);
         QVERIFY(nf->Zapisz());
         TvxXML xml;
@@ -480,7 +480,7 @@ private slots:
     void uszkodzonyPlikDajeDomyslne()
     {
         const QString nazwa = nowyPlik();
-        zapiszPlik(nazwa, QByteArray("\xFF\xFE<\0W\0i\0s\0z\0k\0a\0>\0<\0U\0s\0", 24));
+        zapiszPlik(nazwa, PlikiTestowe::daneTestu(QStringLiteral("uszkodzona.wk")));
         TNotatkaForm *nf = otworz(nazwa);
         QVERIFY(nf->AutoRozmiar());
         QVERIFY(!nf->Zlozona());

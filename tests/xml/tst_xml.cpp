@@ -1,4 +1,5 @@
 #include "KodowanieAnsi.h"
+#include "PlikiTestowe.h"
 #include "TvxXMLCzytnik.h"
 #include "vxXML.h"
 
@@ -18,12 +19,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using PlikiTestowe::utf16;
 
-QByteArray utf16(const QString &tekst)
-{
-    return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2);
-}
+namespace {
 
 QByteArray rozmiar32(quint32 n)
 {
