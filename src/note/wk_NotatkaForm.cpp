@@ -6,7 +6,6 @@
 #include "VxLabel.h"
 #include "VxStorageXML.h"
 #include "TKoniecSesji.h"
-#include "TRejestrStanow.h"
 #include "Zegar.h"
 #include "ut_bledy.h"
 #include "ut_okna.h"
@@ -141,6 +140,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     VxStorageXml1->BeforeZapiszWsz = [this](QObject *) { VxStorageXml1BeforeZapiszWsz(); };
     VxStorageXml1->AfterCzytajWsz = [this](QObject *) { VxStorageXml1AfterCzytajWsz(); };
     VxStorageXml1->AfterZapiszWsz = [this](QObject *) { VxStorageXml1AfterZapiszWsz(); };
+    VxStorageXml1->OnStanPliku = [this](QObject *, const TZapisanyPlik &Wk) { VxStorageXml1StanPliku(Wk); };
     // The place as the file holds it, so that reading the note again keeps the window where
     // it is unless someone else moved it.
     VxStorageXml1->OnCzytajZmienne = [this](QObject *, TvxXML &xml, TvxXMLNode &node) {

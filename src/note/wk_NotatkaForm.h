@@ -9,6 +9,7 @@
 #include "TTimer.h"
 #include "TWiszkiHost.h"
 #include "ut_okna.h"
+#include "ut_pliki.h"
 
 #include <QIcon>
 #include <QList>
@@ -23,7 +24,6 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPainter;
-class TRejestrStanow;
 class TVxLabel;
 class TVxStorageXml;
 class TvxXML;
@@ -258,6 +258,7 @@ private:
     void VxStorageXml1BeforeZapiszWsz();
     void VxStorageXml1AfterCzytajWsz();
     void VxStorageXml1AfterZapiszWsz();
+    void VxStorageXml1StanPliku(const TZapisanyPlik &Wk);
     void VxStorageXml1CzytajZmienne(TvxXMLNode &node);
     void VxStorageXml1ZapiszZmienne(TvxXMLNode &node);
 
@@ -345,9 +346,24 @@ private:
     // The title-bar button under the mouse, and the one the left button was pressed on.
     TPrzyciskTytulu *FNadPrzyciskiem = nullptr;
     TPrzyciskTytulu *FWcisnietyPrzycisk = nullptr;
+    // What one read or save saw of the files, from the storage's reports and the body's own
+    // read or write; it exists only while they run.
+    struct TWidziane {
+        // A save replaces a file only while it holds what the note last saw (Oczekiwane).
+        bool Oczekiwane = false;
+        TStanPliku OczekiwanyWk, OczekiwanyWkt;
+        TZapisanyPlik Wk, Wkt;
+        // The last look at a file tells its state; another version found at any look stays found.
+        static void Dolacz(TZapisanyPlik &Do, const TZapisanyPlik &Z)
+        {
+            if (Z.Stan)
+                Do.Stan = Z.Stan;
+            Do.InnaWersja = Do.InnaWersja || Z.InnaWersja;
+        }
+    };
+    std::unique_ptr<TWidziane> FWidziane;
     // What the note last read from or wrote to its files, so that a change made by someone
-    // else is told from its own; the register hears the storage's reads and writes.
-    std::unique_ptr<TRejestrStanow> FRejestr;
+    // else is told from its own.
     TStanPliku FStanWk;
     TStanPliku FStanWkt;
     // The title, body and window state as the files hold them: a title or body that differs

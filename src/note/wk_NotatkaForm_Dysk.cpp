@@ -3,7 +3,6 @@
 #include "wk_NotatkaForm.h"
 
 #include "EBladPliku.h"
-#include "TRejestrStanow.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
@@ -32,30 +31,36 @@ QPoint TNotatkaForm::MiejsceWPliku(const TvxXML &xml)
 
 void TNotatkaForm::VxStorageXml1BeforeCzytajWsz()
 {
-    FRejestr = std::make_unique<TRejestrStanow>();
+    FWidziane = std::make_unique<TWidziane>();
+}
+
+void TNotatkaForm::VxStorageXml1StanPliku(const TZapisanyPlik &Wk)
+{
+    // Another file than the note's (the name of one it left) is no state of its own.
+    if (!FWidziane || VxStorageXml1->NazwaPliku() != Plik)
+        return;
+    TWidziane::Dolacz(FWidziane->Wk, Wk);
 }
 
 // Called at the end of every read and save, once the body file has been read or written.
 void TNotatkaForm::ZapamietajStanDysku()
 {
-    if (!FRejestr || Plik.isEmpty()) {
-        FRejestr.reset();
+    const std::unique_ptr<TWidziane> widziane = std::move(FWidziane);
+    if (!widziane || Plik.isEmpty())
         return;
-    }
     // Only what was read or written is known now; a file that failed keeps its old state,
     // and so does one where another version was found: the next look settles it.
-    const bool innyWk = FRejestr->InnaWersja(Plik), innyWkt = FRejestr->InnaWersja(PlikTresci(Plik));
+    const bool innyWk = widziane->Wk.InnaWersja, innyWkt = widziane->Wkt.InnaWersja;
     FInnaWersja = innyWk || innyWkt;
-    if (const auto s = FRejestr->Stan(Plik); s && !innyWk) {
-        FStanWk = *s;
+    if (widziane->Wk.Stan && !innyWk) {
+        FStanWk = *widziane->Wk.Stan;
         FTytulNaDysku = lTytul->Caption();
         FOknoNaDysku = StanOkna();
     }
-    if (const auto s = FRejestr->Stan(PlikTresci(Plik)); s && !innyWkt) {
-        FStanWkt = *s;
+    if (widziane->Wkt.Stan && !innyWkt) {
+        FStanWkt = *widziane->Wkt.Stan;
         FTrescNaDysku = lTresc->Caption();
     }
-    FRejestr.reset();
 }
 
 TNotatkaForm::TDysk TNotatkaForm::StanDysku()

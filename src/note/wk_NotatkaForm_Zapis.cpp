@@ -4,7 +4,6 @@
 
 #include "KodowanieAnsi.h"
 #include "TPulpit.h"
-#include "TRejestrStanow.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
@@ -92,16 +91,16 @@ void TNotatkaForm::Czytaj()
 
 void TNotatkaForm::VxStorageXml1BeforeZapiszWsz()
 {
-    FRejestr = std::make_unique<TRejestrStanow>();
+    FWidziane = std::make_unique<TWidziane>();
     FZapisNieudany = false;
     // The component writes where the note is now: a split at closing gave the note a new
     // name, and a deleted note has none, so the old file is not written back.
     VxStorageXml1->SetNazwaPliku(Plik);
     // Only a file as this note last saw it is replaced: a version that arrived since stays.
-    if (!Plik.isEmpty() && MainForm) {
-        FRejestr->Oczekuj(Plik, FStanWk);
-        FRejestr->Oczekuj(PlikTresci(Plik), FStanWkt);
-    }
+    FWidziane->Oczekiwane = !Plik.isEmpty() && MainForm;
+    FWidziane->OczekiwanyWk = FStanWk;
+    FWidziane->OczekiwanyWkt = FStanWkt;
+    VxStorageXml1->SetOczekiwanyStan(FWidziane->Oczekiwane ? &FWidziane->OczekiwanyWk : nullptr);
 }
 
 void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
@@ -141,7 +140,10 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
 {
     // Without a note file there is no side file either (not ".wkt" in the working folder).
     QByteArray bajty;
-    const TWynikOdczytu wynik = Plik.isEmpty() ? woBrak : CzytajPlik(PlikTresci(Plik), bajty);
+    std::optional<TStanPliku> stan;
+    const TWynikOdczytu wynik = Plik.isEmpty() ? woBrak : CzytajPlik(PlikTresci(Plik), bajty, nullptr, &stan);
+    if (FWidziane)
+        TWidziane::Dolacz(FWidziane->Wkt, {stan, false});
     FTrescNiepelna = wynik == woZaDuzy || wynik == woNieczytelny;
     if (wynik == woOdczytany) {
         QString tekst;
@@ -164,7 +166,8 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
 {
     // Nothing goes beside a note file that another version holds; and a body this note has
     // neither read nor changed is not its to write.
-    if (Plik.isEmpty() || (FRejestr && FRejestr->InnaWersja(Plik))
+    VxStorageXml1->SetOczekiwanyStan(nullptr);
+    if (Plik.isEmpty() || (FWidziane && FWidziane->Wk.InnaWersja)
         || (!FTrescWlasna && lTresc->Caption() == FTrescNaDysku)) {
         ZapamietajStanDysku();
         return;
@@ -174,10 +177,18 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
         bajty += l.toUtf8() + "\r\n";
     const QString nazwa = PlikTresci(Plik);
     QString blad;
+    bool zapisana = false;
     // A body file that was not read whole is kept beside the note before it is replaced.
     if (FTrescNiepelna && !ZachowajKopie(nazwa)) {
         blad = tr("Nie można zachować kopii pliku.");
-    } else if (ZapiszPlik(nazwa, bajty, blad) || FRejestr->InnaWersja(nazwa)) {
+    } else {
+        TZapisanyPlik zapisany;
+        zapisana = ZapiszPlik(nazwa, bajty, blad, FWidziane->Oczekiwane ? &FWidziane->OczekiwanyWkt : nullptr, &zapisany);
+        TWidziane::Dolacz(FWidziane->Wkt, zapisany);
+        // Another version left in its place is no failure: the note keeps both.
+        zapisana = zapisana || zapisany.InnaWersja;
+    }
+    if (zapisana) {
         FTrescNiepelna = false;
         FTrescWlasna = true;
         ZapamietajStanDysku();
