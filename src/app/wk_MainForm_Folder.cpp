@@ -62,7 +62,7 @@ bool NazwaNotatki(const QString &nazwa)
 
 QString TMainForm::Wiszka_PodajNazwePliku() const
 {
-    const QString folder = KatalogWiszek(FKatalogProgramu);
+    const QString folder = UtworzKatalogWiszek(FKatalogProgramu);
     // A note whose file was just deleted elsewhere still holds its name until it closes.
     QSet<QString> zajete;
     for (TForm *f : TEkran::Forms())
@@ -101,7 +101,7 @@ TNotatkaForm *TMainForm::Wiszka_Nowa()
 
 void TMainForm::Wiszki_Czytaj()
 {
-    const QString folder = KatalogWiszek(FKatalogProgramu);
+    const QString folder = UtworzKatalogWiszek(FKatalogProgramu);
     UporzadkujKopieKonfliktu(folder);
     QStringList pliki;
     ListaPlikow(folder, QStringLiteral("*.wk"), pliki, false, false);
@@ -141,7 +141,8 @@ void TMainForm::Wiszki_Obserwuj()
 void TMainForm::Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko)
 {
     FPonownie.SetEnabled(false);
-    const QString folder = KatalogWiszek(FKatalogProgramu);
+    // A folder removed elsewhere comes back at once: a note still holding text saves into it.
+    const QString folder = UtworzKatalogWiszek(FKatalogProgramu);
     QStringList pliki;
     if (wszystko) {
         ListaPlikow(folder, QStringLiteral("*.wk"), pliki, false, false);

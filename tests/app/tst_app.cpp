@@ -210,11 +210,14 @@ void TestApp::cleanup()
 void TestApp::katalogWiszekTworzonyZaKazdymRazem()
 {
     Folder folder;
-    const QString katalog = KatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b"));
+    // Naming the folder makes nothing; making it does, each time it is asked for.
+    QCOMPARE(KatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b")), folder.Sciezka() + QStringLiteral("/a/b/Wiszki/"));
+    QVERIFY(!QFileInfo::exists(folder.Sciezka() + QStringLiteral("/a")));
+    const QString katalog = UtworzKatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b"));
     QCOMPARE(katalog, folder.Sciezka() + QStringLiteral("/a/b/Wiszki/"));
     QVERIFY(QFileInfo(katalog).isDir());
     QVERIFY(QDir(katalog).removeRecursively());
-    QCOMPARE(KatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b")), katalog);
+    QCOMPARE(UtworzKatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b")), katalog);
     QVERIFY(QFileInfo(katalog).isDir());
 }
 

@@ -311,11 +311,22 @@ private slots:
         QCOMPARE(raporty.size(), 1);
     }
 
-    // The folder itself gone and made again: everything is looked at, and it is watched anew.
+    // The folder itself gone and made again, by whoever hears of it or later by someone else:
+    // everything is looked at, and it is watched anew.
+    void obserwatorPoUsunieciuFolderu_data()
+    {
+        QTest::addColumn<bool>("odRazu");
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("made-by-the-listener") << true << "Wiszki";
+        QTest::newRow("made-later") << false << "Wiszki";
+        QTest::newRow("made-later-named-with-slash") << false << "Wiszki/";
+    }
     void obserwatorPoUsunieciuFolderu()
     {
+        QFETCH(bool, odRazu);
+        QFETCH(QString, nazwa);
         QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("Wiszki"));
+        const QString folder = dir.filePath(nazwa);
         QVERIFY(QDir().mkpath(folder));
         TObserwatorFolderu obserwator;
         int wszystkie = 0;
@@ -323,13 +334,22 @@ private slots:
         obserwator.OnZmiany = [&](const QSet<QString> &n, bool wszystko) {
             wszystkie += wszystko ? 1 : 0;
             nazwy += n;
-            QDir().mkpath(folder);
+            if (odRazu)
+                QDir().mkpath(folder);
         };
         QVERIFY(obserwator.Obserwuj(folder));
         QVERIFY(QDir(folder).removeRecursively());
         QCoreApplication::processEvents();
         ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
         QCOMPARE(wszystkie, 1);
+        if (!odRazu) {
+            zapisz(dir.filePath(QStringLiteral("obok")), "no folder of its");
+            QVERIFY(QDir().mkpath(folder));
+            QCoreApplication::processEvents();
+            ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
+            QCOMPARE(wszystkie, 2);
+            QVERIFY(!nazwy.contains(QStringLiteral("obok")));
+        }
         zapisz(folder + QStringLiteral("/0002.wk"), "c");
         QCoreApplication::processEvents();
         ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
