@@ -103,16 +103,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     for (TVxLabel *l : {lTytul, lTresc})
         l->OnZdarzenie = [this, l](QEvent *e) { return eventFilter(l, e); };
 
-    TimerAlphaPlus.SetInterval(50);
-    TimerAlphaMinus.SetInterval(50);
-    TimerAlphaPokaz.SetInterval(200);
-    TimerZloz.SetInterval(3000);
     TimerAlarm.SetInterval(10000);
-    TimerAlphaPlus.OnTimer = [this] { TimerAlphaPlusTimer(); };
-    TimerAlphaMinus.OnTimer = [this] { TimerAlphaMinusTimer(); };
-    TimerAlphaPokaz.OnTimer = [this] { TimerAlphaPokazTimer(); };
-    TimerAlphaUkryj.OnTimer = [this] { TimerAlphaUkryjTimer(); };
-    TimerZloz.OnTimer = [this] { TimerZlozTimer(); };
     TimerAlarm.OnTimer = [this] { TimerAlarmTimer(); };
     TimerAlarmLicz.OnTimer = [this] { TimerAlarmLiczTimer(); };
     TimerZapis.SetInterval(2000);
@@ -215,7 +206,6 @@ void TNotatkaForm::FormCreate()
 {
     FCreating = true;
     Plik.clear();
-    FJestMyszka = false;
     ByloOdswiezone = false;
     FStayOnTop = false;
     FZlozona = false;
@@ -287,7 +277,7 @@ void TNotatkaForm::MyOnDeactivate()
     SetEdycjaTresci(false);
     // As a leave, which a pointer still on the note is not: a window of another program
     // taking the focus by itself must not fade the note under the pointer.
-    lTytulMouseLeave();
+    FZanikanie.MyszWyszla();
 }
 
 void TNotatkaForm::Usun()
@@ -329,12 +319,12 @@ void TNotatkaForm::SetZlozona(bool Value)
     FZlozona = FAutoRozmiar && Value;
     Odswiez();
     if (!FZlozona) {
-        if (FJestMyszka)
-            AlphaPokazStart();
+        if (FZanikanie.JestMyszka())
+            FZanikanie.PokazStart();
         else
-            AlphaUkryjStart();
+            FZanikanie.UkryjStart();
     } else if (!Konfig->AlphaBlend.Dziala_Zlozony) {
-        AlphaPokazStart();
+        FZanikanie.PokazStart();
     }
     OdswiezPrzyciski();
 }
@@ -346,11 +336,11 @@ void TNotatkaForm::SetStayOnTop(bool Value)
     Odswiez();
     if (FStayOnTop) {
         if (!Konfig->AlphaBlend.Dziala_StayOnTop)
-            AlphaPokazStart();
-    } else if (FJestMyszka) {
-        AlphaPokazStart();
+            FZanikanie.PokazStart();
+    } else if (FZanikanie.JestMyszka()) {
+        FZanikanie.PokazStart();
     } else {
-        AlphaUkryjStart();
+        FZanikanie.UkryjStart();
     }
 }
 
@@ -369,15 +359,8 @@ void TNotatkaForm::SetZablokowana(bool Value)
 {
     FZablokowana = Value;
     Odswiez();
-    if (FZablokowana || FJestMyszka)
-        AlphaPokazStart();
+    if (FZablokowana || FZanikanie.JestMyszka())
+        FZanikanie.PokazStart();
     else
-        AlphaUkryjStart();
-}
-
-void TNotatkaForm::UstawAlpha(bool on, int value)
-{
-    FAlphaBlend = on;
-    FAlphaBlendValue = qBound(0, value, 255);
-    UstawNieprzezroczystosc(this, FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0);
+        FZanikanie.UkryjStart();
 }

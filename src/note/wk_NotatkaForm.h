@@ -8,6 +8,7 @@
 #include "TStanPliku.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
+#include "TZanikanie.h"
 #include "ut_okna.h"
 #include "ut_pliki.h"
 
@@ -32,7 +33,7 @@ class TvxXMLNode;
 // One note on the desktop: a borderless tool window with a one-line title bar holding two
 // of four small buttons, and a multi-line body below it. It reads and writes its own pair
 // of files (Plik and its ".wkt" side file) and edits title and body in place.
-class TNotatkaForm final : public TForm
+class TNotatkaForm final : public TForm, private TZanikanie::TNotatka
 {
     Q_OBJECT
     // The storage finds the title by this name: a name of its own would cost every title memory.
@@ -84,7 +85,9 @@ public:
     void PokazPrzeczytana();
     // The program has finished opening its notes: a fade-out armed meanwhile counts from now,
     // so the first fade steps do not compete with the opening of later notes.
-    void PoStarcie();
+    void PoStarcie() { FZanikanie.PoStarcie(); }
+    // Fading and auto-collapse, as far as they show: their timers and the mouse.
+    const TZanikanie &Zanikanie() const { return FZanikanie; }
     // Builds the pop-up menu, once; it is built when it first opens.
     void UtworzMenu();
 
@@ -137,11 +140,6 @@ public:
         QList<QIcon> ImageList1;
     };
     std::unique_ptr<TMenuWiszki> Menu;
-    TTimer TimerAlphaPlus;
-    TTimer TimerAlphaMinus;
-    TTimer TimerAlphaPokaz;
-    TTimer TimerAlphaUkryj;
-    TTimer TimerZloz;
     TTimer TimerAlarm;
     // Waits for the alarm's moment on the program's one alarm clock.
     TBudzik TimerAlarmLicz;
@@ -262,29 +260,14 @@ private:
     void VxStorageXml1CzytajZmienne(TvxXMLNode &node);
     void VxStorageXml1ZapiszZmienne(TvxXMLNode &node);
 
-    // Fading and auto-collapse (wk_NotatkaForm_Alpha.cpp).
-    // A request to fade in: the mouse is over the note, or the note must be fully visible.
-    void AlphaPokazStart();
-    // A request to fade out and to collapse later: the mouse has gone.
-    void AlphaUkryjStart();
+    // What fading asks of the note (TZanikanie::TNotatka, wk_NotatkaForm_Alpha.cpp).
+    TWarunki Warunki() const override;
+    int AlphaWartosc() const override { return FAlphaBlendValue; }
+    void UstawAlphaWartosc(int Wartosc) override;
+    void Zwin() override;
+    bool MyszNaNotatce() const override;
     // Full opacity at once, timers untouched: editing has started.
     void AlphaPelna();
-    // One step towards the bound; true when it is reached.
-    bool AlphaKrokPlus();
-    bool AlphaKrokMinus();
-    void lTytulMouseEnter();
-    // Leaving a part of the note for another part of it is no leave of the note.
-    void lTytulMouseLeave();
-    // A pop-up menu or a modal dialog held the pointer, so no leave came: one is made up
-    // when the pointer has gone from the note meanwhile.
-    void SprawdzWyjscieMyszy();
-    // What lies under the pointer is this note or one of its parts, not a window over it.
-    bool MyszNadNotatka() const;
-    void TimerAlphaPokazTimer();
-    void TimerAlphaPlusTimer();
-    void TimerAlphaUkryjTimer();
-    void TimerAlphaMinusTimer();
-    void TimerZlozTimer();
 
     // The alarm (wk_NotatkaForm_Alarm.cpp).
     // Runs the alarm dialog for this note; true when it was confirmed.
@@ -315,12 +298,12 @@ private:
     bool FAlarm_Sts = false;
     bool FEdycjaTresci = false;
     bool FEdycjaTytulu = false;
-    bool FJestMyszka = false;
     bool FCreating = true;
     // MyOnKonfigZmiana has run: editors made later take the settings' fonts.
     bool FKonfigZastosowany = false;
     // Set only while PokazPrzeczytana shows the note.
     bool FPrzeczytana = false;
+    TZanikanie FZanikanie{*this};
     // The body's measures, kept while the body is typed.
     std::unique_ptr<TPomiarTresci> FPomiarTresci;
 

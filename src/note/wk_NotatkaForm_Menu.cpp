@@ -122,7 +122,7 @@ void TNotatkaForm::UtworzMenu()
     connect(m.PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     // The menu holds the pointer while it is open; once it has gone, see where the pointer is.
     connect(m.PopupMenu1, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(this, &TNotatkaForm::SprawdzWyjscieMyszy, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { FZanikanie.SprawdzWyjscieMyszy(); }, Qt::QueuedConnection);
     });
 }
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <climits>
 
 using wk_notatka::zLiniami;
 
@@ -22,11 +21,6 @@ QSize rozmiarTytulu(const TVxLabel *l)
     const QRect r = QFontMetrics(l->FontQt()).boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextExpandTabs,
                                                            zLiniami(l->Caption()));
     return {qMax(r.width(), 16), qMax(r.height(), 16)};
-}
-
-int doCzasu(quint32 ms)
-{
-    return ms == 0 ? 1 : int(qMin<quint32>(ms, INT_MAX));
 }
 
 } // namespace
@@ -42,14 +36,10 @@ void TNotatkaForm::MyOnKonfigZmiana()
     lTresc->SetFont(Konfig->TrescFont());
     lTresc->SetKolorTla1(Konfig->TrescKolorTla());
     UstawAlpha(Konfig->AlphaBlend.Aktywne, Konfig->AlphaBlend.MaxWart);
-    TimerAlphaPokaz.SetInterval(doCzasu(Konfig->AlphaBlend.OpoznPlus));
-    TimerAlphaUkryj.SetInterval(doCzasu(Konfig->AlphaBlend.OpoznMinus));
-    TimerZloz.SetInterval(doCzasu(Konfig->ZlozAutoCzas()));
-    TimerZloz.SetEnabled(false);
+    FZanikanie.UstawCzasy();
     update();
     Odswiez();
-    FJestMyszka = false;
-    AlphaUkryjStart();
+    FZanikanie.BezMyszy();
     TimerAlarm.SetInterval(qMax(0, Konfig->AlarmMig()));
     SetZlozona(!zlozona);
     SetZlozona(zlozona);

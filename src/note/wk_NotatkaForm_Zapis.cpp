@@ -85,8 +85,7 @@ void TNotatkaForm::Czytaj()
     MyOnKonfigZmiana();
     VxStorageXml1->SetNazwaPliku(Plik);
     VxStorageXml1->CzytajWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
-    FJestMyszka = false;
-    AlphaUkryjStart();
+    FZanikanie.BezMyszy();
 }
 
 void TNotatkaForm::VxStorageXml1BeforeZapiszWsz()

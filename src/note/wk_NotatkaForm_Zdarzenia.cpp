@@ -25,10 +25,10 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         return true;
     switch (event->type()) {
     case QEvent::Enter:
-        lTytulMouseEnter();
+        FZanikanie.MyszWeszla();
         break;
     case QEvent::Leave:
-        lTytulMouseLeave();
+        FZanikanie.MyszWyszla();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(nf->lTresc->Caption(), QStringLiteral("Treść"));
         QCOMPARE(nf->Alarm_DateTime(), 46371.75);
         QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
-        for (const TTimer *t : {&nf->TimerAlphaPlus, &nf->TimerAlphaMinus, &nf->TimerAlphaPokaz,
-                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm})
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPlus(), &nf->Zanikanie().TimerAlphaMinus(), &nf->Zanikanie().TimerAlphaPokaz(),
+                                &nf->Zanikanie().TimerAlphaUkryj(), &nf->Zanikanie().TimerZloz(), &nf->TimerAlarm})
             QVERIFY(!t->Enabled());
         QVERIFY(!nf->TimerAlarmLicz.Enabled());
 
@@ -838,16 +838,19 @@ private slots:
         Konfig->AlphaBlend.OpoznMinus = ms;
         Konfig->SetZlozAutoCzas(ms);
         Konfig->SetAlarmMig(qint32(ms));
+        // A collapse armed by the mouse's going, before the settings change.
+        Konfig->SetZlozAuto(true);
         TNotatkaForm *nf = otworz(nowyPlik());
-        nf->TimerZloz.SetEnabled(true);
+        QVERIFY(nf->Zanikanie().TimerZloz().Enabled());
+        Konfig->SetZlozAuto(false);
         nf->MyOnKonfigZmiana();
-        QCOMPARE(nf->TimerAlphaPokaz.Interval(), opoznienia);
-        QCOMPARE(nf->TimerAlphaUkryj.Interval(), opoznienia);
-        QCOMPARE(nf->TimerZloz.Interval(), opoznienia);
-        QVERIFY(!nf->TimerZloz.Enabled());
+        QCOMPARE(nf->Zanikanie().TimerAlphaPokaz().Interval(), opoznienia);
+        QCOMPARE(nf->Zanikanie().TimerAlphaUkryj().Interval(), opoznienia);
+        QCOMPARE(nf->Zanikanie().TimerZloz().Interval(), opoznienia);
+        QVERIFY(!nf->Zanikanie().TimerZloz().Enabled());
         QCOMPARE(nf->TimerAlarm.Interval(), miganie);
-        QCOMPARE(nf->TimerAlphaPlus.Interval(), 50);
-        QCOMPARE(nf->TimerAlphaMinus.Interval(), 50);
+        QCOMPARE(nf->Zanikanie().TimerAlphaPlus().Interval(), 50);
+        QCOMPARE(nf->Zanikanie().TimerAlphaMinus().Interval(), 50);
         QCOMPARE(nf->TimerAlarmLicz.Interval(), 10000);
     }
 

@@ -125,9 +125,9 @@ class TstZanikanie : public QObject
         const QString r = k.mid(1);
         const int n = r.toInt();
         const std::map<QChar, bool> timery = {
-            {u'P', nf->TimerAlphaPokaz.Enabled()}, {u'p', nf->TimerAlphaPlus.Enabled()},
-            {u'U', nf->TimerAlphaUkryj.Enabled()}, {u'm', nf->TimerAlphaMinus.Enabled()},
-            {u'Z', nf->TimerZloz.Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
+            {u'P', nf->Zanikanie().TimerAlphaPokaz().Enabled()}, {u'p', nf->Zanikanie().TimerAlphaPlus().Enabled()},
+            {u'U', nf->Zanikanie().TimerAlphaUkryj().Enabled()}, {u'm', nf->Zanikanie().TimerAlphaMinus().Enabled()},
+            {u'Z', nf->Zanikanie().TimerZloz().Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
             {u'L', nf->TimerAlarmLicz.Enabled()}};
         switch (k[0].unicode()) {
         case 'u': uplyw(n); break;
