@@ -136,11 +136,11 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     // it is unless someone else moved it.
     VxStorageXml1->OnCzytajZmienne = [this](QObject *, TvxXML &xml, TvxXMLNode &node) {
         VxStorageXml1CzytajZmienne(node);
-        FMiejsceWPliku = MiejsceWPliku(xml);
+        FUzgadnianie.UstawMiejsceNaDysku(TUzgadnianie::MiejsceWPliku(xml));
     };
     VxStorageXml1->OnZapiszZmienne = [this](QObject *, TvxXML &xml, TvxXMLNode &node) {
         VxStorageXml1ZapiszZmienne(node);
-        FMiejsceWPliku = MiejsceWPliku(xml);
+        FUzgadnianie.UstawMiejsceNaDysku(TUzgadnianie::MiejsceWPliku(xml));
     };
     // The storage reads the files at every showing; right after Czytaj it would find the same.
     OnShow = [this, czytajIPokaz = OnShow](QObject *Sender) {
@@ -253,7 +253,7 @@ void TNotatkaForm::FormClose(TCloseAction &Action)
     // at the end of the session nobody could answer, and the note closes all the same.
     if ((FZapisNieudany || !Zapisz()) && !TKoniecSesji::Trwa()) {
         Action = caNone;
-        FKoniec = knNie;
+        FKoniec = TUzgadnianie::knNie;
         return;
     }
     Action = caFree;

@@ -6,6 +6,7 @@
 #include "TPomiarTresci.h"
 #include "TPrzyciskTytulu.h"
 #include "TStanPliku.h"
+#include "TUzgadnianie.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
 #include "TZanikanie.h"
@@ -80,7 +81,7 @@ public:
     // written, look again later.
     bool ZmianaNaDysku();
     // Whether a note file and its body file read whole: no sync engine is still writing them.
-    static bool PlikiGotowe(const QString &APlik);
+    static bool PlikiGotowe(const QString &APlik) { return TUzgadnianie::PlikiGotowe(APlik); }
     // Shows a note that Czytaj has just read, without reading its files once more.
     void PokazPrzeczytana();
     // The program has finished opening its notes: a fade-out armed meanwhile counts from now,
@@ -219,25 +220,18 @@ private:
     void TrescDoSchowka();
     static bool AltWcisniety();
 
-    // Keeping a notes folder shared with other computers (wk_NotatkaForm_Dysk.cpp).
-    enum TOkazja { ozFolder, ozZapis, ozZamkniecie };
+    // Keeping a notes folder shared with other computers: TUzgadnianie decides, the note
+    // carries it out (wk_NotatkaForm_Dysk.cpp).
+    using TOkazja = TUzgadnianie::TOkazja;
     enum TUzgodnienie {
         uzBezZmian,  // the files hold what the note last read or wrote
         uzZapisz,    // a save must write the note (its local version or what it holds now)
         uzBezZapisu, // no save now: the note read the other version, closes, or waits
         uzCzekaj,    // the files are still being written: look again once they settle
     };
-    enum TDysk { dkBezZmian, dkZmieniony, dkUsuniety };
-    // The window's own state, which a save stores beside the title and the body.
-    struct TStanOkna {
-        QSize Panel;
-        bool Zlozona, StayOnTop, AutoRozmiar, Zablokowana, Alarm_Dziala;
-        double Alarm_DateTime;
-    };
     // Compares the files with what the note last read or wrote and settles a change made
     // by someone else, for a save point, a close or the folder watcher.
     TUzgodnienie UzgodnijZDyskiem(TOkazja Okazja);
-    TDysk StanDysku();
     // The local version becomes a new note 20 px lower right; the other version opens where
     // the note was, unless the program is closing. False without a main form to ask: the
     // save then goes on as it would have.
@@ -247,9 +241,7 @@ private:
     // Reads the other version; what only this side changed in the window's state stays.
     void CzytajZDysku();
     void ZakonczEdycjeBezZapisu();
-    TStanOkna StanOkna() const;
-    // The window's place as a note file stores it.
-    static QPoint MiejsceWPliku(const TvxXML &xml);
+    TUzgadnianie::TStanOkna StanOkna() const;
     void ZapamietajStanDysku();
 
     void VxStorageXml1BeforeCzytajWsz();
@@ -318,41 +310,13 @@ private:
     // The body is this note's to write: read from its file, typed, or made on this computer.
     // A note whose body file has not arrived yet must not write the placeholder beside it.
     bool FTrescWlasna = false;
-    // The last save found a version it had not seen in a file's place, and left it there.
-    bool FInnaWersja = false;
-    // A close is under way, or the display is gone and the program ends: a split then opens
-    // no note for the other version, and without a display no window is touched at all.
-    enum TKoniec : quint8 { knNie, knZamkniecie, knBezEkranu };
-    TKoniec FKoniec = knNie;
+    using TKoniec = TUzgadnianie::TKoniec;
+    TKoniec FKoniec = TUzgadnianie::knNie;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
     // The title-bar button under the mouse, and the one the left button was pressed on.
     TPrzyciskTytulu *FNadPrzyciskiem = nullptr;
     TPrzyciskTytulu *FWcisnietyPrzycisk = nullptr;
-    // What one read or save saw of the files, from the storage's reports and the body's own
-    // read or write; it exists only while they run.
-    struct TWidziane {
-        // A save replaces a file only while it holds what the note last saw (Oczekiwane).
-        bool Oczekiwane = false;
-        TStanPliku OczekiwanyWk, OczekiwanyWkt;
-        TZapisanyPlik Wk, Wkt;
-        // The last look at a file tells its state; another version found at any look stays found.
-        static void Dolacz(TZapisanyPlik &Do, const TZapisanyPlik &Z)
-        {
-            if (Z.Stan)
-                Do.Stan = Z.Stan;
-            Do.InnaWersja = Do.InnaWersja || Z.InnaWersja;
-        }
-    };
-    std::unique_ptr<TWidziane> FWidziane;
-    // What the note last read from or wrote to its files, so that a change made by someone
-    // else is told from its own.
-    TStanPliku FStanWk;
-    TStanPliku FStanWkt;
-    // The title, body and window state as the files hold them: a title or body that differs
-    // is an unsaved local change.
-    QString FTytulNaDysku;
-    QString FTrescNaDysku;
-    TStanOkna FOknoNaDysku{};
-    QPoint FMiejsceWPliku;
+    // What the note last read from or wrote to its files.
+    TUzgadnianie FUzgadnianie;
 };

@@ -61,11 +61,11 @@ bool TNotatkaForm::Zapisz()
     // A version that arrives while this one is written is settled as one seen before it;
     // a folder that keeps changing under every write gets a few tries, not an endless loop.
     for (int proba = 0; proba < 3; ++proba) {
-        if (UzgodnijZDyskiem(ozZapis) == uzBezZapisu || Plik.isEmpty())
+        if (UzgodnijZDyskiem(TUzgadnianie::ozZapis) == uzBezZapisu || Plik.isEmpty())
             return true;
         VxStorageXml1->SetNazwaPliku(Plik);
         VxStorageXml1->ZapiszWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
-        if (!std::exchange(FInnaWersja, false))
+        if (!FUzgadnianie.InnaWersja())
             break;
     }
     return !FZapisNieudany;
@@ -90,16 +90,13 @@ void TNotatkaForm::Czytaj()
 
 void TNotatkaForm::VxStorageXml1BeforeZapiszWsz()
 {
-    FWidziane = std::make_unique<TWidziane>();
     FZapisNieudany = false;
     // The component writes where the note is now: a split at closing gave the note a new
     // name, and a deleted note has none, so the old file is not written back.
     VxStorageXml1->SetNazwaPliku(Plik);
     // Only a file as this note last saw it is replaced: a version that arrived since stays.
-    FWidziane->Oczekiwane = !Plik.isEmpty() && MainForm;
-    FWidziane->OczekiwanyWk = FStanWk;
-    FWidziane->OczekiwanyWkt = FStanWkt;
-    VxStorageXml1->SetOczekiwanyStan(FWidziane->Oczekiwane ? &FWidziane->OczekiwanyWk : nullptr);
+    FUzgadnianie.ZacznijZapis(!Plik.isEmpty() && MainForm);
+    VxStorageXml1->SetOczekiwanyStan(FUzgadnianie.OczekiwanyWk());
 }
 
 void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
@@ -141,8 +138,7 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
     QByteArray bajty;
     std::optional<TStanPliku> stan;
     const TWynikOdczytu wynik = Plik.isEmpty() ? woBrak : CzytajPlik(PlikTresci(Plik), bajty, nullptr, &stan);
-    if (FWidziane)
-        TWidziane::Dolacz(FWidziane->Wkt, {stan, false});
+    FUzgadnianie.WidzianyWkt({stan, false});
     FTrescNiepelna = wynik == woZaDuzy || wynik == woNieczytelny;
     if (wynik == woOdczytany) {
         QString tekst;
@@ -157,7 +153,7 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
     ZapamietajStanDysku();
     // Without a body file beside an existing note file, a body never seen may be on its way;
     // a refused one (a link out of the folder) is never the note's to replace either.
-    FTrescWlasna = FTrescWlasna || (wynik != woBrak && wynik != woOdrzucony) || !FStanWk.Jest();
+    FTrescWlasna = FTrescWlasna || (wynik != woBrak && wynik != woOdrzucony) || !FUzgadnianie.JestWk();
     Odswiez();
 }
 
@@ -166,8 +162,8 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     // Nothing goes beside a note file that another version holds; and a body this note has
     // neither read nor changed is not its to write.
     VxStorageXml1->SetOczekiwanyStan(nullptr);
-    if (Plik.isEmpty() || (FWidziane && FWidziane->Wk.InnaWersja)
-        || (!FTrescWlasna && lTresc->Caption() == FTrescNaDysku)) {
+    if (Plik.isEmpty() || FUzgadnianie.InnaWersjaWk()
+        || (!FTrescWlasna && lTresc->Caption() == FUzgadnianie.TrescNaDysku())) {
         ZapamietajStanDysku();
         return;
     }
@@ -182,8 +178,8 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
         blad = tr("Nie można zachować kopii pliku.");
     } else {
         TZapisanyPlik zapisany;
-        zapisana = ZapiszPlik(nazwa, bajty, blad, FWidziane->Oczekiwane ? &FWidziane->OczekiwanyWkt : nullptr, &zapisany);
-        TWidziane::Dolacz(FWidziane->Wkt, zapisany);
+        zapisana = ZapiszPlik(nazwa, bajty, blad, FUzgadnianie.OczekiwanyWkt(), &zapisany);
+        FUzgadnianie.WidzianyWkt(zapisany);
         // Another version left in its place is no failure: the note keeps both.
         zapisana = zapisana || zapisany.InnaWersja;
     }
