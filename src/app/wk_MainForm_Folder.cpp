@@ -78,12 +78,7 @@ QString TMainForm::Wiszka_PodajNazwePliku() const
 
 TNotatkaForm *TMainForm::Wiszka_Otworz(const QString &APlik)
 {
-    // Owned by the application: a top-level window, freed after it closes.
-    auto *nf = new TNotatkaForm();
-    nf->Plik = APlik;
-    nf->Czytaj();
-    if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
-        nf->Zapisz();
+    TNotatkaForm *nf = TNotatkaForm::Otworz(APlik);
     // At start-up the notes appear without taking the focus one after another: every
     // activation makes Qt, the X server and the window manager walk all their windows.
     // Wiszki_PokazWszystkie then activates the last one, as the focus would have ended.

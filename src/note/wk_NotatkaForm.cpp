@@ -12,6 +12,7 @@
 #include "ut_pliki.h"
 #include "wk_def.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -157,6 +158,16 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 }
 
 TNotatkaForm::~TNotatkaForm() = default;
+
+TNotatkaForm *TNotatkaForm::Otworz(const QString &APlik)
+{
+    auto *nf = new TNotatkaForm();
+    nf->Plik = APlik;
+    nf->Czytaj();
+    if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
+        nf->Zapisz();
+    return nf;
+}
 
 QObject *TNotatkaForm::TytulDoZapisu() const
 {

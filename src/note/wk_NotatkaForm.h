@@ -42,6 +42,10 @@ class TNotatkaForm final : public TForm, private TZanikanie::TNotatka
 public:
     explicit TNotatkaForm(QWidget *parent = nullptr);
     ~TNotatkaForm() override;
+    // A note opened from its files, not shown yet: a new window given the path reads itself,
+    // and one whose file does not exist yet writes itself at once. Owned by the application:
+    // a top-level window, freed after it closes.
+    static TNotatkaForm *Otworz(const QString &APlik);
 
     // Full path of the note file; empty: the note has no file (after deletion).
     QString Plik;

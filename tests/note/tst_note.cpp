@@ -89,12 +89,8 @@ class TstNote : public QObject
     // Opens a note as the main form does: create, read, first save of a new file, show.
     TNotatkaForm *otworz(const QString &plik)
     {
-        auto *nf = new TNotatkaForm;
+        TNotatkaForm *nf = TNotatkaForm::Otworz(plik);
         FNotatki << nf;
-        nf->Plik = plik;
-        nf->Czytaj();
-        if (!plik.isEmpty() && !QFileInfo::exists(plik))
-            nf->Zapisz();
         nf->show();
         return nf;
     }
@@ -1239,11 +1235,8 @@ private slots:
     // designed size and resized before it is seen.
     void oknoOdRazuWRozmiarzeKoncowym()
     {
-        auto *nf = new TNotatkaForm;
+        TNotatkaForm *nf = TNotatkaForm::Otworz(nowyPlik());
         FNotatki << nf;
-        nf->Plik = nowyPlik();
-        nf->Czytaj();
-        nf->Zapisz();
         struct Utworzenie final : QObject {
             QSize rozmiar;
             bool eventFilter(QObject *o, QEvent *e) override

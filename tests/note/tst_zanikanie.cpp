@@ -216,10 +216,7 @@ class TstZanikanie : public QObject
             return;
         Zegar::UstawTeraz(poczatek);
         FStart = ZegarTimerow::Teraz();
-        nf = new TNotatkaForm;
-        nf->Plik = FDir.filePath(QStringLiteral("0000.wk"));
-        nf->Czytaj();
-        nf->Zapisz();
+        nf = TNotatkaForm::Otworz(FDir.filePath(QStringLiteral("0000.wk")));
         nf->show();
         for (const QString &k : kroki.split(u' ', Qt::SkipEmptyParts)) {
             krok(k);
