@@ -80,9 +80,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 
     // The title-bar buttons live in the title: hover looks need every move over it.
     lTytul->setMouseTracking(true);
-    lTytul->OnPaint = [this](QPainter &Canvas) { RysujPrzyciski(Canvas); };
-    for (TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz, &sbZablokuj_Wylacz, &sbZablokuj_Wlacz})
-        b->resize(projektPrzycisk, projektPrzycisk);
+    lTytul->OnPaint = [this](QPainter &Canvas) { FPrzyciski.Rysuj(*lTytul, Canvas); };
 
     lTresc = new TVxLabel(this);
     lTresc->SetAutoSize(false);

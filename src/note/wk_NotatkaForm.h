@@ -4,7 +4,7 @@
 #include "TForm.h"
 #include "TKrawedzie.h"
 #include "TPomiarTresci.h"
-#include "TPrzyciskTytulu.h"
+#include "TPrzyciskiTytulu.h"
 #include "TStanPliku.h"
 #include "TUzgadnianie.h"
 #include "TTimer.h"
@@ -109,20 +109,8 @@ public:
     QObject *TytulDoZapisu() const;
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
-    // Drawn into the title label, which takes their mouse (wk_NotatkaForm_Przyciski.cpp).
-    static constexpr TPrzyciskTytulu::TOpis opisStayOnTop_Wlacz{
-        "sbStayOnTop_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zawsze na wierzchu"), ":/note/na-wierzchu-wlacz.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisStayOnTop_Wylacz{
-        "sbStayOnTop_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Wyłącz Zawsze na wierzchu"),
-        ":/note/na-wierzchu-wylacz.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisZablokuj_Wylacz{
-        "sbZablokuj_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Odblokuj wiszkę"), ":/note/odblokuj.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisZablokuj_Wlacz{
-        "sbZablokuj_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zablokuj wiszkę"), ":/note/zablokuj.svg"};
-    TPrzyciskTytulu sbStayOnTop_Wlacz{opisStayOnTop_Wlacz};
-    TPrzyciskTytulu sbStayOnTop_Wylacz{opisStayOnTop_Wylacz};
-    TPrzyciskTytulu sbZablokuj_Wylacz{opisZablokuj_Wylacz};
-    TPrzyciskTytulu sbZablokuj_Wlacz{opisZablokuj_Wlacz};
+    // The title bar's buttons, drawn into the title label.
+    const TPrzyciskiTytulu &Przyciski() const { return FPrzyciski; }
     TVxLabel *lTresc = nullptr;
     QPlainTextEdit *mTresc = nullptr;
     // The pop-up menu, its items and pictures exist from UtworzMenu on (Menu is null until
@@ -201,14 +189,7 @@ private:
     void sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender);
     void sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender);
 
-    // The title-bar buttons (wk_NotatkaForm_Przyciski.cpp).
-    // The visible button at a point of the title label, or null.
-    TPrzyciskTytulu *PrzyciskW(const QPoint &p);
-    // A button's visibility and place; what changes is drawn again.
-    void UstawPrzycisk(TPrzyciskTytulu &b, bool widoczny, const QRect &r);
-    void RysujPrzyciski(QPainter &Canvas);
-    // The title label's mouse and hints on the buttons; true when the event was theirs.
-    bool PrzyciskiZdarzenie(QEvent *event);
+    // What the title-bar buttons do (wk_NotatkaForm_Przyciski.cpp).
     void PrzyciskKlik(const TPrzyciskTytulu *b);
 
     // Dragging by the title or the body; positions are the cursor's, read as each event is handled.
@@ -318,9 +299,7 @@ private:
     TKoniec FKoniec = TUzgadnianie::knNie;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
-    // The title-bar button under the mouse, and the one the left button was pressed on.
-    TPrzyciskTytulu *FNadPrzyciskiem = nullptr;
-    TPrzyciskTytulu *FWcisnietyPrzycisk = nullptr;
+    TPrzyciskiTytulu FPrzyciski;
     // What the note last read from or wrote to its files.
     TUzgadnianie FUzgadnianie;
 };

@@ -1,4 +1,4 @@
-// TNotatkaForm: editing the title and the body in place, and the title bar's buttons.
+// TNotatkaForm: editing the title and the body in place, and the autosave while typing.
 #include "wk_NotatkaForm.h"
 #include "wk_NotatkaForm_wew.h"
 
@@ -10,7 +10,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include <functional>
 
 using wk_notatka::tekstEdytora;
 using wk_notatka::zCRLF;
@@ -144,17 +143,4 @@ void TNotatkaForm::Edytujtre1Click()
 {
     SetEdycjaTresci(true);
     mTresc->setFocus();
-}
-
-void TNotatkaForm::sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender)
-{
-    SetStayOnTop(Sender == &sbStayOnTop_Wlacz);
-    if (AltWcisniety() && MainForm)
-        MainForm->Wiszki_ListaSnap_Enum(
-            this, std::bind_front(&TWiszkiHost::Wiszka_DoStayOnTop, MainForm), FStayOnTop ? 1 : 0);
-}
-
-void TNotatkaForm::sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender)
-{
-    SetZablokowana(Sender == &sbZablokuj_Wlacz);
 }

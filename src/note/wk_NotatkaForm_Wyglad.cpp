@@ -61,9 +61,7 @@ void TNotatkaForm::UstawWygladTytulu()
 
 void TNotatkaForm::OdswiezPrzyciski()
 {
-    for (const TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz, &sbZablokuj_Wylacz, &sbZablokuj_Wlacz})
-        if (!b->isHidden())
-            lTytul->update(b->geometry());
+    FPrzyciski.Odswiez(*lTytul);
 }
 
 void TNotatkaForm::UstawRozmiar()
@@ -75,23 +73,17 @@ void TNotatkaForm::UstawRozmiar()
         mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
     lTresc->setVisible(!FZlozona && !FEdycjaTresci);
-    const std::pair<TPrzyciskTytulu *, bool> przyciski[] = {{&sbStayOnTop_Wlacz, !FStayOnTop},
-                                                             {&sbStayOnTop_Wylacz, FStayOnTop},
-                                                             {&sbZablokuj_Wlacz, !FZablokowana},
-                                                             {&sbZablokuj_Wylacz, FZablokowana}};
     if (!FAutoRozmiar) {
         // The user sized the panel; the title bar keeps its last height.
-        for (auto [b, widoczny] : przyciski)
-            UstawPrzycisk(*b, widoczny, b->geometry());
+        FPrzyciski.UstawWidoczne(*lTytul, FStayOnTop, FZablokowana, 0);
         return;
     }
 
     const QSize t = rozmiarTytulu(lTytul);
     lTytul->resize(lTytul->width(), t.height() + 2);
-    const int bok = lTytul->height();
-    for (auto [b, widoczny] : przyciski)
-        UstawPrzycisk(*b, widoczny, QRect(b->geometry().topLeft(), QSize(bok, bok)));
-    int w = t.width() + lTytul->PrzesTekstuX() + 3 + sbStayOnTop_Wlacz.width() + sbZablokuj_Wlacz.width() + 4;
+    FPrzyciski.UstawWidoczne(*lTytul, FStayOnTop, FZablokowana, lTytul->height());
+    int w = t.width() + lTytul->PrzesTekstuX() + 3 + FPrzyciski.sbStayOnTop_Wlacz.width()
+            + FPrzyciski.sbZablokuj_Wlacz.width() + 4;
     int h = lTytul->height() + 4;
     // A body read back from its file ends with a line break that starts no line of its own, or
     // every note would grow an empty line at its first restart; only the editor shows that
@@ -134,12 +126,7 @@ void TNotatkaForm::Rozmiesc()
 
 void TNotatkaForm::UstawPrzyciski()
 {
-    const int zablokuj = lTytul->width() - sbZablokuj_Wlacz.width() - 1;
-    for (TPrzyciskTytulu *b : {&sbZablokuj_Wlacz, &sbZablokuj_Wylacz})
-        UstawPrzycisk(*b, !b->isHidden(), b->geometry().translated(zablokuj - b->x(), 0));
-    const int naWierzchu = sbZablokuj_Wlacz.x() - sbStayOnTop_Wlacz.width() - 1;
-    for (TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz})
-        UstawPrzycisk(*b, !b->isHidden(), b->geometry().translated(naWierzchu - b->x(), 0));
+    FPrzyciski.Rozmiesc(*lTytul);
     if (eTytul)
-        eTytul->setGeometry(lTytul->x(), lTytul->y(), sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+        eTytul->setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
 }

@@ -21,7 +21,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
     const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
     if (watched != this && watched != mTresc && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
-    if (watched == lTytul && PrzyciskiZdarzenie(event))
+    if (watched == lTytul && FPrzyciski.Zdarzenie(*lTytul, event, [this](const TPrzyciskTytulu *b) { PrzyciskKlik(b); }))
         return true;
     switch (event->type()) {
     case QEvent::Enter:
@@ -83,7 +83,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         // The menu is built when it first opens: most notes are never asked for it.
         if (!etykieta)
             break;
-        if (watched == lTytul && PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
+        if (watched == lTytul && FPrzyciski.PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
             return true; // a title-bar button has no menu
         UtworzMenu();
         Menu->PopupMenu1->popup(QCursor::pos());

@@ -280,8 +280,8 @@ private slots:
             nf->SetStayOnTop(on);
             QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
             QCOMPARE(nf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
-            QCOMPARE(nf->sbStayOnTop_Wylacz.isHidden(), !on);
-            QCOMPARE(nf->sbStayOnTop_Wlacz.isHidden(), on);
+            QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.isHidden(), !on);
+            QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.isHidden(), on);
         }
         QVERIFY(nf->isVisible());
         QCOMPARE(pokazania, 0);
@@ -318,7 +318,7 @@ private slots:
         nf->PokazPrzeczytana();
         QVERIFY(nf->testAttribute(Qt::WA_WState_Created));
         QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
-        QCOMPARE(nf->sbStayOnTop_Wylacz.isHidden(), !on);
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.isHidden(), !on);
         // Later changes reach the window in place.
         nf->SetStayOnTop(!on);
         QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), !on);
@@ -750,10 +750,10 @@ private slots:
         // From the right: one pixel, the lock button, one pixel, the stay-on-top button,
         // one pixel, the title editor.
         const int zablokuj = rozmiar.width() - 4 - 18 - 1;
-        QCOMPARE(nf->sbZablokuj_Wlacz.geometry(), QRect(zablokuj, 0, 18, 18));
-        QCOMPARE(nf->sbZablokuj_Wylacz.geometry(), QRect(zablokuj, 0, 18, 18));
-        QCOMPARE(nf->sbStayOnTop_Wlacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
-        QCOMPARE(nf->sbStayOnTop_Wylacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wylacz.geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
         QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
         if (!edytoryPrzed)
             utworzEdytory(nf);
@@ -786,14 +786,14 @@ private slots:
                                                     "<PanelMain><Width>150</Width><Height>90</Height></PanelMain>")));
         TNotatkaForm *nf = otworz(plik);
         QCOMPARE(nf->lTytul->height(), 17);
-        QCOMPARE(nf->sbZablokuj_Wlacz.size(), QSize(17, 17));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.size(), QSize(17, 17));
         QCOMPARE(nf->size(), QSize(150, 90));
-        QCOMPARE(nf->sbZablokuj_Wlacz.x(), 150 - 4 - 17 - 1);
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.x(), 150 - 4 - 17 - 1);
         QCOMPARE(nf->lTresc->geometry(), QRect(2, 19, 146, 90 - 4 - 17));
 
         nf->SetAutoRozmiar(true);
         QVERIFY(nf->lTytul->height() > 18);
-        QCOMPARE(nf->sbZablokuj_Wlacz.height(), nf->lTytul->height());
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.height(), nf->lTytul->height());
     }
     void konfigZmianaPonownieUklada()
     {
@@ -1255,12 +1255,12 @@ private slots:
     void przyciskiPaskaTytulu()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        QCOMPARE(nf->sbStayOnTop_Wlacz.toolTip(), QStringLiteral("Zawsze na wierzchu"));
-        QCOMPARE(nf->sbStayOnTop_Wylacz.toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
-        QCOMPARE(nf->sbZablokuj_Wlacz.toolTip(), QStringLiteral("Zablokuj wiszkę"));
-        QCOMPARE(nf->sbZablokuj_Wylacz.toolTip(), QStringLiteral("Odblokuj wiszkę"));
-        for (const TPrzyciskTytulu *b : {&nf->sbStayOnTop_Wlacz, &nf->sbStayOnTop_Wylacz, &nf->sbZablokuj_Wlacz,
-                                         &nf->sbZablokuj_Wylacz})
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.toolTip(), QStringLiteral("Zawsze na wierzchu"));
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.toolTip(), QStringLiteral("Zablokuj wiszkę"));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wylacz.toolTip(), QStringLiteral("Odblokuj wiszkę"));
+        for (const TPrzyciskTytulu *b : {&nf->Przyciski().sbStayOnTop_Wlacz, &nf->Przyciski().sbStayOnTop_Wylacz, &nf->Przyciski().sbZablokuj_Wlacz,
+                                         &nf->Przyciski().sbZablokuj_Wylacz})
             QVERIFY(!b->icon().pixmap(16, 16).isNull());
         // The buttons have no windows of their own: the title bar takes their clicks.
         QCOMPARE(nf->findChildren<QWidget *>(), (QList<QWidget *>{nf->lTytul, nf->lTresc}));
@@ -1268,18 +1268,18 @@ private slots:
         const auto kliknij = [nf](const TPrzyciskTytulu &b) {
             QTest::mouseClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, b.geometry().center());
         };
-        kliknij(nf->sbStayOnTop_Wlacz);
+        kliknij(nf->Przyciski().sbStayOnTop_Wlacz);
         QVERIFY(nf->StayOnTop());
-        QVERIFY(nf->sbStayOnTop_Wlacz.isHidden());
-        kliknij(nf->sbStayOnTop_Wylacz);
+        QVERIFY(nf->Przyciski().sbStayOnTop_Wlacz.isHidden());
+        kliknij(nf->Przyciski().sbStayOnTop_Wylacz);
         QVERIFY(!nf->StayOnTop());
-        kliknij(nf->sbZablokuj_Wlacz);
+        kliknij(nf->Przyciski().sbZablokuj_Wlacz);
         QVERIFY(nf->Zablokowana());
-        QVERIFY(!nf->sbZablokuj_Wylacz.isHidden());
-        kliknij(nf->sbZablokuj_Wylacz);
+        QVERIFY(!nf->Przyciski().sbZablokuj_Wylacz.isHidden());
+        kliknij(nf->Przyciski().sbZablokuj_Wylacz);
         QVERIFY(!nf->Zablokowana());
         // A double-click on a button is two clicks; it does not edit the title.
-        QTest::mouseDClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, nf->sbZablokuj_Wlacz.geometry().center());
+        QTest::mouseDClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, nf->Przyciski().sbZablokuj_Wlacz.geometry().center());
         QVERIFY(!nf->EdycjaTytulu());
         QVERIFY(!nf->Zablokowana());
     }
@@ -1289,7 +1289,7 @@ private slots:
     void przyciskKlikTylkoNaNim()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        const QPoint na = nf->sbZablokuj_Wlacz.geometry().center();
+        const QPoint na = nf->Przyciski().sbZablokuj_Wlacz.geometry().center();
         const QPoint obok(5, na.y());
         QTest::mousePress(nf->lTytul, Qt::LeftButton, Qt::NoModifier, na);
         QTest::mouseMove(nf->lTytul, obok);
@@ -1305,7 +1305,7 @@ private slots:
     void przyciskWyglad()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        const QRect r = nf->sbZablokuj_Wlacz.geometry();
+        const QRect r = nf->Przyciski().sbZablokuj_Wlacz.geometry();
         const auto obraz = [nf, r] { return nf->lTytul->grab(r).toImage(); };
         const auto ruch = [nf](const QPoint &p, Qt::MouseButtons przyciski) {
             QMouseEvent e(QEvent::MouseMove, p, nf->lTytul->mapToGlobal(p), Qt::NoButton, przyciski, Qt::NoModifier);

@@ -579,7 +579,7 @@ private slots:
             nf->SetStayOnTop(!wlacz);
         TNotatkaForm *a = stos[0];
         QTest::mouseClick(a->lTytul, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier,
-                          (wlacz ? a->sbStayOnTop_Wlacz : a->sbStayOnTop_Wylacz).geometry().center());
+                          (wlacz ? a->Przyciski().sbStayOnTop_Wlacz : a->Przyciski().sbStayOnTop_Wylacz).geometry().center());
         const QList<bool> oczekiwane{wlacz, alt ? wlacz : !wlacz, alt ? wlacz : !wlacz, !wlacz};
         QList<bool> stany;
         for (TNotatkaForm *nf : stos)

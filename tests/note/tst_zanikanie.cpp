@@ -147,7 +147,7 @@ class TstZanikanie : public QObject
             wyslij(nf->lTytul, QEvent::Enter);
             break;
         case 'b': // from the title onto a title-bar button of the same note
-            QCursor::setPos(nf->lTytul->mapToGlobal(nf->sbStayOnTop_Wlacz.geometry().center()));
+            QCursor::setPos(nf->lTytul->mapToGlobal(nf->Przyciski().sbStayOnTop_Wlacz.geometry().center()));
             QCoreApplication::processEvents();
             wyslij(nf->lTytul, QEvent::Leave);
             break;
