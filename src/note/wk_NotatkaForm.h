@@ -4,6 +4,7 @@
 #include "TForm.h"
 #include "TKrawedzie.h"
 #include "TPomiarTresci.h"
+#include "TPrzeciaganie.h"
 #include "TPrzyciskiTytulu.h"
 #include "TStanPliku.h"
 #include "TUzgadnianie.h"
@@ -259,12 +260,7 @@ private:
     // Sizing by the edges, from the mouse's first coming onto the frame (Krawedzie).
     std::unique_ptr<TKrawedzie> FKrawedzie;
     TKrawedzie &Krawedzie();
-    // While the title drags the note: the cursor's hold, its last place, and the group moving with it.
-    struct TPrzeciaganie {
-        QPoint Pkt;
-        QPoint PktX;
-        TListaWiszek Lst;
-    };
+    // While the title or the body drags the note.
     std::unique_ptr<TPrzeciaganie> FPrzec;
     bool FZlozona = false;
     bool FStayOnTop = false;

@@ -1,9 +1,8 @@
-// TNotatkaForm: moving and resizing with the mouse, the pop-up menu and the clipboard.
+// TNotatkaForm: the pop-up menu and the clipboard.
 #include "wk_NotatkaForm.h"
 #include "wk_NotatkaForm_wew.h"
 
 #include "VxLabel.h"
-#include "VxPanel.h"
 #include "ut_ikony.h"
 #include "ut_okna.h"
 
@@ -16,60 +15,6 @@
 using wk_notatka::tekstEdytora;
 using wk_notatka::zCRLF;
 using wk_notatka::zLiniami;
-
-// ---- moving, resizing, menu, clipboard ----
-
-void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
-{
-    if (Button == Qt::MiddleButton) {
-        SetZlozona(!FZlozona);
-        return;
-    }
-    if (Button != Qt::LeftButton)
-        return; // the right button opens the label's menu
-    FPrzec.reset();
-    if (Shift.testFlag(ssDouble))
-        return;
-    FPrzec = std::make_unique<TPrzeciaganie>();
-    FPrzec->PktX = QCursor::pos();
-    FPrzec->Pkt = FPrzec->PktX - pos();
-    // The group as it stands at the press; notes met on the way do not join it.
-    if (MainForm)
-        MainForm->Wiszki_ListaSnap_Ustaw(this, FPrzec->Lst);
-}
-
-void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
-{
-    if (!FPrzec || !Shift.testFlag(ssLeft))
-        return;
-    const QPoint c = QCursor::pos();
-    int sLeft = c.x() - FPrzec->Pkt.x();
-    int sTop = c.y() - FPrzec->Pkt.y();
-    const QPoint d = c - FPrzec->PktX;
-    FPrzec->PktX = c;
-    if (MainForm && Shift == (ssCtrl | ssLeft))
-        MainForm->Wiszka_ZrobSnap(this, sLeft, sTop);
-    else if (MainForm && Shift == (ssAlt | ssLeft))
-        MainForm->Wiszki_ListaSnap_Move(FPrzec->Lst, d.x(), d.y());
-    move(sLeft, sTop);
-}
-
-void TNotatkaForm::lTytulMouseUp()
-{
-    FPrzec.reset();
-}
-
-void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)
-{
-    if (Button == Qt::MiddleButton)
-        TytulDoSchowka();
-}
-
-void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
-{
-    if (Button == Qt::MiddleButton)
-        TrescDoSchowka();
-}
 
 void TNotatkaForm::UtworzMenu()
 {

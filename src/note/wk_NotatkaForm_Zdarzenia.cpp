@@ -1,5 +1,6 @@
 // TNotatkaForm: routing of the parts' mouse, key, focus and resize events to the form's
-// handlers, and the window's own: its frame, and sizing by its edges.
+// handlers, the presses that drag or collapse the note, and the window's own events: its
+// frame, and sizing by its edges.
 #include "wk_NotatkaForm.h"
 
 #include "VxLabel.h"
@@ -101,6 +102,42 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
+{
+    if (Button == Qt::MiddleButton) {
+        SetZlozona(!FZlozona);
+        return;
+    }
+    if (Button != Qt::LeftButton)
+        return; // the right button opens the label's menu
+    FPrzec.reset();
+    if (!Shift.testFlag(ssDouble))
+        FPrzec = std::make_unique<TPrzeciaganie>(*this);
+}
+
+void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
+{
+    if (FPrzec && Shift.testFlag(ssLeft))
+        FPrzec->Krok(Shift);
+}
+
+void TNotatkaForm::lTytulMouseUp()
+{
+    FPrzec.reset();
+}
+
+void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::MiddleButton)
+        TytulDoSchowka();
+}
+
+void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::MiddleButton)
+        TrescDoSchowka();
 }
 
 bool TNotatkaForm::event(QEvent *event)
