@@ -1,7 +1,7 @@
 // TNotatkaForm: editing the title and the body in place, and the autosave while typing.
 #include "wk_NotatkaForm.h"
-#include "wk_NotatkaForm_wew.h"
 
+#include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "wk_def.h"
 
@@ -11,9 +11,6 @@
 #include <QSignalBlocker>
 
 
-using wk_notatka::tekstEdytora;
-using wk_notatka::zCRLF;
-using wk_notatka::zLiniami;
 
 // ---- editing ----
 
@@ -55,7 +52,7 @@ void TNotatkaForm::WejdzWEdycjeTresci()
 {
     UtworzEdytory();
     const QSignalBlocker cicho(mTresc);
-    mTresc->setPlainText(zLiniami(lTresc->Caption()));
+    mTresc->setPlainText(TTekstTresci::ZLiniami(lTresc->Caption()));
 }
 
 void TNotatkaForm::UstawEdytory()
@@ -89,7 +86,7 @@ void TNotatkaForm::eTytulChange()
 void TNotatkaForm::mTrescChange()
 {
     // The body keeps CR LF line breaks, as the side file is read back.
-    lTresc->SetCaption(zCRLF(tekstEdytora(*mTresc)));
+    lTresc->SetCaption(TTekstTresci::ZCRLF(TTekstTresci::ZEdytora(*mTresc)));
     Odswiez();
     ZapiszPoPisaniu();
 }

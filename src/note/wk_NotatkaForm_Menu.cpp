@@ -1,7 +1,7 @@
 // TNotatkaForm: the pop-up menu and the clipboard.
 #include "wk_NotatkaForm.h"
-#include "wk_NotatkaForm_wew.h"
 
+#include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "ut_ikony.h"
 #include "ut_okna.h"
@@ -12,9 +12,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
-using wk_notatka::tekstEdytora;
-using wk_notatka::zCRLF;
-using wk_notatka::zLiniami;
 
 void TNotatkaForm::UtworzMenu()
 {
@@ -90,7 +87,7 @@ void TNotatkaForm::Dodajzeschowka1Click()
         return;
     TNotatkaForm *nf = MainForm->Wiszka_Nowa();
     // Straight into the body label: a trip through the editor's plain text would change characters.
-    nf->lTresc->SetCaption(zCRLF(TekstZeSchowka()));
+    nf->lTresc->SetCaption(TTekstTresci::ZCRLF(TekstZeSchowka()));
     nf->Odswiez();
 }
 
@@ -102,7 +99,7 @@ void TNotatkaForm::TytulDoSchowka()
 
 void TNotatkaForm::TrescDoSchowka()
 {
-    TekstDoSchowka(FEdycjaTresci ? tekstEdytora(*mTresc) : zLiniami(lTresc->Caption()));
+    TekstDoSchowka(FEdycjaTresci ? TTekstTresci::ZEdytora(*mTresc) : TTekstTresci::ZLiniami(lTresc->Caption()));
 }
 
 bool TNotatkaForm::AltWcisniety()

@@ -1,7 +1,7 @@
 // TNotatkaForm: display and layout, the settings' look, the title's look, sizes and places of the parts.
 #include "wk_NotatkaForm.h"
-#include "wk_NotatkaForm_wew.h"
 
+#include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
 #include "wk_def.h"
@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 
 
-using wk_notatka::zLiniami;
 
 namespace {
 
@@ -19,7 +18,7 @@ namespace {
 QSize rozmiarTytulu(const TVxLabel *l)
 {
     const QRect r = QFontMetrics(l->FontQt()).boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextExpandTabs,
-                                                           zLiniami(l->Caption()));
+                                                           TTekstTresci::ZLiniami(l->Caption()));
     return {qMax(r.width(), 16), qMax(r.height(), 16)};
 }
 
@@ -88,7 +87,7 @@ void TNotatkaForm::UstawRozmiar()
     // A body read back from its file ends with a line break that starts no line of its own, or
     // every note would grow an empty line at its first restart; only the editor shows that
     // line, where the cursor can go.
-    QString tresc = zLiniami(lTresc->Caption());
+    QString tresc = TTekstTresci::ZLiniami(lTresc->Caption());
     if (!FEdycjaTresci && tresc.endsWith(u'\n'))
         tresc.chop(1);
     // Line by line the measures keep a copy of the body: worth it only while it is typed.

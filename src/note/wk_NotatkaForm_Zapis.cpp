@@ -1,9 +1,8 @@
 // TNotatkaForm: persistence, the note file through the storage component and the body's side file.
 #include "wk_NotatkaForm.h"
-#include "wk_NotatkaForm_wew.h"
 
-#include "KodowanieAnsi.h"
 #include "TPulpit.h"
+#include "TTekstTresci.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
@@ -12,47 +11,7 @@
 #include "ut_bledy.h"
 #include "ut_pliki.h"
 
-#include <QStringConverter>
-
-#include <algorithm>
 #include <utility>
-
-using wk_notatka::zLiniami;
-
-namespace {
-
-// The body file's lines: split at CR LF, a lone CR or a lone LF; a break at the very end
-// starts no further line.
-QStringList liniePliku(const QString &t)
-{
-    QStringList linie = zLiniami(t).split(u'\n');
-    if (linie.constLast().isEmpty())
-        linie.removeLast();
-    return linie;
-}
-
-bool jestUtf8PozaAscii(const QByteArray &bajty)
-{
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString t = utf8.decode(bajty);
-    return !utf8.hasError() && std::any_of(bajty.cbegin(), bajty.cend(), [](char c) { return uchar(c) >= 0x80; });
-}
-
-// The body's text; false when the bytes did not all decode, or when saving the text in
-// UTF-8 could lose what the file held: a wrong mark, bytes the code page lacks, or a file
-// without a mark that looks like UTF-8 rather than the code page it is read in.
-bool dekodujTresc(const QByteArray &bajty, QString &tekst)
-{
-    if (auto kod = QStringConverter::encodingForData(bajty)) {
-        QStringDecoder d(*kod, QStringDecoder::Flag::Default); // skips the mark
-        tekst = d.decode(bajty);
-        return !d.hasError();
-    }
-    tekst = KodowanieAnsi::Dekoduj(bajty);
-    return KodowanieAnsi::Koduj(tekst) == bajty && !jestUtf8PozaAscii(bajty);
-}
-
-} // namespace
 
 // ---- persistence ----
 
@@ -141,11 +100,8 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
     FUzgadnianie.WidzianyWkt({stan, false});
     FTrescNiepelna = wynik == woZaDuzy || wynik == woNieczytelny;
     if (wynik == woOdczytany) {
-        QString tekst;
-        FTrescNiepelna = !dekodujTresc(bajty, tekst);
         QString tresc;
-        for (const QString &l : liniePliku(tekst))
-            tresc += l + QStringLiteral("\r\n");
+        FTrescNiepelna = !TTekstTresci::ZPliku(bajty, tresc);
         // The body stays as long as the note: without the room left for more appends.
         tresc.squeeze();
         lTresc->SetCaption(tresc);
@@ -167,9 +123,7 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
         ZapamietajStanDysku();
         return;
     }
-    QByteArray bajty("\xEF\xBB\xBF");
-    for (const QString &l : liniePliku(lTresc->Caption()))
-        bajty += l.toUtf8() + "\r\n";
+    const QByteArray bajty = TTekstTresci::DoPliku(lTresc->Caption());
     const QString nazwa = PlikTresci(Plik);
     QString blad;
     bool zapisana = false;
