@@ -256,32 +256,33 @@ private:
     void TimerAlarmLiczTimer();
     void TimerAlarmTimer();
 
-    bool FMyResize = false;
     // Sizing by the edges, from the mouse's first coming onto the frame (Krawedzie).
     std::unique_ptr<TKrawedzie> FKrawedzie;
     TKrawedzie &Krawedzie();
     // While the title or the body drags the note.
     std::unique_ptr<TPrzeciaganie> FPrzec;
+    // The flags side by side, eight to a word: a note is mostly its parts.
+    bool FMyResize = false;
     bool FZlozona = false;
     bool FStayOnTop = false;
     bool FAutoRozmiar = true;
     bool FZablokowana = false;
-    double FAlarm_DateTime = 0;
     bool FAlarm_Dziala = false;
     bool FAlarm_Sts = false;
     bool FEdycjaTresci = false;
+    double FAlarm_DateTime = 0;
     bool FEdycjaTytulu = false;
     bool FCreating = true;
     // MyOnKonfigZmiana has run: editors made later take the settings' fonts.
     bool FKonfigZastosowany = false;
     // Set only while PokazPrzeczytana shows the note.
     bool FPrzeczytana = false;
+    int FAlphaBlendValue = 255;
     TZanikanie FZanikanie{*this};
     // The body's measures, kept while the body is typed.
     std::unique_ptr<TPomiarTresci> FPomiarTresci;
 
     bool FAlphaBlend = true;
-    int FAlphaBlendValue = 255;
     // The last save could not write the body file: a close must not go on.
     bool FZapisNieudany = false;
     // The body file was not read whole (damaged, too large, unreadable): kept before a save.
