@@ -60,6 +60,25 @@ void dotknij(const QString &plik)
     const struct utimbuf czasy{st.st_atime, st.st_mtime + 1};
     QVERIFY(::utime(QFile::encodeName(plik).constData(), &czasy) == 0);
 }
+
+// What someone else does to a file that held bajty, as a row names it; inne are other bytes.
+void zmien(const QString &plik, const QString &potem, const QByteArray &bajty, const QByteArray &inne)
+{
+    if (potem == QLatin1String("dotkniety"))
+        dotknij(plik);
+    else if (potem == QLatin1String("te-same"))
+        podmien(plik, bajty);
+    else if (potem == QLatin1String("inne-bajty"))
+        podmien(plik, inne);
+    else if (potem == QLatin1String("w-miejscu"))
+        przepiszZCzasem(plik, inne);
+    else if (potem == QLatin1String("w-miejscu-te-same"))
+        przepiszZCzasem(plik, bajty);
+    else if (potem == QLatin1String("dluzszy"))
+        zapisz(plik, bajty + "!");
+    else if (potem == QLatin1String("usuniety"))
+        QVERIFY(QFile::remove(plik));
+}
 } // namespace
 
 class TstFolder : public QObject
@@ -112,20 +131,7 @@ private slots:
             stan = *widziany;
         }
         QVERIFY(stan.Jest());
-        if (potem == QLatin1String("dotkniety"))
-            dotknij(plik);
-        else if (potem == QLatin1String("te-same"))
-            podmien(plik, bajty);
-        else if (potem == QLatin1String("inne-bajty"))
-            podmien(plik, "TRESC NOTATKI");
-        else if (potem == QLatin1String("w-miejscu"))
-            przepiszZCzasem(plik, "TRESC NOTATKI");
-        else if (potem == QLatin1String("w-miejscu-te-same"))
-            przepiszZCzasem(plik, bajty);
-        else if (potem == QLatin1String("dluzszy"))
-            zapisz(plik, bajty + "!");
-        else if (potem == QLatin1String("usuniety"))
-            QVERIFY(QFile::remove(plik));
+        zmien(plik, potem, bajty, "TRESC NOTATKI");
         QCOMPARE(stan.Aktualny(plik), aktualny);
         // A second look gives the same answer (a touched file's new times were taken).
         QCOMPARE(stan.Aktualny(plik), aktualny);
@@ -154,14 +160,7 @@ private slots:
         std::optional<TStanPliku> stan;
         QCOMPARE(CzytajPlik(plik, bajty, nullptr, &stan), woOdczytany);
         QVERIFY(stan.has_value());
-        if (potem == QLatin1String("dotkniety"))
-            dotknij(plik);
-        else if (potem == QLatin1String("inne-bajty"))
-            podmien(plik, "INNA WERSJA");
-        else if (potem == QLatin1String("w-miejscu"))
-            przepiszZCzasem(plik, "INNA WERSJA");
-        else if (potem == QLatin1String("usuniety"))
-            QVERIFY(QFile::remove(plik));
+        zmien(plik, potem, "przeczytane", "INNA WERSJA");
         QString blad;
         TZapisanyPlik z;
         QCOMPARE(ZapiszPlik(plik, "nowe", blad, &*stan, &z), zastapiony);
