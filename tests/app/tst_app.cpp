@@ -5,6 +5,7 @@
 #include "TKoniecSesji.h"
 #include "VxLabel.h"
 #include "ProgramTestowy.h"
+#include "Uzytkownik.h"
 #include "WpisyTrudne.h"
 #include "ZegarTimerow.h"
 #include "ut_pliki.h"
@@ -25,6 +26,8 @@
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // Answers every modal message box until the guard ends, counting them.
@@ -560,10 +563,8 @@ void TestApp::utrataAktywnosciKonczyEdycje()
     TMainForm &mf = p.Start();
     TNotatkaForm *a = mf.Wiszka_Nowa();
     TNotatkaForm *b = mf.Wiszka_Nowa();
-    a->UtworzMenu();
-    b->UtworzMenu();
-    a->Menu->Edytujtytu1->trigger();
-    b->Menu->Edytujtre1->trigger();
+    Uzytkownik::WybierzZMenu(a, u"Edytuj tytuł"_s);
+    Uzytkownik::WybierzZMenu(b, u"Edytuj treść"_s);
     QVERIFY(a->EdycjaTytulu() && b->EdycjaTresci());
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     QVERIFY(!a->EdycjaTytulu());

@@ -1,4 +1,5 @@
 #include "ProgramTestowy.h"
+#include "Uzytkownik.h"
 #include "TObserwatorFolderu.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
@@ -17,6 +18,8 @@
 
 // A notes folder that a sync engine shares with another computer: what arrives, changes or
 // goes while the program runs, and saves that never write over a version they have not seen.
+using namespace Qt::StringLiterals;
+
 namespace {
 // The folder has been quiet long enough: the watcher reports and the main form acts.
 void cisza()
@@ -160,8 +163,7 @@ TNotatkaForm *piszacy(Program &p, TMainForm *&mf)
     if (!nf)
         return nullptr;
     QCoreApplication::processEvents();
-    nf->UtworzMenu();
-    nf->Menu->Edytujtre1->trigger();
+    Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
     nf->mTresc->setPlainText(QStringLiteral("lokalna"));
     return nf;
 }
@@ -234,8 +236,7 @@ private slots:
         QVERIFY(nf);
         QCoreApplication::processEvents(); // the start's activation is over
         if (edycja) {
-            nf->UtworzMenu();
-            nf->Menu->Edytujtre1->trigger();
+            Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
             if (lokalne)
                 nf->mTresc->setPlainText(QStringLiteral("lokalna"));
         } else if (lokalne) {
@@ -272,10 +273,9 @@ private slots:
         nf->move(100, 100);
         nf->activateWindow();
         QCoreApplication::processEvents(); // the second note's activation is over
-        nf->UtworzMenu();
-        nf->Menu->Edytujtre1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->MyOnDeactivate(); // saved at 100,100
-        nf->Menu->Edytujtre1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->mTresc->setPlainText(QStringLiteral("lokalna"));
         innaWersjaNotatki(nf->Plik, QStringLiteral("zdalny tytuł"), std::nullopt);
         podmien(PlikTresci(nf->Plik), tresc(QStringLiteral("zdalna")));
@@ -454,8 +454,7 @@ private slots:
         TNotatkaForm *nf = mf.Wiszka_Nowa();
         nf->lTresc->SetCaption(QStringLiteral("do kosza\r\n"));
         nf->Zapisz();
-        nf->UtworzMenu();
-        nf->Menu->Usu1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Usuń"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         cisza();
         QVERIFY(Notatki().isEmpty());
@@ -623,8 +622,7 @@ private slots:
         mf.Wiszki_Czytaj();
         nf = notatkaPliku(plik);
         QVERIFY(nf);
-        nf->UtworzMenu();
-        nf->Menu->Edytujtre1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->mTresc->setPlainText(QStringLiteral("własna"));
         nf->MyOnDeactivate();
         QCOMPARE(zawartosc(PlikTresci(plik)), tresc(QStringLiteral("własna")));

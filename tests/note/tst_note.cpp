@@ -5,6 +5,7 @@
 #include "Zegar.h"
 #include "ZegarTimerow.h"
 #include "DyskTestowy.h"
+#include "Uzytkownik.h"
 #include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -98,21 +101,14 @@ class TstNote : public QObject
     // Makes the editors exist, as a first editing of title and body does, and ends it.
     static void utworzEdytory(TNotatkaForm *nf)
     {
-        nf->UtworzMenu();
-        nf->Menu->Edytujtytu1->trigger();
-        nf->Menu->Edytujtre1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s);
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->MyOnDeactivate();
         QVERIFY(nf->eTytul && nf->mTresc);
         QVERIFY(!nf->EdycjaTytulu() && !nf->EdycjaTresci());
     }
 
     // A menu item; the menu is built when it is first asked for.
-    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::TMenuWiszki::*p)
-    {
-        nf->UtworzMenu();
-        return nf->Menu.get()->*p;
-    }
-
     // Answers the next modal message box, keeping its text.
     void odpowiedzKomunikatowi(QString &tekst)
     {
@@ -908,7 +904,7 @@ private slots:
         else if (jak == "click-title")
             QTest::mouseClick(nf->lTytul, Qt::LeftButton);
         else if (jak == "menu-body")
-            pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+            Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         else if (jak == "form") {
             QEvent e(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(nf, &e);
@@ -944,7 +940,7 @@ private slots:
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
         nf->UtworzMenu();
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtytu1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s);
         QCOMPARE(nf->width(), 70);
         int poprzednia = nf->width();
         for (int i = 0; i < 40; ++i) {
@@ -956,7 +952,7 @@ private slots:
         QCOMPARE(nf->width(), 210);
         QVERIFY(nf->EdycjaTytulu());
 
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger(); // the focus moves into the body: the title's editing ends
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s); // the focus moves into the body: the title's editing ends
         QVERIFY(!nf->EdycjaTytulu());
         const int wysokosc = nf->height();
         QTest::keyClick(nf->mTresc, Qt::Key_Return);
@@ -995,7 +991,7 @@ private slots:
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
         // Typing keeps every character but the one typed in as it was.
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         QTest::keyClick(nf->mTresc, Qt::Key_Home, Qt::ControlModifier);
         pisz(nf->mTresc, QStringLiteral("!"));
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
@@ -1049,7 +1045,7 @@ private slots:
         nf->SetZlozona(false); // lays the note out for its text
         QImage przed = obraz(etykieta);
 
-        pozycja(nf, tytul ? &TNotatkaForm::TMenuWiszki::Edytujtytu1 : &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, tytul ? u"Edytuj tytuł"_s : u"Edytuj treść"_s);
         QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         if (pisany)
             pisz(edytor, tekst);
@@ -1098,7 +1094,7 @@ private slots:
         for (int i = 0; i < linie; ++i)
             l << QStringLiteral("linia %1").arg(i + 1);
         nf->lTresc->SetCaption(l.join(QStringLiteral("\r\n")));
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         QCoreApplication::processEvents();
         QCOMPARE(nf->mTresc->verticalScrollBar()->isVisible(), pasek);
         QCOMPARE(nf->mTresc->horizontalScrollBar()->isVisible(), false);
@@ -1185,7 +1181,7 @@ private slots:
     {
         const QString nazwa = nowyPlik();
         QPointer<TNotatkaForm> nf = otworz(nazwa);
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         // A folder where the body file should be: the file cannot be replaced.
         QVERIFY(QFile::remove(PlikTresci(nazwa)));
         QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
@@ -1205,7 +1201,7 @@ private slots:
 
         // Once the file can be written, typing is saved again.
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         pisz(nf->mTresc, QStringLiteral("!"));
         ZegarTimerow::Uplyw(2000);
         QVERIFY(czytajPlik(PlikTresci(nazwa)).contains(QStringLiteral("ważne").toUtf8()));

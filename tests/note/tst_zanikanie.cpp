@@ -2,6 +2,7 @@
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WyslijZdarzenie.h"
 #include "TvxXML.h"
+#include "Uzytkownik.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
 #include "Zegar.h"
@@ -27,6 +28,8 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -78,11 +81,6 @@ class TstZanikanie : public QObject
     Q_OBJECT
 
     // A menu item; the menu is built when it is first asked for.
-    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::TMenuWiszki::*p)
-    {
-        nf->UtworzMenu();
-        return nf->Menu.get()->*p;
-    }
     QTemporaryDir FDir;
     QPointer<TNotatkaForm> nf;
     std::unique_ptr<QWidget> FNakladka;
@@ -114,7 +112,7 @@ class TstZanikanie : public QObject
             f->dtpGodzina->setTime(chwila.time());
             f->bbOK->click();
         });
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
     }
 
     bool wygladAlarmu() const { return nf->lTytul->KolorTla1() == tloAlarmu; }
@@ -182,7 +180,7 @@ class TstZanikanie : public QObject
             QCoreApplication::processEvents();
             break;
         }
-        case 'e': pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtytu1)->trigger(); break;
+        case 'e': Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s); break;
         case 'E': QCOMPARE(nf->EdycjaTytulu(), n != 0); break;
         case 'd': nf->MyOnDeactivate(); break;
         case 'l': nf->SetZablokowana(n != 0); break;
@@ -195,10 +193,10 @@ class TstZanikanie : public QObject
         case 'A':
             if (r == u"=") { // confirmed unchanged
                 wDialogu([](TAlarmSetForm *f) { f->bbOK->click(); });
-                pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+                Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
             } else if (r == u"c") {
                 wDialogu([](TAlarmSetForm *f) { f->bbAnuluj->click(); });
-                pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+                Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
             } else if (r == u"x") {
                 alarm(false, 0);
             } else {
@@ -366,7 +364,7 @@ private slots:
             f->dtpGodzina->setTime(QTime(20, 42));
             f->bbOK->click();
         });
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
         QCOMPARE(nf->Alarm_DateTime(), 40569.8625);
         TvxXML xml;
         QVERIFY(xml.LoadFromFile(nf->Plik));
@@ -397,7 +395,7 @@ private slots:
             QCOMPARE(f->mcData->selectedDate(), QDate(2011, 1, 26));
             f->bbAnuluj->click();
         });
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
         QVERIFY(!nf->Alarm_Dziala());
         QCOMPARE(nf->Alarm_DateTime(), poczatek);
     }
@@ -423,7 +421,7 @@ private slots:
             else // to the time picker: the form sees the key first
                 QTest::keyClick(f->dtpGodzina, Qt::Key(klawisz));
         });
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
         QCOMPARE(nf->Alarm_Dziala(), potwierdzony);
     }
 
@@ -440,7 +438,7 @@ private slots:
         };
         for (int i = 0; i < 3; ++i) {
             wDialogu(przesun);
-            pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+            Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
         }
         QCOMPARE(miejsca, QList<QPoint>({QPoint(0, 0), QPoint(150, 100), QPoint(300, 200)}));
         const TvxXMLNode *sekcja = GlobalnyWspolnyXML.FXml->NodeByName(QStringLiteral("AlarmSetForm"));
