@@ -2,12 +2,10 @@
 
 // What a user does with a note and sees of it, for the tests: choosing a menu item by its
 // name, double-clicking the title or the body, typing, and reading what the note shows and
-// what its files hold. The one place the tests reach a note's parts.
+// what its note file holds. The one place the tests reach a note's parts.
 
-#include "TTekstTresci.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
-#include "ut_pliki.h"
 #include "wk_NotatkaForm.h"
 
 #include <QAction>
@@ -82,16 +80,6 @@ inline QString TytulWPliku(const QString &plik)
     for (const char *nazwa : {"Comp", "lTytul", "Caption"})
         n = n ? n->NodeByName(QLatin1String(nazwa)) : nullptr;
     return n ? n->Value() : QString();
-}
-
-// The body a note's side file holds, as the note would read it.
-inline QString TrescWPliku(const QString &plik)
-{
-    QByteArray bajty;
-    QString tresc;
-    if (CzytajPlik(PlikTresci(plik), bajty) == woOdczytany)
-        TTekstTresci::ZPliku(bajty, tresc);
-    return tresc;
 }
 
 } // namespace Uzytkownik

@@ -881,22 +881,24 @@ private slots:
         nf->VxStorageXml1->AfterZapiszWsz = [&](QObject *s) { ++zapisy; poZapisie(s); };
 
         QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
-        QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
+        if (tytul)
+            Uzytkownik::DwuklikTytulu(nf);
+        else
+            Uzytkownik::DwuklikTresci(nf);
         QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         QVERIFY(tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci());
         QVERIFY(edytor->isVisible());
         QVERIFY(edytor->hasFocus());
         QCOMPARE(zapisy, 0);
-        QTest::keyClick(edytor, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(edytor, "Dom");
-        QTest::sendKeyEvent(QTest::Click, edytor, Qt::Key_unknown, QStringLiteral("ż"), Qt::NoModifier);
+        Uzytkownik::Klawisz(Qt::Key_End, Qt::ControlModifier);
+        Uzytkownik::Pisz(u"Domż"_s);
         const QString oczekiwany = tytul ? nf->eTytul->text() : nf->mTresc->toPlainText();
         QVERIFY(oczekiwany.endsWith(QStringLiteral("Domż")));
 
         if (jak == "enter")
-            QTest::keyClick(edytor, Qt::Key_Return);
+            Uzytkownik::Klawisz(Qt::Key_Return);
         else if (jak == "escape")
-            QTest::keyClick(edytor, Qt::Key_Escape);
+            Uzytkownik::Klawisz(Qt::Key_Escape);
         else if (jak == "focus")
             edytor->clearFocus();
         else if (jak == "click-body")
@@ -915,15 +917,11 @@ private slots:
         QVERIFY(edytor->isHidden());
         QCOMPARE(zapisy, 1);
         if (tytul) {
-            QCOMPARE(nf->lTytul->Caption(), oczekiwany);
-            TvxXML xml;
-            QVERIFY(xml.LoadFromFile(nazwa));
-            QCOMPARE(xml.NodeByName(QStringLiteral("Wiszka"))->NodeByName(QStringLiteral("Comp"))
-                         ->NodeByName(QStringLiteral("lTytul"))->NodeValueDf(QStringLiteral("Caption"), QString()),
-                     oczekiwany);
+            QCOMPARE(Uzytkownik::TytulPokazany(nf), oczekiwany);
+            QCOMPARE(Uzytkownik::TytulWPliku(nazwa), oczekiwany);
         } else {
             const QString zCRLF = QString(oczekiwany).replace(u'\n', QStringLiteral("\r\n"));
-            QCOMPARE(nf->lTresc->Caption(), zCRLF);
+            QCOMPARE(Uzytkownik::TrescPokazana(nf), zCRLF);
             QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + zCRLF.toUtf8() + "\r\n");
         }
         if (jak == "menu-body") {
