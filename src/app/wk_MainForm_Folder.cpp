@@ -5,6 +5,7 @@
 #include "TEkran.h"
 #include "TKopiaRatunkowa.h"
 #include "TObserwatorFolderu.h"
+#include "TUzgadnianie.h"
 #include "ut_pliki.h"
 #include "wk_NotatkaForm.h"
 #include "wk_sciezki.h"
@@ -191,7 +192,7 @@ void TMainForm::Wiszka_OtworzZFolderu(const QString &APlik)
     } else if (PlikDoCzytania(APlik)) {
         // A file that does not read whole is still being written; once it has stopped
         // changing it opens as a damaged one does at start.
-        if (TNotatkaForm::PlikiGotowe(APlik) || ostatnia)
+        if (TUzgadnianie::PlikiGotowe(APlik) || ostatnia)
             Wiszka_Otworz(APlik);
         else
             FOczekujace.insert(APlik, stan);

@@ -85,8 +85,6 @@ public:
     // keeps both, or closes, as UzgodnijZDyskiem decides. False: the files are still being
     // written, look again later.
     bool ZmianaNaDysku();
-    // Whether a note file and its body file read whole: no sync engine is still writing them.
-    static bool PlikiGotowe(const QString &APlik) { return TUzgadnianie::PlikiGotowe(APlik); }
     // Shows a note that Czytaj has just read, without reading its files once more.
     void PokazPrzeczytana();
     // The program has finished opening its notes: a fade-out armed meanwhile counts from now,
