@@ -401,7 +401,7 @@ void TestApp::pomocPrzyStarcie()
 
     TNotatkaForm *pomoc = nullptr;
     for (TNotatkaForm *nf : Notatki())
-        if (nf->lTytul->Caption() == QStringLiteral("Informacje o programie"))
+        if (Uzytkownik::TytulPokazany(nf) == QStringLiteral("Informacje o programie"))
             pomoc = nf;
     QCOMPARE(Notatki().size(), ustawienia ? 1 : 2);
     if (ustawienia) {
@@ -410,7 +410,7 @@ void TestApp::pomocPrzyStarcie()
     }
     QVERIFY(pomoc);
     QCOMPARE(pomoc->Plik, folder.Plik("0001.wk"));
-    QCOMPARE(pomoc->lTresc->Caption(), TMainForm::TekstPomocy());
+    QCOMPARE(Uzytkownik::TrescPokazana(pomoc), TMainForm::TekstPomocy());
     // Written with the defaults at once; its text reaches the file when it closes.
     QVERIFY(!Utf16(pomoc->Plik).contains(QStringLiteral("Informacje o programie")));
     mf.Wiszki_Zamknij();
@@ -753,8 +753,8 @@ void TestApp::przywrocenieKopiiRatunkowej()
     TNotatkaForm *nf = Notatki().last();
     QCOMPARE(nf->Plik, p.folder.Plik("0001.wk"));
     QVERIFY(nf->isVisible());
-    QCOMPARE(nf->lTytul->Caption(), QStringLiteral("Ocalona"));
-    QCOMPARE(nf->lTresc->Caption(), QStringLiteral("mleko\r\n"));
+    QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("Ocalona"));
+    QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("mleko\r\n"));
     // Not over the version its folder kept, where the copy was.
     QCOMPARE(nf->pos(), QPoint(160, 140));
     QVERIFY(Utf16(nf->Plik).contains(QStringLiteral("<Left>160</Left>")));

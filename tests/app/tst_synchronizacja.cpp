@@ -88,7 +88,7 @@ QByteArray notatka()
 
 QString cialo(const TNotatkaForm *nf)
 {
-    return nf->lTresc->Caption().trimmed();
+    return Uzytkownik::TrescPokazana(nf).trimmed();
 }
 
 // The bodies of the open notes, sorted.
@@ -291,7 +291,7 @@ private slots:
         TNotatkaForm *inna = notatkaPliku(p.folder.Plik("0000.wk"));
         QVERIFY(inna);
         QCOMPARE(inna->pos(), QPoint(100, 100));
-        QCOMPARE(inna->lTytul->Caption(), QStringLiteral("zdalny tytuł"));
+        QCOMPARE(Uzytkownik::TytulPokazany(inna), QStringLiteral("zdalny tytuł"));
         QCOMPARE(cialo(inna), QStringLiteral("zdalna"));
         nf->mTresc->setPlainText(QStringLiteral("lokalna i dalej"));
         mf.ZamknijProgram();
@@ -323,7 +323,7 @@ private slots:
         nf->SetStayOnTop(true); // not saved
         innaWersjaNotatki(nf->Plik, QStringLiteral("nowy"), przesunietaTam ? std::optional(QPoint(50, 60)) : std::nullopt);
         cisza();
-        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("nowy"));
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("nowy"));
         QCOMPARE(nf->pos(), oczekiwane);
         QVERIFY(nf->StayOnTop());
         QCOMPARE(Notatki().size(), 1);
@@ -407,19 +407,19 @@ private slots:
         Program p;
         TMainForm &mf = p.Start();
         TNotatkaForm *nf = mf.Wiszka_Nowa();
-        const QString tytul = nf->lTytul->Caption();
+        const QString tytul = Uzytkownik::TytulPokazany(nf);
         for (const QString &plik : {p.folder.Plik("0008.wk"), nf->Plik})
             podmien(plik, caly.left(caly.size() / 2));
         cisza();
         QCOMPARE(Notatki().size(), 2); // the new note has not opened yet (the other is the folder's own)
-        QCOMPARE(nf->lTytul->Caption(), tytul);
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), tytul);
         ZegarTimerow::Uplyw(3000); // looked at again while it is still cut short
         QCOMPARE(Notatki().size(), 2);
         for (const QString &plik : {p.folder.Plik("0008.wk"), nf->Plik})
             podmien(plik, caly);
         cisza();
         QCOMPARE(Notatki().size(), 3);
-        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("cała"));
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("cała"));
         QVERIFY(QDir(p.folder.Wiszki()).entryList({QStringLiteral("*.uszkodzony*")}).isEmpty());
     }
 
@@ -712,7 +712,7 @@ private slots:
         TNotatkaForm *nf = notatkaPliku(plik);
         QVERIFY(nf);
         QCOMPARE(Notatki().size(), 2);
-        QCOMPARE(nf->lTytul->Caption(), tytul);
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), tytul);
         QCOMPARE(cialo(nf), QStringLiteral("zdalna"));
         QCOMPARE(nf->pos(), QPoint(120, 140));
         QCOMPARE(cialo(notatkaPliku(p.folder.Plik("0000.wk"))), QStringLiteral("B0"));
@@ -780,7 +780,7 @@ private slots:
         const QString cel = QFile::symLinkTarget(link);
 
         for (const TNotatkaForm *nf : Notatki()) {
-            QVERIFY(!nf->lTytul->Caption().contains(QStringLiteral("SEKRET")));
+            QVERIFY(!Uzytkownik::TytulPokazany(nf).contains(QStringLiteral("SEKRET")));
             QVERIFY(!cialo(nf).contains(QStringLiteral("SEKRET")));
         }
         // A body refused at the start leaves the note's own; one refused later, what it read before.

@@ -153,8 +153,8 @@ private slots:
         const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(nf->pos(), QPoint((obszar.width() - 431) / 2, (obszar.height() - 321) / 2));
         QCOMPARE(nf->size(), QSize(431, 321));
-        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("2026.12.15 18:00"));
-        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("Treść"));
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("2026.12.15 18:00"));
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("Treść"));
         QCOMPARE(nf->Alarm_DateTime(), 46371.75);
         QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
         for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPlus(), &nf->Zanikanie().TimerAlphaMinus(), &nf->Zanikanie().TimerAlphaPokaz(),
@@ -333,7 +333,7 @@ private slots:
         nf->PokazPrzeczytana();
         QCOMPARE(odczyty, 1);
         QCOMPARE(nf->pos(), QPoint(140, 120));
-        QCOMPARE(nf->windowTitle(), nf->lTytul->Caption());
+        QCOMPARE(nf->windowTitle(), Uzytkownik::TytulPokazany(nf));
         // Showing it again reads the files again: unsaved moves are undone.
         nf->move(300, 310);
         nf->hide();
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
         TNotatkaForm *drugi = otworz(nazwa);
-        QCOMPARE(drugi->lTresc->Caption(), poOdczycie);
+        QCOMPARE(Uzytkownik::TrescPokazana(drugi), poOdczycie);
         QVERIFY(drugi->Zapisz());
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
     }
@@ -411,7 +411,7 @@ private slots:
         nf->show();
         QCOMPARE(nf->pos(), QPoint(100, 110));
         QVERIFY(!nf->StayOnTop());
-        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("Zakupy"));
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("Zakupy"));
     }
     void zapisZachowujeNieznaneElementy()
     {
@@ -599,7 +599,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(nf);
         QVERIFY(nf->isVisible());
-        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("ważne"));
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("ważne"));
 
         // Once the file can be written, the close goes through and the text is kept.
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
@@ -663,14 +663,14 @@ private slots:
         const QString plik = rozszerzenie == u".wk" ? nazwa : PlikTresci(nazwa);
         zapiszPlik(plik, bajty);
         TNotatkaForm *nf = otworz(nazwa);
-        const QString caption = nf->lTresc->Caption();
+        const QString caption = Uzytkownik::TrescPokazana(nf);
         QVERIFY(nf->Zapisz());
         QCOMPARE(czytajPlik(plik + QStringLiteral(".uszkodzony")), kopia ? bajty : QByteArray());
         if (kopia)
             QVERIFY(czytajPlik(plik) != bajty);
         else if (rozszerzenie == u".wkt" && bajty.startsWith(bom)) // NUL bytes too come back whole
             QCOMPARE(czytajPlik(plik), bajty);
-        QCOMPARE(nf->lTresc->Caption(), caption);
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), caption);
         // The copy is made once: the next save finds a whole file.
         QVERIFY(nf->Zapisz());
         QVERIFY(!QFileInfo::exists(plik + QStringLiteral(".uszkodzony-2")));
@@ -689,7 +689,7 @@ private slots:
         }
         for (const QString &nazwa : {a, b}) {
             TNotatkaForm *nf = otworz(nazwa);
-            QCOMPARE(nf->lTresc->Caption(), QStringLiteral("Treść\r\n"));
+            QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("Treść\r\n"));
             QVERIFY(nf->Zapisz());
             QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + "Treść\r\n");
         }
@@ -943,7 +943,7 @@ private slots:
         int poprzednia = nf->width();
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(nf->eTytul, Qt::Key_W);
-            QCOMPARE(nf->lTytul->Caption(), nf->eTytul->text());
+            QCOMPARE(Uzytkownik::TytulPokazany(nf), nf->eTytul->text());
             QVERIFY(nf->width() >= poprzednia);
             poprzednia = nf->width();
         }
@@ -954,7 +954,7 @@ private slots:
         QVERIFY(!nf->EdycjaTytulu());
         const int wysokosc = nf->height();
         QTest::keyClick(nf->mTresc, Qt::Key_Return);
-        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("\r\n"));
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("\r\n"));
         QVERIFY(nf->height() > wysokosc);
         QVERIFY(nf->EdycjaTresci()); // Enter in the body is a line break
     }
@@ -982,10 +982,10 @@ private slots:
 
         QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
         QVERIFY(nf->EdycjaTresci());
-        QCOMPARE(nf->lTresc->Caption(), tresc);
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), tresc);
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
         QVERIFY(!nf->EdycjaTresci());
-        QCOMPARE(nf->lTresc->Caption(), tresc);
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), tresc);
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
         // Typing keeps every character but the one typed in as it was.
@@ -993,7 +993,7 @@ private slots:
         QTest::keyClick(nf->mTresc, Qt::Key_Home, Qt::ControlModifier);
         pisz(nf->mTresc, QStringLiteral("!"));
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
-        QCOMPARE(nf->lTresc->Caption(), poPisaniu);
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), poPisaniu);
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + poPisaniu.toUtf8());
     }
 
@@ -1008,7 +1008,7 @@ private slots:
         const int wysokosc = nf->height();
         QVERIFY(nf->Zapisz());
         nf->Czytaj();
-        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("pierwsza\r\ndruga\r\n"));
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("pierwsza\r\ndruga\r\n"));
         QCOMPARE(nf->height(), wysokosc);
         // The editor shows the empty line after the last break, where the cursor can go.
         QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
@@ -1195,7 +1195,7 @@ private slots:
         odpowiedzKomunikatowi(komunikat);
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
         QVERIFY(komunikat.contains(PlikTresci(nazwa)));
-        QVERIFY(nf->lTresc->Caption().contains(QStringLiteral("ważne")));
+        QVERIFY(Uzytkownik::TrescPokazana(nf).contains(QStringLiteral("ważne")));
 
         // Once the file can be written, typing is saved again.
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));

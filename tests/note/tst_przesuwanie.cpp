@@ -1,5 +1,6 @@
 #include "TEkran.h"
 #include "TvxXML.h"
+#include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
@@ -494,7 +495,7 @@ private slots:
         QCOMPARE(LiczbaNotatek(), 2);
         auto *nowa = qobject_cast<TNotatkaForm *>(TEkran::Forms().constLast());
         QVERIFY(nowa && nowa != nf);
-        QCOMPARE(nowa->lTresc->Caption(), tresc);
+        QCOMPARE(Uzytkownik::TrescPokazana(nowa), tresc);
         QVERIFY(nowa->isVisible());
         QVERIFY(!nowa->mTresc); // the new note is no editor until it is edited
         QTest::mouseDClick(nowa->lTresc, Qt::LeftButton);
