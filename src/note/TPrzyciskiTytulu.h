@@ -3,7 +3,6 @@
 #include "TPrzyciskTytulu.h"
 
 #include <QRect>
-#include <QtGlobal>
 
 #include <functional>
 
@@ -19,23 +18,13 @@ class TVxLabel;
 class TPrzyciskiTytulu final
 {
 public:
-    static constexpr TPrzyciskTytulu::TOpis opisStayOnTop_Wlacz{
-        "sbStayOnTop_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zawsze na wierzchu"), ":/note/na-wierzchu-wlacz.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisStayOnTop_Wylacz{
-        "sbStayOnTop_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Wyłącz Zawsze na wierzchu"),
-        ":/note/na-wierzchu-wylacz.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisZablokuj_Wylacz{
-        "sbZablokuj_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Odblokuj wiszkę"), ":/note/odblokuj.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisZablokuj_Wlacz{
-        "sbZablokuj_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zablokuj wiszkę"), ":/note/zablokuj.svg"};
-
     // At their designed size, 17 x 17.
     TPrzyciskiTytulu();
 
-    TPrzyciskTytulu sbStayOnTop_Wlacz{opisStayOnTop_Wlacz};
-    TPrzyciskTytulu sbStayOnTop_Wylacz{opisStayOnTop_Wylacz};
-    TPrzyciskTytulu sbZablokuj_Wylacz{opisZablokuj_Wylacz};
-    TPrzyciskTytulu sbZablokuj_Wlacz{opisZablokuj_Wlacz};
+    TPrzyciskTytulu sbStayOnTop_Wlacz{TPrzyciskTytulu::pzStayOnTop_Wlacz};
+    TPrzyciskTytulu sbStayOnTop_Wylacz{TPrzyciskTytulu::pzStayOnTop_Wylacz};
+    TPrzyciskTytulu sbZablokuj_Wylacz{TPrzyciskTytulu::pzZablokuj_Wylacz};
+    TPrzyciskTytulu sbZablokuj_Wlacz{TPrzyciskTytulu::pzZablokuj_Wlacz};
 
     // The visible button at a point of the title label, or null.
     const TPrzyciskTytulu *PrzyciskW(const QPoint &p) const;
