@@ -69,8 +69,6 @@ public:
 
     // False when the body file could not be written (the user has been told).
     bool Zapisz();
-    // Saves without a word to the user: a failure stays quiet, the next save point reports it.
-    void ZapiszWTle();
     // The display is gone and the program ends: what is not saved yet is written quietly,
     // without touching a window. A version someone else wrote meanwhile is kept: text typed
     // here then goes to a new note of its own.
@@ -98,14 +96,12 @@ public:
     // The window's layered alpha: on or off, and its value 0 (invisible) to 255.
     bool AlphaBlend() const { return FAlphaBlend; }
     int AlphaBlendValue() const { return FAlphaBlendValue; }
-    void UstawAlpha(bool on, int value);
 
     // Sizing by the edges, when the size is not automatic: the window itself is the note's
     // panel, framed and in the face colour, with the title bar and the body inside its frame.
     bool MyResize() const { return FMyResize; }
     // The title bar; the title editor lies over it while the title is edited.
     TVxLabel *lTytul = nullptr;
-    QObject *TytulDoZapisu() const;
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
     // The title bar's buttons, drawn into the title label.
@@ -150,6 +146,12 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // The title as the storage finds it (the lTytul property).
+    QObject *TytulDoZapisu() const;
+    // Saves without a word to the user: a failure stays quiet, the next save point reports it.
+    void ZapiszWTle();
+    void UstawAlpha(bool on, int value);
+
     void FormCreate();
     void FormShow();
     void FormCloseQuery();
