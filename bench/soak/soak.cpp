@@ -122,8 +122,8 @@ Stan stan(const std::vector<TNotatkaForm *> &notatki)
     // Less the watch's own blocks, one for each object it follows.
     Stan s{long(mallinfo2().uordblks), ZyweBloki() - long(nowe.size()), zywe, 0, TBudzik::Czekajace()};
     for (const TNotatkaForm *nf : notatki)
-        for (const TTimer *t : {&nf->TimerAlphaPlus, &nf->TimerAlphaMinus, &nf->TimerAlphaPokaz,
-                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm, &nf->TimerZapis})
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPlus(), &nf->Zanikanie().TimerAlphaMinus(), &nf->Zanikanie().TimerAlphaPokaz(),
+                                &nf->Zanikanie().TimerAlphaUkryj(), &nf->Zanikanie().TimerZloz(), &nf->TimerAlarm, &nf->TimerZapis})
             s.timery += t->Enabled() ? 1 : 0;
     s.timery += TBudzik::DoSprawdzenia() > 0 ? 1 : 0;
     return s;

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     // The program runs until the main form closes, not until the last note does.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TJednaKopia kopia(KatalogWiszek(), FolderProgramu::Plik(QStringLiteral(".lock")));
+    TJednaKopia kopia(UtworzKatalogWiszek(), FolderProgramu::Plik(QStringLiteral(".lock")));
     if (!kopia.Zajmij())
         return 0;
 

@@ -1,6 +1,5 @@
 #include "wk_Konflikty.h"
 
-#include "TRejestrStanow.h"
 #include "TvxXML.h"
 #include "ut_pliki.h"
 
@@ -11,6 +10,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 
 namespace {
@@ -46,11 +46,12 @@ void przesun(TvxXML &xml)
     }
 }
 
-bool zapisz(const QString &plik, TvxXML &xml)
+// Written only while the file is as expected.
+bool zapisz(const QString &plik, TvxXML &xml, const TStanPliku &oczekiwany)
 {
     xml.SetUnicode(true);
     QString blad;
-    return ZapiszPlik(plik, xml.SaveToBuf(), blad);
+    return ZapiszPlik(plik, xml.SaveToBuf(), blad, &oczekiwany);
 }
 
 // A note file for a body copy that has none: the original's, its title marked.
@@ -65,9 +66,7 @@ void utworzNotatke(const QString &folder, const QString &kopia, const QString &o
         przesun(xml);
     // Written only where no file is: one the other computer made meanwhile stays.
     const QString plik = folder + kopia + RozszerzenieNotatki;
-    TRejestrStanow rejestr;
-    rejestr.Oczekuj(plik, TStanPliku());
-    zapisz(plik, xml);
+    zapisz(plik, xml, TStanPliku());
 }
 
 bool przemianuj(const QString &z, const QString &na)
@@ -130,14 +129,13 @@ QStringList UporzadkujKopieKonfliktu(const QString &folder)
     for (const QString &kopia : std::as_const(notatki)) {
         const QString plik = dir.filePath(kopia + RozszerzenieNotatki);
         // Only the copy as it was read is replaced.
-        TRejestrStanow rejestr;
         TvxXML xml, oryginal;
-        if (!xml.LoadFromFile(plik) || !oryginal.LoadFromFile(dir.filePath(OryginalKopii(kopia) + RozszerzenieNotatki))
+        std::optional<TStanPliku> stan;
+        if (!xml.LoadFromFile(plik, &stan) || !oryginal.LoadFromFile(dir.filePath(OryginalKopii(kopia) + RozszerzenieNotatki))
             || !toSamoMiejsce(xml, oryginal))
             continue;
-        rejestr.Oczekuj(plik, rejestr.Stan(plik).value_or(TStanPliku()));
         przesun(xml);
-        if (zapisz(plik, xml))
+        if (zapisz(plik, xml, stan.value_or(TStanPliku())))
             wynik.append(plik);
     }
     wynik.removeDuplicates();

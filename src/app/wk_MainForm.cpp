@@ -182,7 +182,7 @@ void TMainForm::FormCreate(QObject *)
 {
     FWiszkiWidoczne = true;
     // Temporary files of saves that a kill cut short; the files they were for are whole.
-    UsunPozostalosciZapisu(KatalogWiszek(FKatalogProgramu), {QStringLiteral("*.wk"), QStringLiteral("*.wkt")});
+    UsunPozostalosciZapisu(UtworzKatalogWiszek(FKatalogProgramu), {QStringLiteral("*.wk"), QStringLiteral("*.wkt")});
     const QFileInfo ustawienia(VxStorageXml1->NazwaPliku());
     UsunPozostalosciZapisu(ustawienia.path(), {ustawienia.fileName()});
     // Watched before it is listed: a note arriving meanwhile is not missed.

@@ -5,6 +5,7 @@
 #include "TEkran.h"
 #include "TKopiaRatunkowa.h"
 #include "TObserwatorFolderu.h"
+#include "TUzgadnianie.h"
 #include "ZegarTimerow.h"
 #include "ut_pliki.h"
 #include "wk_Konflikty.h"
@@ -62,7 +63,7 @@ bool NazwaNotatki(const QString &nazwa)
 
 QString TMainForm::Wiszka_PodajNazwePliku() const
 {
-    const QString folder = KatalogWiszek(FKatalogProgramu);
+    const QString folder = UtworzKatalogWiszek(FKatalogProgramu);
     // A note whose file was just deleted elsewhere still holds its name until it closes.
     QSet<QString> zajete;
     for (TForm *f : TEkran::Forms())
@@ -78,12 +79,7 @@ QString TMainForm::Wiszka_PodajNazwePliku() const
 
 TNotatkaForm *TMainForm::Wiszka_Otworz(const QString &APlik)
 {
-    // Owned by the application: a top-level window, freed after it closes.
-    auto *nf = new TNotatkaForm();
-    nf->Plik = APlik;
-    nf->Czytaj();
-    if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
-        nf->Zapisz();
+    TNotatkaForm *nf = TNotatkaForm::Otworz(APlik);
     // At start-up the notes appear without taking the focus one after another: every
     // activation makes Qt, the X server and the window manager walk all their windows.
     // Wiszki_PokazWszystkie then activates the last one, as the focus would have ended.
@@ -101,7 +97,7 @@ TNotatkaForm *TMainForm::Wiszka_Nowa()
 
 void TMainForm::Wiszki_Czytaj()
 {
-    const QString folder = KatalogWiszek(FKatalogProgramu);
+    const QString folder = UtworzKatalogWiszek(FKatalogProgramu);
     UporzadkujKopieKonfliktu(folder);
     QStringList pliki;
     ListaPlikow(folder, QStringLiteral("*.wk"), pliki, false, false);
@@ -141,7 +137,8 @@ void TMainForm::Wiszki_Obserwuj()
 void TMainForm::Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko)
 {
     FPonownie.SetEnabled(false);
-    const QString folder = KatalogWiszek(FKatalogProgramu);
+    // A folder removed elsewhere comes back at once: a note still holding text saves into it.
+    const QString folder = UtworzKatalogWiszek(FKatalogProgramu);
     QStringList pliki;
     if (wszystko) {
         ListaPlikow(folder, QStringLiteral("*.wk"), pliki, false, false);
@@ -195,7 +192,7 @@ void TMainForm::Wiszka_OtworzZFolderu(const QString &APlik)
     } else if (PlikDoCzytania(APlik)) {
         // A file that does not read whole is still being written; once it has stopped
         // changing it opens as a damaged one does at start.
-        if (TNotatkaForm::PlikiGotowe(APlik) || ostatnia)
+        if (TUzgadnianie::PlikiGotowe(APlik) || ostatnia)
             Wiszka_Otworz(APlik);
         else
             FOczekujace.insert(APlik, stan);

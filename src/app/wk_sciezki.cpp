@@ -10,6 +10,12 @@ QString KatalogWiszek(const QString &katalogProgramu)
     DodajBackslash(katalog);
     katalog += QStringLiteral("Wiszki");
     DodajBackslash(katalog);
+    return katalog;
+}
+
+QString UtworzKatalogWiszek(const QString &katalogProgramu)
+{
+    const QString katalog = KatalogWiszek(katalogProgramu);
     QDir().mkpath(katalog);
     return katalog;
 }

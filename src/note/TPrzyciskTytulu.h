@@ -7,23 +7,19 @@
 // One of the four buttons of a note's title bar. It has no window of its own: the note
 // draws the visible ones into its title bar and takes their mouse there (two of four are
 // visible at a time, and a window per button doubled a note's memory). The handle keeps what
-// drawing and hit-testing need: place, visibility, hint and picture.
+// drawing and hit-testing need: place, visibility and its kind, which names its hint and
+// picture (one table for all notes).
 class TPrzyciskTytulu final
 {
 public:
-    // What every note's button of a kind shares. Podpowiedz: the hint's Polish source text,
-    // translated in the note's context when shown; Ikona: the picture's resource path.
-    struct TOpis {
-        const char *Nazwa;
-        const char *Podpowiedz;
-        const char *Ikona;
-    };
-    constexpr explicit TPrzyciskTytulu(const TOpis &opis)
-        : FOpis(&opis)
+    enum TRodzaj : quint8 { pzStayOnTop_Wlacz, pzStayOnTop_Wylacz, pzZablokuj_Wylacz, pzZablokuj_Wlacz };
+    constexpr explicit TPrzyciskTytulu(TRodzaj rodzaj)
+        : FRodzaj(rodzaj)
     {
     }
 
-    QString objectName() const { return QString::fromLatin1(FOpis->Nazwa); }
+    QString objectName() const;
+    // The hint, translated in the note's context.
     QString toolTip() const;
     // The program's one copy of the picture.
     QIcon icon() const;
@@ -43,7 +39,7 @@ public:
     void setGeometry(const QRect &r) { FGeometria = r; }
 
 private:
-    const TOpis *FOpis;
     QRect FGeometria;
+    TRodzaj FRodzaj;
     bool FUkryty = false;
 };

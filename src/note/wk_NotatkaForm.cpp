@@ -6,13 +6,13 @@
 #include "VxLabel.h"
 #include "VxStorageXML.h"
 #include "TKoniecSesji.h"
-#include "TRejestrStanow.h"
 #include "Zegar.h"
 #include "ut_bledy.h"
 #include "ut_okna.h"
 #include "ut_pliki.h"
 #include "wk_def.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -80,9 +80,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 
     // The title-bar buttons live in the title: hover looks need every move over it.
     lTytul->setMouseTracking(true);
-    lTytul->OnPaint = [this](QPainter &Canvas) { RysujPrzyciski(Canvas); };
-    for (TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz, &sbZablokuj_Wylacz, &sbZablokuj_Wlacz})
-        b->resize(projektPrzycisk, projektPrzycisk);
+    lTytul->OnPaint = [this](QPainter &Canvas) { FPrzyciski.Rysuj(*lTytul, Canvas); };
 
     lTresc = new TVxLabel(this);
     lTresc->SetAutoSize(false);
@@ -104,16 +102,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     for (TVxLabel *l : {lTytul, lTresc})
         l->OnZdarzenie = [this, l](QEvent *e) { return eventFilter(l, e); };
 
-    TimerAlphaPlus.SetInterval(50);
-    TimerAlphaMinus.SetInterval(50);
-    TimerAlphaPokaz.SetInterval(200);
-    TimerZloz.SetInterval(3000);
     TimerAlarm.SetInterval(10000);
-    TimerAlphaPlus.OnTimer = [this] { TimerAlphaPlusTimer(); };
-    TimerAlphaMinus.OnTimer = [this] { TimerAlphaMinusTimer(); };
-    TimerAlphaPokaz.OnTimer = [this] { TimerAlphaPokazTimer(); };
-    TimerAlphaUkryj.OnTimer = [this] { TimerAlphaUkryjTimer(); };
-    TimerZloz.OnTimer = [this] { TimerZlozTimer(); };
     TimerAlarm.OnTimer = [this] { TimerAlarmTimer(); };
     TimerAlarmLicz.OnTimer = [this] { TimerAlarmLiczTimer(); };
     TimerZapis.SetInterval(2000);
@@ -141,15 +130,16 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     VxStorageXml1->BeforeZapiszWsz = [this](QObject *) { VxStorageXml1BeforeZapiszWsz(); };
     VxStorageXml1->AfterCzytajWsz = [this](QObject *) { VxStorageXml1AfterCzytajWsz(); };
     VxStorageXml1->AfterZapiszWsz = [this](QObject *) { VxStorageXml1AfterZapiszWsz(); };
+    VxStorageXml1->OnStanPliku = [this](QObject *, const TZapisanyPlik &Wk) { VxStorageXml1StanPliku(Wk); };
     // The place as the file holds it, so that reading the note again keeps the window where
     // it is unless someone else moved it.
     VxStorageXml1->OnCzytajZmienne = [this](QObject *, TvxXML &xml, TvxXMLNode &node) {
         VxStorageXml1CzytajZmienne(node);
-        FMiejsceWPliku = MiejsceWPliku(xml);
+        FUzgadnianie.UstawMiejsceNaDysku(TUzgadnianie::MiejsceWPliku(xml));
     };
     VxStorageXml1->OnZapiszZmienne = [this](QObject *, TvxXML &xml, TvxXMLNode &node) {
         VxStorageXml1ZapiszZmienne(node);
-        FMiejsceWPliku = MiejsceWPliku(xml);
+        FUzgadnianie.UstawMiejsceNaDysku(TUzgadnianie::MiejsceWPliku(xml));
     };
     // The storage reads the files at every showing; right after Czytaj it would find the same.
     OnShow = [this, czytajIPokaz = OnShow](QObject *Sender) {
@@ -166,6 +156,16 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
 }
 
 TNotatkaForm::~TNotatkaForm() = default;
+
+TNotatkaForm *TNotatkaForm::Otworz(const QString &APlik)
+{
+    auto *nf = new TNotatkaForm();
+    nf->Plik = APlik;
+    nf->Czytaj();
+    if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
+        nf->Zapisz();
+    return nf;
+}
 
 QObject *TNotatkaForm::TytulDoZapisu() const
 {
@@ -215,7 +215,6 @@ void TNotatkaForm::FormCreate()
 {
     FCreating = true;
     Plik.clear();
-    FJestMyszka = false;
     ByloOdswiezone = false;
     FStayOnTop = false;
     FZlozona = false;
@@ -263,7 +262,7 @@ void TNotatkaForm::FormClose(TCloseAction &Action)
     // at the end of the session nobody could answer, and the note closes all the same.
     if ((FZapisNieudany || !Zapisz()) && !TKoniecSesji::Trwa()) {
         Action = caNone;
-        FKoniec = knNie;
+        FKoniec = TUzgadnianie::knNie;
         return;
     }
     Action = caFree;
@@ -287,7 +286,7 @@ void TNotatkaForm::MyOnDeactivate()
     SetEdycjaTresci(false);
     // As a leave, which a pointer still on the note is not: a window of another program
     // taking the focus by itself must not fade the note under the pointer.
-    lTytulMouseLeave();
+    FZanikanie.MyszWyszla();
 }
 
 void TNotatkaForm::Usun()
@@ -329,12 +328,12 @@ void TNotatkaForm::SetZlozona(bool Value)
     FZlozona = FAutoRozmiar && Value;
     Odswiez();
     if (!FZlozona) {
-        if (FJestMyszka)
-            AlphaPokazStart();
+        if (FZanikanie.JestMyszka())
+            FZanikanie.PokazStart();
         else
-            AlphaUkryjStart();
+            FZanikanie.UkryjStart();
     } else if (!Konfig->AlphaBlend.Dziala_Zlozony) {
-        AlphaPokazStart();
+        FZanikanie.PokazStart();
     }
     OdswiezPrzyciski();
 }
@@ -346,11 +345,11 @@ void TNotatkaForm::SetStayOnTop(bool Value)
     Odswiez();
     if (FStayOnTop) {
         if (!Konfig->AlphaBlend.Dziala_StayOnTop)
-            AlphaPokazStart();
-    } else if (FJestMyszka) {
-        AlphaPokazStart();
+            FZanikanie.PokazStart();
+    } else if (FZanikanie.JestMyszka()) {
+        FZanikanie.PokazStart();
     } else {
-        AlphaUkryjStart();
+        FZanikanie.UkryjStart();
     }
 }
 
@@ -369,15 +368,8 @@ void TNotatkaForm::SetZablokowana(bool Value)
 {
     FZablokowana = Value;
     Odswiez();
-    if (FZablokowana || FJestMyszka)
-        AlphaPokazStart();
+    if (FZablokowana || FZanikanie.JestMyszka())
+        FZanikanie.PokazStart();
     else
-        AlphaUkryjStart();
-}
-
-void TNotatkaForm::UstawAlpha(bool on, int value)
-{
-    FAlphaBlend = on;
-    FAlphaBlendValue = qBound(0, value, 255);
-    UstawNieprzezroczystosc(this, FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0);
+        FZanikanie.UkryjStart();
 }

@@ -4,11 +4,15 @@
 #include "TForm.h"
 #include "TKrawedzie.h"
 #include "TPomiarTresci.h"
-#include "TPrzyciskTytulu.h"
+#include "TPrzeciaganie.h"
+#include "TPrzyciskiTytulu.h"
 #include "TStanPliku.h"
+#include "TUzgadnianie.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
+#include "TZanikanie.h"
 #include "ut_okna.h"
+#include "ut_pliki.h"
 
 #include <QIcon>
 #include <QList>
@@ -23,7 +27,6 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPainter;
-class TRejestrStanow;
 class TVxLabel;
 class TVxStorageXml;
 class TvxXML;
@@ -32,7 +35,7 @@ class TvxXMLNode;
 // One note on the desktop: a borderless tool window with a one-line title bar holding two
 // of four small buttons, and a multi-line body below it. It reads and writes its own pair
 // of files (Plik and its ".wkt" side file) and edits title and body in place.
-class TNotatkaForm final : public TForm
+class TNotatkaForm final : public TForm, private TZanikanie::TNotatka
 {
     Q_OBJECT
     // The storage finds the title by this name: a name of its own would cost every title memory.
@@ -40,6 +43,10 @@ class TNotatkaForm final : public TForm
 public:
     explicit TNotatkaForm(QWidget *parent = nullptr);
     ~TNotatkaForm() override;
+    // A note opened from its files, not shown yet: a new window given the path reads itself,
+    // and one whose file does not exist yet writes itself at once. Owned by the application:
+    // a top-level window, freed after it closes.
+    static TNotatkaForm *Otworz(const QString &APlik);
 
     // Full path of the note file; empty: the note has no file (after deletion).
     QString Plik;
@@ -62,8 +69,6 @@ public:
 
     // False when the body file could not be written (the user has been told).
     bool Zapisz();
-    // Saves without a word to the user: a failure stays quiet, the next save point reports it.
-    void ZapiszWTle();
     // The display is gone and the program ends: what is not saved yet is written quietly,
     // without touching a window. A version someone else wrote meanwhile is kept: text typed
     // here then goes to a new note of its own.
@@ -78,43 +83,29 @@ public:
     // keeps both, or closes, as UzgodnijZDyskiem decides. False: the files are still being
     // written, look again later.
     bool ZmianaNaDysku();
-    // Whether a note file and its body file read whole: no sync engine is still writing them.
-    static bool PlikiGotowe(const QString &APlik);
     // Shows a note that Czytaj has just read, without reading its files once more.
     void PokazPrzeczytana();
     // The program has finished opening its notes: a fade-out armed meanwhile counts from now,
     // so the first fade steps do not compete with the opening of later notes.
-    void PoStarcie();
+    void PoStarcie() { FZanikanie.PoStarcie(); }
+    // Fading and auto-collapse, as far as they show: their timers and the mouse.
+    const TZanikanie &Zanikanie() const { return FZanikanie; }
     // Builds the pop-up menu, once; it is built when it first opens.
     void UtworzMenu();
 
     // The window's layered alpha: on or off, and its value 0 (invisible) to 255.
     bool AlphaBlend() const { return FAlphaBlend; }
     int AlphaBlendValue() const { return FAlphaBlendValue; }
-    void UstawAlpha(bool on, int value);
 
     // Sizing by the edges, when the size is not automatic: the window itself is the note's
     // panel, framed and in the face colour, with the title bar and the body inside its frame.
     bool MyResize() const { return FMyResize; }
     // The title bar; the title editor lies over it while the title is edited.
     TVxLabel *lTytul = nullptr;
-    QObject *TytulDoZapisu() const;
     // The editors exist from the first editing on (UtworzEdytory); null until then.
     QLineEdit *eTytul = nullptr;
-    // Drawn into the title label, which takes their mouse (wk_NotatkaForm_Przyciski.cpp).
-    static constexpr TPrzyciskTytulu::TOpis opisStayOnTop_Wlacz{
-        "sbStayOnTop_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zawsze na wierzchu"), ":/note/na-wierzchu-wlacz.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisStayOnTop_Wylacz{
-        "sbStayOnTop_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Wyłącz Zawsze na wierzchu"),
-        ":/note/na-wierzchu-wylacz.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisZablokuj_Wylacz{
-        "sbZablokuj_Wylacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Odblokuj wiszkę"), ":/note/odblokuj.svg"};
-    static constexpr TPrzyciskTytulu::TOpis opisZablokuj_Wlacz{
-        "sbZablokuj_Wlacz", QT_TRANSLATE_NOOP("TNotatkaForm", "Zablokuj wiszkę"), ":/note/zablokuj.svg"};
-    TPrzyciskTytulu sbStayOnTop_Wlacz{opisStayOnTop_Wlacz};
-    TPrzyciskTytulu sbStayOnTop_Wylacz{opisStayOnTop_Wylacz};
-    TPrzyciskTytulu sbZablokuj_Wylacz{opisZablokuj_Wylacz};
-    TPrzyciskTytulu sbZablokuj_Wlacz{opisZablokuj_Wlacz};
+    // The title bar's buttons, drawn into the title label.
+    const TPrzyciskiTytulu &Przyciski() const { return FPrzyciski; }
     TVxLabel *lTresc = nullptr;
     QPlainTextEdit *mTresc = nullptr;
     // The pop-up menu, its items and pictures exist from UtworzMenu on (Menu is null until
@@ -137,11 +128,6 @@ public:
         QList<QIcon> ImageList1;
     };
     std::unique_ptr<TMenuWiszki> Menu;
-    TTimer TimerAlphaPlus;
-    TTimer TimerAlphaMinus;
-    TTimer TimerAlphaPokaz;
-    TTimer TimerAlphaUkryj;
-    TTimer TimerZloz;
     TTimer TimerAlarm;
     // Waits for the alarm's moment on the program's one alarm clock.
     TBudzik TimerAlarmLicz;
@@ -160,6 +146,12 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // The title as the storage finds it (the lTytul property).
+    QObject *TytulDoZapisu() const;
+    // Saves without a word to the user: a failure stays quiet, the next save point reports it.
+    void ZapiszWTle();
+    void UstawAlpha(bool on, int value);
+
     void FormCreate();
     void FormShow();
     void FormCloseQuery();
@@ -198,14 +190,7 @@ private:
     void sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender);
     void sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender);
 
-    // The title-bar buttons (wk_NotatkaForm_Przyciski.cpp).
-    // The visible button at a point of the title label, or null.
-    TPrzyciskTytulu *PrzyciskW(const QPoint &p);
-    // A button's visibility and place; what changes is drawn again.
-    void UstawPrzycisk(TPrzyciskTytulu &b, bool widoczny, const QRect &r);
-    void RysujPrzyciski(QPainter &Canvas);
-    // The title label's mouse and hints on the buttons; true when the event was theirs.
-    bool PrzyciskiZdarzenie(QEvent *event);
+    // What the title-bar buttons do (wk_NotatkaForm_Przyciski.cpp).
     void PrzyciskKlik(const TPrzyciskTytulu *b);
 
     // Dragging by the title or the body; positions are the cursor's, read as each event is handled.
@@ -221,25 +206,18 @@ private:
     void TrescDoSchowka();
     static bool AltWcisniety();
 
-    // Keeping a notes folder shared with other computers (wk_NotatkaForm_Dysk.cpp).
-    enum TOkazja { ozFolder, ozZapis, ozZamkniecie };
+    // Keeping a notes folder shared with other computers: TUzgadnianie decides, the note
+    // carries it out (wk_NotatkaForm_Dysk.cpp).
+    using TOkazja = TUzgadnianie::TOkazja;
     enum TUzgodnienie {
         uzBezZmian,  // the files hold what the note last read or wrote
         uzZapisz,    // a save must write the note (its local version or what it holds now)
         uzBezZapisu, // no save now: the note read the other version, closes, or waits
         uzCzekaj,    // the files are still being written: look again once they settle
     };
-    enum TDysk { dkBezZmian, dkZmieniony, dkUsuniety };
-    // The window's own state, which a save stores beside the title and the body.
-    struct TStanOkna {
-        QSize Panel;
-        bool Zlozona, StayOnTop, AutoRozmiar, Zablokowana, Alarm_Dziala;
-        double Alarm_DateTime;
-    };
     // Compares the files with what the note last read or wrote and settles a change made
     // by someone else, for a save point, a close or the folder watcher.
     TUzgodnienie UzgodnijZDyskiem(TOkazja Okazja);
-    TDysk StanDysku();
     // The local version becomes a new note 20 px lower right; the other version opens where
     // the note was, unless the program is closing. False without a main form to ask: the
     // save then goes on as it would have.
@@ -249,41 +227,25 @@ private:
     // Reads the other version; what only this side changed in the window's state stays.
     void CzytajZDysku();
     void ZakonczEdycjeBezZapisu();
-    TStanOkna StanOkna() const;
-    // The window's place as a note file stores it.
-    static QPoint MiejsceWPliku(const TvxXML &xml);
+    TUzgadnianie::TStanOkna StanOkna() const;
     void ZapamietajStanDysku();
 
     void VxStorageXml1BeforeCzytajWsz();
     void VxStorageXml1BeforeZapiszWsz();
     void VxStorageXml1AfterCzytajWsz();
     void VxStorageXml1AfterZapiszWsz();
+    void VxStorageXml1StanPliku(const TZapisanyPlik &Wk);
     void VxStorageXml1CzytajZmienne(TvxXMLNode &node);
     void VxStorageXml1ZapiszZmienne(TvxXMLNode &node);
 
-    // Fading and auto-collapse (wk_NotatkaForm_Alpha.cpp).
-    // A request to fade in: the mouse is over the note, or the note must be fully visible.
-    void AlphaPokazStart();
-    // A request to fade out and to collapse later: the mouse has gone.
-    void AlphaUkryjStart();
+    // What fading asks of the note (TZanikanie::TNotatka, wk_NotatkaForm_Alpha.cpp).
+    TWarunki Warunki() const override;
+    int AlphaWartosc() const override { return FAlphaBlendValue; }
+    void UstawAlphaWartosc(int Wartosc) override;
+    void Zwin() override;
+    bool MyszNaNotatce() const override;
     // Full opacity at once, timers untouched: editing has started.
     void AlphaPelna();
-    // One step towards the bound; true when it is reached.
-    bool AlphaKrokPlus();
-    bool AlphaKrokMinus();
-    void lTytulMouseEnter();
-    // Leaving a part of the note for another part of it is no leave of the note.
-    void lTytulMouseLeave();
-    // A pop-up menu or a modal dialog held the pointer, so no leave came: one is made up
-    // when the pointer has gone from the note meanwhile.
-    void SprawdzWyjscieMyszy();
-    // What lies under the pointer is this note or one of its parts, not a window over it.
-    bool MyszNadNotatka() const;
-    void TimerAlphaPokazTimer();
-    void TimerAlphaPlusTimer();
-    void TimerAlphaUkryjTimer();
-    void TimerAlphaMinusTimer();
-    void TimerZlozTimer();
 
     // The alarm (wk_NotatkaForm_Alarm.cpp).
     // Runs the alarm dialog for this note; true when it was confirmed.
@@ -294,37 +256,33 @@ private:
     void TimerAlarmLiczTimer();
     void TimerAlarmTimer();
 
-    bool FMyResize = false;
     // Sizing by the edges, from the mouse's first coming onto the frame (Krawedzie).
     std::unique_ptr<TKrawedzie> FKrawedzie;
     TKrawedzie &Krawedzie();
-    // While the title drags the note: the cursor's hold, its last place, and the group moving with it.
-    struct TPrzeciaganie {
-        QPoint Pkt;
-        QPoint PktX;
-        TListaWiszek Lst;
-    };
+    // While the title or the body drags the note.
     std::unique_ptr<TPrzeciaganie> FPrzec;
+    // The flags side by side, eight to a word: a note is mostly its parts.
+    bool FMyResize = false;
     bool FZlozona = false;
     bool FStayOnTop = false;
     bool FAutoRozmiar = true;
     bool FZablokowana = false;
-    double FAlarm_DateTime = 0;
     bool FAlarm_Dziala = false;
     bool FAlarm_Sts = false;
     bool FEdycjaTresci = false;
+    double FAlarm_DateTime = 0;
     bool FEdycjaTytulu = false;
-    bool FJestMyszka = false;
     bool FCreating = true;
     // MyOnKonfigZmiana has run: editors made later take the settings' fonts.
     bool FKonfigZastosowany = false;
     // Set only while PokazPrzeczytana shows the note.
     bool FPrzeczytana = false;
+    int FAlphaBlendValue = 255;
+    TZanikanie FZanikanie{*this};
     // The body's measures, kept while the body is typed.
     std::unique_ptr<TPomiarTresci> FPomiarTresci;
 
     bool FAlphaBlend = true;
-    int FAlphaBlendValue = 255;
     // The last save could not write the body file: a close must not go on.
     bool FZapisNieudany = false;
     // The body file was not read whole (damaged, too large, unreadable): kept before a save.
@@ -334,26 +292,11 @@ private:
     // The body is this note's to write: read from its file, typed, or made on this computer.
     // A note whose body file has not arrived yet must not write the placeholder beside it.
     bool FTrescWlasna = false;
-    // The last save found a version it had not seen in a file's place, and left it there.
-    bool FInnaWersja = false;
-    // A close is under way, or the display is gone and the program ends: a split then opens
-    // no note for the other version, and without a display no window is touched at all.
-    enum TKoniec : quint8 { knNie, knZamkniecie, knBezEkranu };
-    TKoniec FKoniec = knNie;
+    using TKoniec = TUzgadnianie::TKoniec;
+    TKoniec FKoniec = TUzgadnianie::knNie;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
-    // The title-bar button under the mouse, and the one the left button was pressed on.
-    TPrzyciskTytulu *FNadPrzyciskiem = nullptr;
-    TPrzyciskTytulu *FWcisnietyPrzycisk = nullptr;
-    // What the note last read from or wrote to its files, so that a change made by someone
-    // else is told from its own; the register hears the storage's reads and writes.
-    std::unique_ptr<TRejestrStanow> FRejestr;
-    TStanPliku FStanWk;
-    TStanPliku FStanWkt;
-    // The title, body and window state as the files hold them: a title or body that differs
-    // is an unsaved local change.
-    QString FTytulNaDysku;
-    QString FTrescNaDysku;
-    TStanOkna FOknoNaDysku{};
-    QPoint FMiejsceWPliku;
+    TPrzyciskiTytulu FPrzyciski;
+    // What the note last read from or wrote to its files.
+    TUzgadnianie FUzgadnianie;
 };

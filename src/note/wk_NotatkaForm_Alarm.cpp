@@ -21,7 +21,7 @@ bool TNotatkaForm::UstawAlarm()
         FAlarm_DateTime = TAlarmSetForm::Moment(f->mcData->selectedDate(), f->dtpGodzina->time());
     }
     f.reset();
-    SprawdzWyjscieMyszy();
+    FZanikanie.SprawdzWyjscieMyszy();
     return ok;
 }
 
@@ -30,7 +30,7 @@ void TNotatkaForm::SprawdzAlarm()
     if (FAlarm_Dziala) {
         const bool pora = TBudzik::Nadszedl(FAlarm_DateTime);
         if (pora && !TimerAlarm.Enabled())
-            AlphaPokazStart();
+            FZanikanie.PokazStart();
         TimerAlarm.SetEnabled(pora);
         TimerAlarmLicz.SetMoment(FAlarm_DateTime);
         TimerAlarmLicz.SetEnabled(!pora);

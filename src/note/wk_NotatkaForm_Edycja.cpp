@@ -1,7 +1,7 @@
-// TNotatkaForm: editing the title and the body in place, and the title bar's buttons.
+// TNotatkaForm: editing the title and the body in place, and the autosave while typing.
 #include "wk_NotatkaForm.h"
-#include "wk_NotatkaForm_wew.h"
 
+#include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "wk_def.h"
 
@@ -10,11 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include <functional>
 
-using wk_notatka::tekstEdytora;
-using wk_notatka::zCRLF;
-using wk_notatka::zLiniami;
 
 // ---- editing ----
 
@@ -56,7 +52,7 @@ void TNotatkaForm::WejdzWEdycjeTresci()
 {
     UtworzEdytory();
     const QSignalBlocker cicho(mTresc);
-    mTresc->setPlainText(zLiniami(lTresc->Caption()));
+    mTresc->setPlainText(TTekstTresci::ZLiniami(lTresc->Caption()));
 }
 
 void TNotatkaForm::UstawEdytory()
@@ -90,7 +86,7 @@ void TNotatkaForm::eTytulChange()
 void TNotatkaForm::mTrescChange()
 {
     // The body keeps CR LF line breaks, as the side file is read back.
-    lTresc->SetCaption(zCRLF(tekstEdytora(*mTresc)));
+    lTresc->SetCaption(TTekstTresci::ZCRLF(TTekstTresci::ZEdytora(*mTresc)));
     Odswiez();
     ZapiszPoPisaniu();
 }
@@ -144,17 +140,4 @@ void TNotatkaForm::Edytujtre1Click()
 {
     SetEdycjaTresci(true);
     mTresc->setFocus();
-}
-
-void TNotatkaForm::sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender)
-{
-    SetStayOnTop(Sender == &sbStayOnTop_Wlacz);
-    if (AltWcisniety() && MainForm)
-        MainForm->Wiszki_ListaSnap_Enum(
-            this, std::bind_front(&TWiszkiHost::Wiszka_DoStayOnTop, MainForm), FStayOnTop ? 1 : 0);
-}
-
-void TNotatkaForm::sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender)
-{
-    SetZablokowana(Sender == &sbZablokuj_Wlacz);
 }

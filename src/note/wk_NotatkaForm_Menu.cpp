@@ -1,9 +1,8 @@
-// TNotatkaForm: moving and resizing with the mouse, the pop-up menu and the clipboard.
+// TNotatkaForm: the pop-up menu and the clipboard.
 #include "wk_NotatkaForm.h"
-#include "wk_NotatkaForm_wew.h"
 
+#include "TTekstTresci.h"
 #include "VxLabel.h"
-#include "VxPanel.h"
 #include "ut_ikony.h"
 #include "ut_okna.h"
 
@@ -13,63 +12,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
-using wk_notatka::tekstEdytora;
-using wk_notatka::zCRLF;
-using wk_notatka::zLiniami;
-
-// ---- moving, resizing, menu, clipboard ----
-
-void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
-{
-    if (Button == Qt::MiddleButton) {
-        SetZlozona(!FZlozona);
-        return;
-    }
-    if (Button != Qt::LeftButton)
-        return; // the right button opens the label's menu
-    FPrzec.reset();
-    if (Shift.testFlag(ssDouble))
-        return;
-    FPrzec = std::make_unique<TPrzeciaganie>();
-    FPrzec->PktX = QCursor::pos();
-    FPrzec->Pkt = FPrzec->PktX - pos();
-    // The group as it stands at the press; notes met on the way do not join it.
-    if (MainForm)
-        MainForm->Wiszki_ListaSnap_Ustaw(this, FPrzec->Lst);
-}
-
-void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
-{
-    if (!FPrzec || !Shift.testFlag(ssLeft))
-        return;
-    const QPoint c = QCursor::pos();
-    int sLeft = c.x() - FPrzec->Pkt.x();
-    int sTop = c.y() - FPrzec->Pkt.y();
-    const QPoint d = c - FPrzec->PktX;
-    FPrzec->PktX = c;
-    if (MainForm && Shift == (ssCtrl | ssLeft))
-        MainForm->Wiszka_ZrobSnap(this, sLeft, sTop);
-    else if (MainForm && Shift == (ssAlt | ssLeft))
-        MainForm->Wiszki_ListaSnap_Move(FPrzec->Lst, d.x(), d.y());
-    move(sLeft, sTop);
-}
-
-void TNotatkaForm::lTytulMouseUp()
-{
-    FPrzec.reset();
-}
-
-void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)
-{
-    if (Button == Qt::MiddleButton)
-        TytulDoSchowka();
-}
-
-void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
-{
-    if (Button == Qt::MiddleButton)
-        TrescDoSchowka();
-}
 
 void TNotatkaForm::UtworzMenu()
 {
@@ -122,7 +64,7 @@ void TNotatkaForm::UtworzMenu()
     connect(m.PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     // The menu holds the pointer while it is open; once it has gone, see where the pointer is.
     connect(m.PopupMenu1, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(this, &TNotatkaForm::SprawdzWyjscieMyszy, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { FZanikanie.SprawdzWyjscieMyszy(); }, Qt::QueuedConnection);
     });
 }
 
@@ -145,7 +87,7 @@ void TNotatkaForm::Dodajzeschowka1Click()
         return;
     TNotatkaForm *nf = MainForm->Wiszka_Nowa();
     // Straight into the body label: a trip through the editor's plain text would change characters.
-    nf->lTresc->SetCaption(zCRLF(TekstZeSchowka()));
+    nf->lTresc->SetCaption(TTekstTresci::ZCRLF(TekstZeSchowka()));
     nf->Odswiez();
 }
 
@@ -157,7 +99,7 @@ void TNotatkaForm::TytulDoSchowka()
 
 void TNotatkaForm::TrescDoSchowka()
 {
-    TekstDoSchowka(FEdycjaTresci ? tekstEdytora(*mTresc) : zLiniami(lTresc->Caption()));
+    TekstDoSchowka(FEdycjaTresci ? TTekstTresci::ZEdytora(*mTresc) : TTekstTresci::ZLiniami(lTresc->Caption()));
 }
 
 bool TNotatkaForm::AltWcisniety()

@@ -1,7 +1,7 @@
 // TNotatkaForm: display and layout, the settings' look, the title's look, sizes and places of the parts.
 #include "wk_NotatkaForm.h"
-#include "wk_NotatkaForm_wew.h"
 
+#include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
 #include "wk_def.h"
@@ -10,9 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <climits>
 
-using wk_notatka::zLiniami;
 
 namespace {
 
@@ -20,13 +18,8 @@ namespace {
 QSize rozmiarTytulu(const TVxLabel *l)
 {
     const QRect r = QFontMetrics(l->FontQt()).boundingRect(QRect(), Qt::TextShowMnemonic | Qt::TextExpandTabs,
-                                                           zLiniami(l->Caption()));
+                                                           TTekstTresci::ZLiniami(l->Caption()));
     return {qMax(r.width(), 16), qMax(r.height(), 16)};
-}
-
-int doCzasu(quint32 ms)
-{
-    return ms == 0 ? 1 : int(qMin<quint32>(ms, INT_MAX));
 }
 
 } // namespace
@@ -42,14 +35,10 @@ void TNotatkaForm::MyOnKonfigZmiana()
     lTresc->SetFont(Konfig->TrescFont());
     lTresc->SetKolorTla1(Konfig->TrescKolorTla());
     UstawAlpha(Konfig->AlphaBlend.Aktywne, Konfig->AlphaBlend.MaxWart);
-    TimerAlphaPokaz.SetInterval(doCzasu(Konfig->AlphaBlend.OpoznPlus));
-    TimerAlphaUkryj.SetInterval(doCzasu(Konfig->AlphaBlend.OpoznMinus));
-    TimerZloz.SetInterval(doCzasu(Konfig->ZlozAutoCzas()));
-    TimerZloz.SetEnabled(false);
+    FZanikanie.UstawCzasy();
     update();
     Odswiez();
-    FJestMyszka = false;
-    AlphaUkryjStart();
+    FZanikanie.BezMyszy();
     TimerAlarm.SetInterval(qMax(0, Konfig->AlarmMig()));
     SetZlozona(!zlozona);
     SetZlozona(zlozona);
@@ -71,9 +60,7 @@ void TNotatkaForm::UstawWygladTytulu()
 
 void TNotatkaForm::OdswiezPrzyciski()
 {
-    for (const TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz, &sbZablokuj_Wylacz, &sbZablokuj_Wlacz})
-        if (!b->isHidden())
-            lTytul->update(b->geometry());
+    FPrzyciski.Odswiez(*lTytul);
 }
 
 void TNotatkaForm::UstawRozmiar()
@@ -85,28 +72,22 @@ void TNotatkaForm::UstawRozmiar()
         mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
     lTresc->setVisible(!FZlozona && !FEdycjaTresci);
-    const std::pair<TPrzyciskTytulu *, bool> przyciski[] = {{&sbStayOnTop_Wlacz, !FStayOnTop},
-                                                             {&sbStayOnTop_Wylacz, FStayOnTop},
-                                                             {&sbZablokuj_Wlacz, !FZablokowana},
-                                                             {&sbZablokuj_Wylacz, FZablokowana}};
     if (!FAutoRozmiar) {
         // The user sized the panel; the title bar keeps its last height.
-        for (auto [b, widoczny] : przyciski)
-            UstawPrzycisk(*b, widoczny, b->geometry());
+        FPrzyciski.UstawWidoczne(*lTytul, FStayOnTop, FZablokowana, 0);
         return;
     }
 
     const QSize t = rozmiarTytulu(lTytul);
     lTytul->resize(lTytul->width(), t.height() + 2);
-    const int bok = lTytul->height();
-    for (auto [b, widoczny] : przyciski)
-        UstawPrzycisk(*b, widoczny, QRect(b->geometry().topLeft(), QSize(bok, bok)));
-    int w = t.width() + lTytul->PrzesTekstuX() + 3 + sbStayOnTop_Wlacz.width() + sbZablokuj_Wlacz.width() + 4;
+    FPrzyciski.UstawWidoczne(*lTytul, FStayOnTop, FZablokowana, lTytul->height());
+    int w = t.width() + lTytul->PrzesTekstuX() + 3 + FPrzyciski.sbStayOnTop_Wlacz.width()
+            + FPrzyciski.sbZablokuj_Wlacz.width() + 4;
     int h = lTytul->height() + 4;
     // A body read back from its file ends with a line break that starts no line of its own, or
     // every note would grow an empty line at its first restart; only the editor shows that
     // line, where the cursor can go.
-    QString tresc = zLiniami(lTresc->Caption());
+    QString tresc = TTekstTresci::ZLiniami(lTresc->Caption());
     if (!FEdycjaTresci && tresc.endsWith(u'\n'))
         tresc.chop(1);
     // Line by line the measures keep a copy of the body: worth it only while it is typed.
@@ -144,12 +125,7 @@ void TNotatkaForm::Rozmiesc()
 
 void TNotatkaForm::UstawPrzyciski()
 {
-    const int zablokuj = lTytul->width() - sbZablokuj_Wlacz.width() - 1;
-    for (TPrzyciskTytulu *b : {&sbZablokuj_Wlacz, &sbZablokuj_Wylacz})
-        UstawPrzycisk(*b, !b->isHidden(), b->geometry().translated(zablokuj - b->x(), 0));
-    const int naWierzchu = sbZablokuj_Wlacz.x() - sbStayOnTop_Wlacz.width() - 1;
-    for (TPrzyciskTytulu *b : {&sbStayOnTop_Wlacz, &sbStayOnTop_Wylacz})
-        UstawPrzycisk(*b, !b->isHidden(), b->geometry().translated(naWierzchu - b->x(), 0));
+    FPrzyciski.Rozmiesc(*lTytul);
     if (eTytul)
-        eTytul->setGeometry(lTytul->x(), lTytul->y(), sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+        eTytul->setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
 }

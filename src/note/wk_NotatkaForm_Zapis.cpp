@@ -1,10 +1,8 @@
 // TNotatkaForm: persistence, the note file through the storage component and the body's side file.
 #include "wk_NotatkaForm.h"
-#include "wk_NotatkaForm_wew.h"
 
-#include "KodowanieAnsi.h"
 #include "TPulpit.h"
-#include "TRejestrStanow.h"
+#include "TTekstTresci.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
@@ -13,47 +11,7 @@
 #include "ut_bledy.h"
 #include "ut_pliki.h"
 
-#include <QStringConverter>
-
-#include <algorithm>
 #include <utility>
-
-using wk_notatka::zLiniami;
-
-namespace {
-
-// The body file's lines: split at CR LF, a lone CR or a lone LF; a break at the very end
-// starts no further line.
-QStringList liniePliku(const QString &t)
-{
-    QStringList linie = zLiniami(t).split(u'\n');
-    if (linie.constLast().isEmpty())
-        linie.removeLast();
-    return linie;
-}
-
-bool jestUtf8PozaAscii(const QByteArray &bajty)
-{
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString t = utf8.decode(bajty);
-    return !utf8.hasError() && std::any_of(bajty.cbegin(), bajty.cend(), [](char c) { return uchar(c) >= 0x80; });
-}
-
-// The body's text; false when the bytes did not all decode, or when saving the text in
-// UTF-8 could lose what the file held: a wrong mark, bytes the code page lacks, or a file
-// without a mark that looks like UTF-8 rather than the code page it is read in.
-bool dekodujTresc(const QByteArray &bajty, QString &tekst)
-{
-    if (auto kod = QStringConverter::encodingForData(bajty)) {
-        QStringDecoder d(*kod, QStringDecoder::Flag::Default); // skips the mark
-        tekst = d.decode(bajty);
-        return !d.hasError();
-    }
-    tekst = KodowanieAnsi::Dekoduj(bajty);
-    return KodowanieAnsi::Koduj(tekst) == bajty && !jestUtf8PozaAscii(bajty);
-}
-
-} // namespace
 
 // ---- persistence ----
 
@@ -62,11 +20,11 @@ bool TNotatkaForm::Zapisz()
     // A version that arrives while this one is written is settled as one seen before it;
     // a folder that keeps changing under every write gets a few tries, not an endless loop.
     for (int proba = 0; proba < 3; ++proba) {
-        if (UzgodnijZDyskiem(ozZapis) == uzBezZapisu || Plik.isEmpty())
+        if (UzgodnijZDyskiem(TUzgadnianie::ozZapis) == uzBezZapisu || Plik.isEmpty())
             return true;
         VxStorageXml1->SetNazwaPliku(Plik);
         VxStorageXml1->ZapiszWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
-        if (!std::exchange(FInnaWersja, false))
+        if (!FUzgadnianie.InnaWersja())
             break;
     }
     return !FZapisNieudany;
@@ -86,22 +44,18 @@ void TNotatkaForm::Czytaj()
     MyOnKonfigZmiana();
     VxStorageXml1->SetNazwaPliku(Plik);
     VxStorageXml1->CzytajWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
-    FJestMyszka = false;
-    AlphaUkryjStart();
+    FZanikanie.BezMyszy();
 }
 
 void TNotatkaForm::VxStorageXml1BeforeZapiszWsz()
 {
-    FRejestr = std::make_unique<TRejestrStanow>();
     FZapisNieudany = false;
     // The component writes where the note is now: a split at closing gave the note a new
     // name, and a deleted note has none, so the old file is not written back.
     VxStorageXml1->SetNazwaPliku(Plik);
     // Only a file as this note last saw it is replaced: a version that arrived since stays.
-    if (!Plik.isEmpty() && MainForm) {
-        FRejestr->Oczekuj(Plik, FStanWk);
-        FRejestr->Oczekuj(PlikTresci(Plik), FStanWkt);
-    }
+    FUzgadnianie.ZacznijZapis(!Plik.isEmpty() && MainForm);
+    VxStorageXml1->SetOczekiwanyStan(FUzgadnianie.OczekiwanyWk());
 }
 
 void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
@@ -141,14 +95,13 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
 {
     // Without a note file there is no side file either (not ".wkt" in the working folder).
     QByteArray bajty;
-    const TWynikOdczytu wynik = Plik.isEmpty() ? woBrak : CzytajPlik(PlikTresci(Plik), bajty);
+    std::optional<TStanPliku> stan;
+    const TWynikOdczytu wynik = Plik.isEmpty() ? woBrak : CzytajPlik(PlikTresci(Plik), bajty, nullptr, &stan);
+    FUzgadnianie.WidzianyWkt({stan, false});
     FTrescNiepelna = wynik == woZaDuzy || wynik == woNieczytelny;
     if (wynik == woOdczytany) {
-        QString tekst;
-        FTrescNiepelna = !dekodujTresc(bajty, tekst);
         QString tresc;
-        for (const QString &l : liniePliku(tekst))
-            tresc += l + QStringLiteral("\r\n");
+        FTrescNiepelna = !TTekstTresci::ZPliku(bajty, tresc);
         // The body stays as long as the note: without the room left for more appends.
         tresc.squeeze();
         lTresc->SetCaption(tresc);
@@ -156,7 +109,7 @@ void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
     ZapamietajStanDysku();
     // Without a body file beside an existing note file, a body never seen may be on its way;
     // a refused one (a link out of the folder) is never the note's to replace either.
-    FTrescWlasna = FTrescWlasna || (wynik != woBrak && wynik != woOdrzucony) || !FStanWk.Jest();
+    FTrescWlasna = FTrescWlasna || (wynik != woBrak && wynik != woOdrzucony) || !FUzgadnianie.JestWk();
     Odswiez();
 }
 
@@ -164,20 +117,27 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
 {
     // Nothing goes beside a note file that another version holds; and a body this note has
     // neither read nor changed is not its to write.
-    if (Plik.isEmpty() || (FRejestr && FRejestr->InnaWersja(Plik))
-        || (!FTrescWlasna && lTresc->Caption() == FTrescNaDysku)) {
+    VxStorageXml1->SetOczekiwanyStan(nullptr);
+    if (Plik.isEmpty() || FUzgadnianie.InnaWersjaWk()
+        || (!FTrescWlasna && lTresc->Caption() == FUzgadnianie.TrescNaDysku())) {
         ZapamietajStanDysku();
         return;
     }
-    QByteArray bajty("\xEF\xBB\xBF");
-    for (const QString &l : liniePliku(lTresc->Caption()))
-        bajty += l.toUtf8() + "\r\n";
+    const QByteArray bajty = TTekstTresci::DoPliku(lTresc->Caption());
     const QString nazwa = PlikTresci(Plik);
     QString blad;
+    bool zapisana = false;
     // A body file that was not read whole is kept beside the note before it is replaced.
     if (FTrescNiepelna && !ZachowajKopie(nazwa)) {
         blad = tr("Nie można zachować kopii pliku.");
-    } else if (ZapiszPlik(nazwa, bajty, blad) || FRejestr->InnaWersja(nazwa)) {
+    } else {
+        TZapisanyPlik zapisany;
+        zapisana = ZapiszPlik(nazwa, bajty, blad, FUzgadnianie.OczekiwanyWkt(), &zapisany);
+        FUzgadnianie.WidzianyWkt(zapisany);
+        // Another version left in its place is no failure: the note keeps both.
+        zapisana = zapisana || zapisany.InnaWersja;
+    }
+    if (zapisana) {
         FTrescNiepelna = false;
         FTrescWlasna = true;
         ZapamietajStanDysku();

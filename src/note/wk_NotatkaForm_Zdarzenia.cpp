@@ -1,5 +1,6 @@
 // TNotatkaForm: routing of the parts' mouse, key, focus and resize events to the form's
-// handlers, and the window's own: its frame, and sizing by its edges.
+// handlers, the presses that drag or collapse the note, and the window's own events: its
+// frame, and sizing by its edges.
 #include "wk_NotatkaForm.h"
 
 #include "VxLabel.h"
@@ -21,14 +22,14 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
     const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
     if (watched != this && watched != mTresc && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
-    if (watched == lTytul && PrzyciskiZdarzenie(event))
+    if (watched == lTytul && FPrzyciski.Zdarzenie(*lTytul, event, [this](const TPrzyciskTytulu *b) { PrzyciskKlik(b); }))
         return true;
     switch (event->type()) {
     case QEvent::Enter:
-        lTytulMouseEnter();
+        FZanikanie.MyszWeszla();
         break;
     case QEvent::Leave:
-        lTytulMouseLeave();
+        FZanikanie.MyszWyszla();
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -83,7 +84,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         // The menu is built when it first opens: most notes are never asked for it.
         if (!etykieta)
             break;
-        if (watched == lTytul && PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
+        if (watched == lTytul && FPrzyciski.PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
             return true; // a title-bar button has no menu
         UtworzMenu();
         Menu->PopupMenu1->popup(QCursor::pos());
@@ -101,6 +102,42 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
+{
+    if (Button == Qt::MiddleButton) {
+        SetZlozona(!FZlozona);
+        return;
+    }
+    if (Button != Qt::LeftButton)
+        return; // the right button opens the label's menu
+    FPrzec.reset();
+    if (!Shift.testFlag(ssDouble))
+        FPrzec = std::make_unique<TPrzeciaganie>(*this);
+}
+
+void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
+{
+    if (FPrzec && Shift.testFlag(ssLeft))
+        FPrzec->Krok(Shift);
+}
+
+void TNotatkaForm::lTytulMouseUp()
+{
+    FPrzec.reset();
+}
+
+void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::MiddleButton)
+        TytulDoSchowka();
+}
+
+void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::MiddleButton)
+        TrescDoSchowka();
 }
 
 bool TNotatkaForm::event(QEvent *event)

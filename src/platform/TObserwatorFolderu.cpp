@@ -1,6 +1,8 @@
 #include "TObserwatorFolderu.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -42,13 +44,16 @@ bool TObserwatorFolderu::Obserwuj(const QString &folder)
             connect(FPowiadamiacz, &QSocketNotifier::activated, this, [this] { CzytajZdarzenia(); });
         }
     }
-    if (FFd >= 0 && ::inotify_add_watch(FFd, QFile::encodeName(folder).constData(), zdarzenia | IN_ONLYDIR) >= 0) {
-        FOdpytanie.SetEnabled(false);
+    if (DodajObserwacje())
         return true;
+    // A folder that does not exist (yet) is no reason to poll: its parent tells when it comes.
+    if (FFd >= 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        if (FWdRodzica < 0)
+            FWdRodzica = ::inotify_add_watch(FFd, QFile::encodeName(QFileInfo(QDir::cleanPath(FFolder)).path()).constData(),
+                                             IN_CREATE | IN_MOVED_TO | IN_ONLYDIR);
+        // Made between the first try and the parent's watch.
+        return DodajObserwacje();
     }
-    // A folder that does not exist (yet) is no reason to poll: its creation re-arms the watch.
-    if (errno == ENOENT || errno == ENOTDIR)
-        return false;
     if (!FOdpytanie.Enabled()) {
         static bool powiedziane = false;
         if (!std::exchange(powiedziane, true))
@@ -60,6 +65,19 @@ bool TObserwatorFolderu::Obserwuj(const QString &folder)
         FOdpytanie.SetEnabled(true);
     }
     return false;
+}
+
+bool TObserwatorFolderu::DodajObserwacje()
+{
+    if (FFd < 0)
+        return false;
+    FWd = ::inotify_add_watch(FFd, QFile::encodeName(FFolder).constData(), zdarzenia | IN_ONLYDIR);
+    if (FWd < 0)
+        return false;
+    FOdpytanie.SetEnabled(false);
+    if (FWdRodzica >= 0)
+        ::inotify_rm_watch(FFd, std::exchange(FWdRodzica, -1));
+    return true;
 }
 
 QHash<QString, QByteArray> TObserwatorFolderu::Spis() const
@@ -108,10 +126,15 @@ void TObserwatorFolderu::CzytajZdarzenia()
             break;
         for (ssize_t i = 0; i < n;) {
             const auto *z = reinterpret_cast<const inotify_event *>(bufor + i);
-            if (z->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))
+            if (z->wd == FWdRodzica && FWdRodzica >= 0) {
+                // The folder is back: watched again, and everything in it is new.
+                if (z->len > 0 && QFile::decodeName(z->name) == QFileInfo(QDir::cleanPath(FFolder)).fileName() && DodajObserwacje())
+                    FWszystko = true;
+            } else if (z->mask & IN_Q_OVERFLOW || (z->wd == FWd && z->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED))) {
                 FWszystko = true;
-            else if (z->len > 0)
+            } else if (z->wd == FWd && z->len > 0) {
                 FNazwy.insert(QFile::decodeName(z->name));
+            }
             i += ssize_t(sizeof(inotify_event) + z->len);
         }
     }
@@ -127,7 +150,7 @@ void TObserwatorFolderu::Zglos()
     const bool wszystko = std::exchange(FWszystko, false);
     if (OnZmiany)
         OnZmiany(nazwy, wszystko);
-    // A folder that went away and is back (made again by the next save) is watched anew.
-    if (wszystko)
+    // A folder that went away is watched anew: at once when it is back already, else from its return.
+    if (wszystko && FWdRodzica < 0)
         Obserwuj(FFolder);
 }

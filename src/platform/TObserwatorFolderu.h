@@ -25,7 +25,9 @@ public:
     explicit TObserwatorFolderu(QObject *parent = nullptr);
     ~TObserwatorFolderu() override;
 
-    // Starts watching an existing folder; false when inotify cannot and the listing is polled.
+    // Starts watching a folder; false when inotify cannot and the listing is polled, or the
+    // folder is not there: then the folder it would be in is watched, and the folder from
+    // the moment it comes back (reported as Wszystko).
     bool Obserwuj(const QString &folder);
     QString Folder() const { return FFolder; }
 
@@ -34,6 +36,8 @@ public:
     TZdarzenie<void(const QSet<QString> &Nazwy, bool Wszystko)> OnZmiany;
 
 private:
+    // Watches the folder itself, with the inotify descriptor open; false and errno when it cannot.
+    bool DodajObserwacje();
     void CzytajZdarzenia();
     void Zglos();
     void Odpytaj();
@@ -42,6 +46,9 @@ private:
 
     QString FFolder;
     int FFd = -1;
+    // The folder's watch, and its parent's while the folder is gone.
+    int FWd = -1;
+    int FWdRodzica = -1;
     QSocketNotifier *FPowiadamiacz = nullptr;
     TTimer FCisza;
     QSet<QString> FNazwy;

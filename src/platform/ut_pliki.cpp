@@ -3,7 +3,6 @@
 #include "TKopiaRatunkowa.h"
 #include "TKosz.h"
 #include "TOtwartyPlik.h"
-#include "TRejestrStanow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,7 +118,7 @@ TWynikOdczytu czytajDoKonca(int fd, qint64 rozmiar, QByteArray &bajty, QString &
 }
 } // namespace
 
-TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad)
+TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad, std::optional<TStanPliku> *stan)
 {
     bajty.clear();
     const TOtwartyPlik plik(sciezka);
@@ -132,12 +131,16 @@ TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *bla
         bajty.clear();
     if (wynik == woNieczytelny && blad)
         *blad = przyczyna;
+    if (!stan)
+        return wynik;
     if (wynik == woBrak)
-        TRejestrStanow::Zanotuj(sciezka, TStanPliku());
+        *stan = TStanPliku();
     else if (wynik == woOdrzucony)
-        TRejestrStanow::Zanotuj(sciezka, TStanPliku::Odrzucony(st));
+        *stan = TStanPliku::Odrzucony(st);
     else if (st.st_mode != 0)
-        TRejestrStanow::Zanotuj(sciezka, TStanPliku(st, wynik == woOdczytany ? &bajty : nullptr));
+        *stan = TStanPliku(st, wynik == woOdczytany ? &bajty : nullptr);
+    else
+        stan->reset();
     return wynik;
 }
 
@@ -160,15 +163,16 @@ mode_t TrybNowegoPliku()
 
 namespace {
 // The regular file already holds exactly these bytes: writing them again would only give a
-// sync engine a new version to carry (and to set against another computer's).
-bool JuzZapisany(const QString &sciezka, const QByteArray &bajty)
+// sync engine a new version to carry (and to set against another computer's). widziany
+// gets the state of the file read to compare.
+bool JuzZapisany(const QString &sciezka, const QByteArray &bajty, std::optional<TStanPliku> &widziany)
 {
     struct stat st = {};
     if (::lstat(QFile::encodeName(sciezka).constData(), &st) != 0 || !S_ISREG(st.st_mode)
         || st.st_size != bajty.size())
         return false;
     QByteArray obecne;
-    return CzytajPlik(sciezka, obecne) == woOdczytany && obecne == bajty;
+    return CzytajPlik(sciezka, obecne, nullptr, &widziany) == woOdczytany && obecne == bajty;
 }
 
 std::function<void(const QString &)> przedPodmiana;
@@ -216,11 +220,11 @@ TPodmiana podmien(const QString &tymczasowy, const QByteArray &nazwa, const TSta
 }
 
 // The save itself; ZapiszPlik adds what a rescue copy needs to know.
-TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad)
+TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad, const TStanPliku *oczekiwany,
+                 TZapisanyPlik &zapisany)
 {
-    if (JuzZapisany(sciezka, bajty))
+    if (JuzZapisany(sciezka, bajty, zapisany.Stan))
         return pdPodmieniony;
-    const TStanPliku *oczekiwany = TRejestrStanow::Oczekiwany(sciezka);
     QTemporaryFile tymczasowy(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
     if (!tymczasowy.open()) {
         blad = tymczasowy.errorString();
@@ -244,14 +248,14 @@ TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad)
         blad = tymczasowy.errorString();
         return pdBlad;
     }
-    struct stat zapisany = {};
+    struct stat nowy = {};
     if (::fchmod(fd, zwykly ? (st.st_mode & 07777) : TrybNowegoPliku()) != 0 || ::fsync(fd) != 0
-        || ::fstat(fd, &zapisany) != 0) {
+        || ::fstat(fd, &nowy) != 0) {
         bladSystemu(blad);
         return pdBlad;
     }
     const auto innaWersja = [&] {
-        TRejestrStanow::ZanotujInnaWersje(sciezka);
+        zapisany.InnaWersja = true;
         blad = QStringLiteral("another version of the file arrived meanwhile");
         return pdInnaWersja;
     };
@@ -264,12 +268,12 @@ TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad)
         return p == pdInnaWersja ? innaWersja() : p;
     // Replaced once more right after: what sits there now is another version.
     struct stat teraz = {};
-    if (::lstat(nazwa.constData(), &teraz) != 0 || teraz.st_ino != zapisany.st_ino || teraz.st_dev != zapisany.st_dev)
-        TRejestrStanow::ZanotujInnaWersje(sciezka);
+    if (::lstat(nazwa.constData(), &teraz) != 0 || teraz.st_ino != nowy.st_ino || teraz.st_dev != nowy.st_dev)
+        zapisany.InnaWersja = true;
     // Taken after the rename, which changes the file's inode change time: this is what now
     // sits at sciezka.
     if (::fstat(fd, &teraz) == 0)
-        TRejestrStanow::Zanotuj(sciezka, TStanPliku(teraz, &bajty));
+        zapisany.Stan = TStanPliku(teraz, &bajty);
     return pdPodmieniony;
 }
 } // namespace
@@ -279,9 +283,13 @@ void UstawPrzedPodmiana(std::function<void(const QString &sciezka)> hak)
     przedPodmiana = std::move(hak);
 }
 
-bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad)
+bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad,
+                const TStanPliku *oczekiwany, TZapisanyPlik *zapisany)
 {
-    const TPodmiana wynik = zapisz(sciezka, bajty, blad);
+    TZapisanyPlik widziany;
+    const TPodmiana wynik = zapisz(sciezka, bajty, blad, oczekiwany, widziany);
+    if (zapisany)
+        *zapisany = std::move(widziany);
     // Another version left in place is no failure to rescue from: the note keeps both.
     TKopiaRatunkowa::Zanotuj(sciezka, bajty, wynik != pdBlad);
     return wynik == pdPodmieniony;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "TStanPliku.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // File helpers shared by the notes and the main form.
 
@@ -45,24 +48,34 @@ enum TWynikOdczytu {
 // Reads a whole regular file, never blocking on a fifo and never past NajwiekszyPlik. A
 // link is followed only to a file inside the link's own folder; files of /proc, /sys and
 // the like are not read. bajty is empty unless the result is woOdczytany; blad names the
-// cause of woNieczytelny. A TRejestrStanow that exists hears what was read (of a refused
-// link, the link itself).
-TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad = nullptr);
+// cause of woNieczytelny. stan, when given, gets the state of what was read (of a refused
+// link, the link itself), or none when nothing could be looked at.
+TWynikOdczytu CzytajPlik(const QString &sciezka, QByteArray &bajty, QString *blad = nullptr,
+                         std::optional<TStanPliku> *stan = nullptr);
 
 // Whether sciezka is a file CzytajPlik reads: a regular file on a disk, or a link to one
 // inside the link's own folder; whatever its size.
 bool PlikDoCzytania(const QString &sciezka);
+
+// What a save saw of the file it wrote.
+struct TZapisanyPlik {
+    // The file's state as the save last saw it: what it wrote, else what it read of the
+    // file on its way; none when it saw nothing.
+    std::optional<TStanPliku> Stan;
+    // A version other than the expected one was found in the file's place and left there.
+    bool InnaWersja = false;
+};
 
 // Replaces the file atomically: the bytes go to a temporary file beside it (its name the
 // file's name plus ".zapis-" and six letters or digits), flushed to disk and renamed over
 // the file, so a kill or a full disk leaves the old file or the new one. A link in the
 // file's place is replaced, never written through. On failure blad holds the cause and
 // the old file is untouched. A file that holds the bytes already is left as it is. A
-// TRejestrStanow that exists hears what the file holds now, a TKopiaRatunkowa the bytes
-// that could not be written. Where that register expects a state of the file
-// (TRejestrStanow::Oczekuj), a file found in another one is not replaced: the save fails
-// and the register notes another version.
-bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad);
+// TKopiaRatunkowa that exists hears the bytes that could not be written. Given the state
+// the file is expected in (oczekiwany), a file found in another one is not replaced: the
+// save fails and zapisany says another version was found.
+bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad,
+                const TStanPliku *oczekiwany = nullptr, TZapisanyPlik *zapisany = nullptr);
 
 // For tests: called by ZapiszPlik after its last look at the file, right before the rename,
 // so that a test can rename another version in at that moment as a sync engine may.

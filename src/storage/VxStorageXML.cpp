@@ -82,16 +82,21 @@ bool TVxStorageXml::Otworz(const QString &NazwaPliku, std::unique_ptr<TUchwyt> &
         p->xml = wspolny.FXml.get();
     } else {
         p->wlasny = std::make_unique<TvxXML>();
+        TZapisanyPlik przeczytany;
+        bool otwarty = true;
         try {
             // What a file that did not read whole held is kept beside it before it is replaced;
             // without that copy it is not replaced at all.
-            if (!p->wlasny->LoadFromFile(NazwaPliku) && Zapis && !ZachowajKopie(NazwaPliku))
-                return false;
+            if (!p->wlasny->LoadFromFile(NazwaPliku, &przeczytany.Stan) && Zapis && !ZachowajKopie(NazwaPliku))
+                otwarty = false;
         } catch (const EBladPliku &) {
             // A file that is there but cannot be read must not be replaced by this section alone.
-            if (Zapis)
-                return false;
+            otwarty = !Zapis;
         }
+        if (OnStanPliku)
+            OnStanPliku(this, przeczytany);
+        if (!otwarty)
+            return false;
         p->xml = p->wlasny.get();
     }
     if (!p->xml)
@@ -152,11 +157,14 @@ void TVxStorageXml::Zamknij(std::unique_ptr<TUchwyt> h, bool Zapis)
     if (!Zapis)
         return;
     p.xml->SetUnicode(true);
+    TZapisanyPlik zapisany;
     try {
-        p.xml->SaveToFile(NazwaPliku());
+        p.xml->SaveToFile(NazwaPliku(), FOczekiwany, &zapisany);
     } catch (const EBladPliku &) {
         // The storage goes on with the state it has.
     }
+    if (OnStanPliku)
+        OnStanPliku(this, zapisany);
 }
 
 void TVxStorageXml::ZdarzenieZmiennych(TUchwyt &h, bool Zapis)

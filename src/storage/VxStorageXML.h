@@ -2,6 +2,7 @@
 
 #include "TZdarzenie.h"
 #include "VxStorage.h"
+#include "ut_pliki.h"
 
 class TvxXML;
 class TvxXMLNode;
@@ -28,6 +29,12 @@ public:
 
     TOnDataSaveCzytZap OnCzytajZmienne;
     TOnDataSaveCzytZap OnZapiszZmienne;
+    // Raised for its own file (not the shared document) once read, and again once written,
+    // with what that saw of it: the owner keeps exactly the state it read or wrote.
+    using TOnStanPliku = TZdarzenie<void(QObject *Sender, const TZapisanyPlik &Plik)>;
+    TOnStanPliku OnStanPliku;
+    // A save replaces its own file only while it is in this state; null: in any. Not owned.
+    void SetOczekiwanyStan(const TStanPliku *Stan) { FOczekiwany = Stan; }
 
 protected:
     void UstawDomyslnaNazwePliku() override;
@@ -42,4 +49,5 @@ private:
     struct TPlik;
 
     bool FWspolnyXML = true;
+    const TStanPliku *FOczekiwany = nullptr;
 };

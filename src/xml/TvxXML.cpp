@@ -19,10 +19,11 @@ TvxXML::TvxXML()
 
 TvxXML::~TvxXML() = default;
 
-void TvxXML::SaveToFile(const QString &FileName) const
+void TvxXML::SaveToFile(const QString &FileName, const TStanPliku *Oczekiwany,
+                        TZapisanyPlik *Zapisany) const
 {
     QString blad;
-    if (!ZapiszPlik(FileName, SaveToBuf(), blad))
+    if (!ZapiszPlik(FileName, SaveToBuf(), blad, Oczekiwany, Zapisany))
         throw EBladPliku(FileName, blad);
 }
 
@@ -38,11 +39,11 @@ QByteArray TvxXML::SaveToBuf() const
     return TvxXMLPisarz(*this).Zapisz();
 }
 
-bool TvxXML::LoadFromFile(const QString &FileName)
+bool TvxXML::LoadFromFile(const QString &FileName, std::optional<TStanPliku> *Stan)
 {
     QByteArray bajty;
     QString blad;
-    switch (CzytajPlik(FileName, bajty, &blad)) {
+    switch (CzytajPlik(FileName, bajty, &blad, Stan)) {
     case woBrak:
     case woOdrzucony: // a link out of its folder holds no document of ours
     case woZaDuzy:    // no document is that large: read as one that failed at its start

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TvxXMLNode.h"
+#include "ut_pliki.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // The raw bytes of a file or stream as handed to the reader.
 using TvxXMLBuf = QByteArray;
@@ -70,16 +72,20 @@ public:
     bool AllowNoEndTag() const { return FAllowNoEndTag; }
     void SetAllowNoEndTag(bool v) { FAllowNoEndTag = v; }
 
-    // Replaces the file atomically: on an error the old file stays whole.
-    void SaveToFile(const QString &FileName) const;
+    // Replaces the file atomically: on an error the old file stays whole. Given an expected
+    // state, a file found in another one is left as it is (an error too); Zapisany, when
+    // given, gets what the save saw of the file, also when it throws.
+    void SaveToFile(const QString &FileName, const TStanPliku *Oczekiwany = nullptr,
+                    TZapisanyPlik *Zapisany = nullptr) const;
     // Writes at the device's current position; the device stays open.
     void SaveToStream(QIODevice &AStream) const;
     // The bytes SaveToStream would write.
     QByteArray SaveToBuf() const;
 
     // False, document untouched, when the file does not exist or is larger than any
-    // document (NajwiekszyPlik); otherwise as LoadFromBuf.
-    bool LoadFromFile(const QString &FileName);
+    // document (NajwiekszyPlik); otherwise as LoadFromBuf. Stan, when given, gets the state
+    // of the file as it was read.
+    bool LoadFromFile(const QString &FileName, std::optional<TStanPliku> *Stan = nullptr);
     // False, document untouched, when nothing is left to read.
     bool LoadFromStream(QIODevice &AStream);
     // Parses the bytes, replacing the tree; false when the parse failed, in which case the

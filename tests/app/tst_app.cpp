@@ -5,6 +5,7 @@
 #include "TKoniecSesji.h"
 #include "VxLabel.h"
 #include "ProgramTestowy.h"
+#include "Uzytkownik.h"
 #include "WpisyTrudne.h"
 #include "ZegarTimerow.h"
 #include "ut_pliki.h"
@@ -25,6 +26,8 @@
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // Answers every modal message box until the guard ends, counting them.
@@ -210,11 +213,14 @@ void TestApp::cleanup()
 void TestApp::katalogWiszekTworzonyZaKazdymRazem()
 {
     Folder folder;
-    const QString katalog = KatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b"));
+    // Naming the folder makes nothing; making it does, each time it is asked for.
+    QCOMPARE(KatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b")), folder.Sciezka() + QStringLiteral("/a/b/Wiszki/"));
+    QVERIFY(!QFileInfo::exists(folder.Sciezka() + QStringLiteral("/a")));
+    const QString katalog = UtworzKatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b"));
     QCOMPARE(katalog, folder.Sciezka() + QStringLiteral("/a/b/Wiszki/"));
     QVERIFY(QFileInfo(katalog).isDir());
     QVERIFY(QDir(katalog).removeRecursively());
-    QCOMPARE(KatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b")), katalog);
+    QCOMPARE(UtworzKatalogWiszek(folder.Sciezka() + QStringLiteral("/a/b")), katalog);
     QVERIFY(QFileInfo(katalog).isDir());
 }
 
@@ -395,7 +401,7 @@ void TestApp::pomocPrzyStarcie()
 
     TNotatkaForm *pomoc = nullptr;
     for (TNotatkaForm *nf : Notatki())
-        if (nf->lTytul->Caption() == QStringLiteral("Informacje o programie"))
+        if (Uzytkownik::TytulPokazany(nf) == QStringLiteral("Informacje o programie"))
             pomoc = nf;
     QCOMPARE(Notatki().size(), ustawienia ? 1 : 2);
     if (ustawienia) {
@@ -404,7 +410,7 @@ void TestApp::pomocPrzyStarcie()
     }
     QVERIFY(pomoc);
     QCOMPARE(pomoc->Plik, folder.Plik("0001.wk"));
-    QCOMPARE(pomoc->lTresc->Caption(), TMainForm::TekstPomocy());
+    QCOMPARE(Uzytkownik::TrescPokazana(pomoc), TMainForm::TekstPomocy());
     // Written with the defaults at once; its text reaches the file when it closes.
     QVERIFY(!Utf16(pomoc->Plik).contains(QStringLiteral("Informacje o programie")));
     mf.Wiszki_Zamknij();
@@ -517,7 +523,7 @@ void TestApp::zanikanieOdKoncaStartu()
     QCOMPARE(notatki.size(), 2);
     const auto zanikajace = [&notatki] {
         return int(std::count_if(notatki.cbegin(), notatki.cend(),
-                                 [](const TNotatkaForm *nf) { return nf->TimerAlphaMinus.Enabled(); }));
+                                 [](const TNotatkaForm *nf) { return nf->Zanikanie().TimerAlphaMinus().Enabled(); }));
     };
     ZegarTimerow::Uplyw(int(Konfig->AlphaBlend.OpoznMinus) - 1);
     QCOMPARE(zanikajace(), 0);
@@ -557,10 +563,8 @@ void TestApp::utrataAktywnosciKonczyEdycje()
     TMainForm &mf = p.Start();
     TNotatkaForm *a = mf.Wiszka_Nowa();
     TNotatkaForm *b = mf.Wiszka_Nowa();
-    a->UtworzMenu();
-    b->UtworzMenu();
-    a->Menu->Edytujtytu1->trigger();
-    b->Menu->Edytujtre1->trigger();
+    Uzytkownik::WybierzZMenu(a, u"Edytuj tytuł"_s);
+    Uzytkownik::WybierzZMenu(b, u"Edytuj treść"_s);
     QVERIFY(a->EdycjaTytulu() && b->EdycjaTresci());
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     QVERIFY(!a->EdycjaTytulu());
@@ -749,8 +753,8 @@ void TestApp::przywrocenieKopiiRatunkowej()
     TNotatkaForm *nf = Notatki().last();
     QCOMPARE(nf->Plik, p.folder.Plik("0001.wk"));
     QVERIFY(nf->isVisible());
-    QCOMPARE(nf->lTytul->Caption(), QStringLiteral("Ocalona"));
-    QCOMPARE(nf->lTresc->Caption(), QStringLiteral("mleko\r\n"));
+    QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("Ocalona"));
+    QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("mleko\r\n"));
     // Not over the version its folder kept, where the copy was.
     QCOMPARE(nf->pos(), QPoint(160, 140));
     QVERIFY(Utf16(nf->Plik).contains(QStringLiteral("<Left>160</Left>")));

@@ -109,8 +109,8 @@ QStringList TekstyProgramu()
             nf->UtworzMenu();
             t += Teksty(nf);
             // The title-bar buttons are drawn, not widgets: their hints are asked for.
-            for (const TPrzyciskTytulu *b : {&nf->sbStayOnTop_Wlacz, &nf->sbStayOnTop_Wylacz,
-                                              &nf->sbZablokuj_Wylacz, &nf->sbZablokuj_Wlacz})
+            for (const TPrzyciskTytulu *b : {&nf->Przyciski().sbStayOnTop_Wlacz, &nf->Przyciski().sbStayOnTop_Wylacz,
+                                              &nf->Przyciski().sbZablokuj_Wylacz, &nf->Przyciski().sbZablokuj_Wlacz})
                 t << b->toolTip();
         }
     }

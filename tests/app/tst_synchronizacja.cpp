@@ -1,4 +1,5 @@
 #include "ProgramTestowy.h"
+#include "Uzytkownik.h"
 #include "TObserwatorFolderu.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
@@ -17,6 +18,8 @@
 
 // A notes folder that a sync engine shares with another computer: what arrives, changes or
 // goes while the program runs, and saves that never write over a version they have not seen.
+using namespace Qt::StringLiterals;
+
 namespace {
 // The folder has been quiet long enough: the watcher reports and the main form acts.
 void cisza()
@@ -85,7 +88,7 @@ QByteArray notatka()
 
 QString cialo(const TNotatkaForm *nf)
 {
-    return nf->lTresc->Caption().trimmed();
+    return Uzytkownik::TrescPokazana(nf).trimmed();
 }
 
 // The bodies of the open notes, sorted.
@@ -160,8 +163,7 @@ TNotatkaForm *piszacy(Program &p, TMainForm *&mf)
     if (!nf)
         return nullptr;
     QCoreApplication::processEvents();
-    nf->UtworzMenu();
-    nf->Menu->Edytujtre1->trigger();
+    Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
     nf->mTresc->setPlainText(QStringLiteral("lokalna"));
     return nf;
 }
@@ -234,8 +236,7 @@ private slots:
         QVERIFY(nf);
         QCoreApplication::processEvents(); // the start's activation is over
         if (edycja) {
-            nf->UtworzMenu();
-            nf->Menu->Edytujtre1->trigger();
+            Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
             if (lokalne)
                 nf->mTresc->setPlainText(QStringLiteral("lokalna"));
         } else if (lokalne) {
@@ -272,10 +273,9 @@ private slots:
         nf->move(100, 100);
         nf->activateWindow();
         QCoreApplication::processEvents(); // the second note's activation is over
-        nf->UtworzMenu();
-        nf->Menu->Edytujtre1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->MyOnDeactivate(); // saved at 100,100
-        nf->Menu->Edytujtre1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->mTresc->setPlainText(QStringLiteral("lokalna"));
         innaWersjaNotatki(nf->Plik, QStringLiteral("zdalny tytuł"), std::nullopt);
         podmien(PlikTresci(nf->Plik), tresc(QStringLiteral("zdalna")));
@@ -291,7 +291,7 @@ private slots:
         TNotatkaForm *inna = notatkaPliku(p.folder.Plik("0000.wk"));
         QVERIFY(inna);
         QCOMPARE(inna->pos(), QPoint(100, 100));
-        QCOMPARE(inna->lTytul->Caption(), QStringLiteral("zdalny tytuł"));
+        QCOMPARE(Uzytkownik::TytulPokazany(inna), QStringLiteral("zdalny tytuł"));
         QCOMPARE(cialo(inna), QStringLiteral("zdalna"));
         nf->mTresc->setPlainText(QStringLiteral("lokalna i dalej"));
         mf.ZamknijProgram();
@@ -323,7 +323,7 @@ private slots:
         nf->SetStayOnTop(true); // not saved
         innaWersjaNotatki(nf->Plik, QStringLiteral("nowy"), przesunietaTam ? std::optional(QPoint(50, 60)) : std::nullopt);
         cisza();
-        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("nowy"));
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("nowy"));
         QCOMPARE(nf->pos(), oczekiwane);
         QVERIFY(nf->StayOnTop());
         QCOMPARE(Notatki().size(), 1);
@@ -407,19 +407,19 @@ private slots:
         Program p;
         TMainForm &mf = p.Start();
         TNotatkaForm *nf = mf.Wiszka_Nowa();
-        const QString tytul = nf->lTytul->Caption();
+        const QString tytul = Uzytkownik::TytulPokazany(nf);
         for (const QString &plik : {p.folder.Plik("0008.wk"), nf->Plik})
             podmien(plik, caly.left(caly.size() / 2));
         cisza();
         QCOMPARE(Notatki().size(), 2); // the new note has not opened yet (the other is the folder's own)
-        QCOMPARE(nf->lTytul->Caption(), tytul);
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), tytul);
         ZegarTimerow::Uplyw(3000); // looked at again while it is still cut short
         QCOMPARE(Notatki().size(), 2);
         for (const QString &plik : {p.folder.Plik("0008.wk"), nf->Plik})
             podmien(plik, caly);
         cisza();
         QCOMPARE(Notatki().size(), 3);
-        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("cała"));
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("cała"));
         QVERIFY(QDir(p.folder.Wiszki()).entryList({QStringLiteral("*.uszkodzony*")}).isEmpty());
     }
 
@@ -454,8 +454,7 @@ private slots:
         TNotatkaForm *nf = mf.Wiszka_Nowa();
         nf->lTresc->SetCaption(QStringLiteral("do kosza\r\n"));
         nf->Zapisz();
-        nf->UtworzMenu();
-        nf->Menu->Usu1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Usuń"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         cisza();
         QVERIFY(Notatki().isEmpty());
@@ -623,8 +622,7 @@ private slots:
         mf.Wiszki_Czytaj();
         nf = notatkaPliku(plik);
         QVERIFY(nf);
-        nf->UtworzMenu();
-        nf->Menu->Edytujtre1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->mTresc->setPlainText(QStringLiteral("własna"));
         nf->MyOnDeactivate();
         QCOMPARE(zawartosc(PlikTresci(plik)), tresc(QStringLiteral("własna")));
@@ -714,7 +712,7 @@ private slots:
         TNotatkaForm *nf = notatkaPliku(plik);
         QVERIFY(nf);
         QCOMPARE(Notatki().size(), 2);
-        QCOMPARE(nf->lTytul->Caption(), tytul);
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), tytul);
         QCOMPARE(cialo(nf), QStringLiteral("zdalna"));
         QCOMPARE(nf->pos(), QPoint(120, 140));
         QCOMPARE(cialo(notatkaPliku(p.folder.Plik("0000.wk"))), QStringLiteral("B0"));
@@ -782,7 +780,7 @@ private slots:
         const QString cel = QFile::symLinkTarget(link);
 
         for (const TNotatkaForm *nf : Notatki()) {
-            QVERIFY(!nf->lTytul->Caption().contains(QStringLiteral("SEKRET")));
+            QVERIFY(!Uzytkownik::TytulPokazany(nf).contains(QStringLiteral("SEKRET")));
             QVERIFY(!cialo(nf).contains(QStringLiteral("SEKRET")));
         }
         // A body refused at the start leaves the note's own; one refused later, what it read before.

@@ -5,6 +5,7 @@
 #include "ZegarTimerow.h"
 #include "DyskTestowy.h"
 #include "PlikiTestowe.h"
+#include "Uzytkownik.h"
 #include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -89,12 +92,8 @@ class TstNote : public QObject
     // Opens a note as the main form does: create, read, first save of a new file, show.
     TNotatkaForm *otworz(const QString &plik)
     {
-        auto *nf = new TNotatkaForm;
+        TNotatkaForm *nf = TNotatkaForm::Otworz(plik);
         FNotatki << nf;
-        nf->Plik = plik;
-        nf->Czytaj();
-        if (!plik.isEmpty() && !QFileInfo::exists(plik))
-            nf->Zapisz();
         nf->show();
         return nf;
     }
@@ -102,21 +101,14 @@ class TstNote : public QObject
     // Makes the editors exist, as a first editing of title and body does, and ends it.
     static void utworzEdytory(TNotatkaForm *nf)
     {
-        nf->UtworzMenu();
-        nf->Menu->Edytujtytu1->trigger();
-        nf->Menu->Edytujtre1->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s);
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->MyOnDeactivate();
         QVERIFY(nf->eTytul && nf->mTresc);
         QVERIFY(!nf->EdycjaTytulu() && !nf->EdycjaTresci());
     }
 
     // A menu item; the menu is built when it is first asked for.
-    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::TMenuWiszki::*p)
-    {
-        nf->UtworzMenu();
-        return nf->Menu.get()->*p;
-    }
-
     // Answers the next modal message box, keeping its text.
     void odpowiedzKomunikatowi(QString &tekst)
     {
@@ -161,12 +153,12 @@ private slots:
         const QRect obszar = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(nf->pos(), QPoint((obszar.width() - 431) / 2, (obszar.height() - 321) / 2));
         QCOMPARE(nf->size(), QSize(431, 321));
-        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("2026.12.15 18:00"));
-        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("Treść"));
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("2026.12.15 18:00"));
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("Treść"));
         QCOMPARE(nf->Alarm_DateTime(), 46371.75);
         QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
-        for (const TTimer *t : {&nf->TimerAlphaPlus, &nf->TimerAlphaMinus, &nf->TimerAlphaPokaz,
-                                &nf->TimerAlphaUkryj, &nf->TimerZloz, &nf->TimerAlarm})
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPlus(), &nf->Zanikanie().TimerAlphaMinus(), &nf->Zanikanie().TimerAlphaPokaz(),
+                                &nf->Zanikanie().TimerAlphaUkryj(), &nf->Zanikanie().TimerZloz(), &nf->TimerAlarm})
             QVERIFY(!t->Enabled());
         QVERIFY(!nf->TimerAlarmLicz.Enabled());
 
@@ -284,8 +276,8 @@ private slots:
             nf->SetStayOnTop(on);
             QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
             QCOMPARE(nf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
-            QCOMPARE(nf->sbStayOnTop_Wylacz.isHidden(), !on);
-            QCOMPARE(nf->sbStayOnTop_Wlacz.isHidden(), on);
+            QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.isHidden(), !on);
+            QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.isHidden(), on);
         }
         QVERIFY(nf->isVisible());
         QCOMPARE(pokazania, 0);
@@ -322,7 +314,7 @@ private slots:
         nf->PokazPrzeczytana();
         QVERIFY(nf->testAttribute(Qt::WA_WState_Created));
         QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
-        QCOMPARE(nf->sbStayOnTop_Wylacz.isHidden(), !on);
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.isHidden(), !on);
         // Later changes reach the window in place.
         nf->SetStayOnTop(!on);
         QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), !on);
@@ -341,7 +333,7 @@ private slots:
         nf->PokazPrzeczytana();
         QCOMPARE(odczyty, 1);
         QCOMPARE(nf->pos(), QPoint(140, 120));
-        QCOMPARE(nf->windowTitle(), nf->lTytul->Caption());
+        QCOMPARE(nf->windowTitle(), Uzytkownik::TytulPokazany(nf));
         // Showing it again reads the files again: unsaved moves are undone.
         nf->move(300, 310);
         nf->hide();
@@ -374,7 +366,7 @@ private slots:
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
         TNotatkaForm *drugi = otworz(nazwa);
-        QCOMPARE(drugi->lTresc->Caption(), poOdczycie);
+        QCOMPARE(Uzytkownik::TrescPokazana(drugi), poOdczycie);
         QVERIFY(drugi->Zapisz());
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
     }
@@ -420,7 +412,7 @@ private slots:
         nf->show();
         QCOMPARE(nf->pos(), QPoint(100, 110));
         QVERIFY(!nf->StayOnTop());
-        QCOMPARE(nf->lTytul->Caption(), QStringLiteral("Zakupy"));
+        QCOMPARE(Uzytkownik::TytulPokazany(nf), QStringLiteral("Zakupy"));
     }
     void zapisZachowujeNieznaneElementy()
     {
@@ -607,7 +599,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(nf);
         QVERIFY(nf->isVisible());
-        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("ważne"));
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("ważne"));
 
         // Once the file can be written, the close goes through and the text is kept.
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
@@ -671,14 +663,14 @@ private slots:
         const QString plik = rozszerzenie == u".wk" ? nazwa : PlikTresci(nazwa);
         zapiszPlik(plik, bajty);
         TNotatkaForm *nf = otworz(nazwa);
-        const QString caption = nf->lTresc->Caption();
+        const QString caption = Uzytkownik::TrescPokazana(nf);
         QVERIFY(nf->Zapisz());
         QCOMPARE(czytajPlik(plik + QStringLiteral(".uszkodzony")), kopia ? bajty : QByteArray());
         if (kopia)
             QVERIFY(czytajPlik(plik) != bajty);
         else if (rozszerzenie == u".wkt" && bajty.startsWith(bom)) // NUL bytes too come back whole
             QCOMPARE(czytajPlik(plik), bajty);
-        QCOMPARE(nf->lTresc->Caption(), caption);
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), caption);
         // The copy is made once: the next save finds a whole file.
         QVERIFY(nf->Zapisz());
         QVERIFY(!QFileInfo::exists(plik + QStringLiteral(".uszkodzony-2")));
@@ -697,7 +689,7 @@ private slots:
         }
         for (const QString &nazwa : {a, b}) {
             TNotatkaForm *nf = otworz(nazwa);
-            QCOMPARE(nf->lTresc->Caption(), QStringLiteral("Treść\r\n"));
+            QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("Treść\r\n"));
             QVERIFY(nf->Zapisz());
             QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + "Treść\r\n");
         }
@@ -754,10 +746,10 @@ private slots:
         // From the right: one pixel, the lock button, one pixel, the stay-on-top button,
         // one pixel, the title editor.
         const int zablokuj = rozmiar.width() - 4 - 18 - 1;
-        QCOMPARE(nf->sbZablokuj_Wlacz.geometry(), QRect(zablokuj, 0, 18, 18));
-        QCOMPARE(nf->sbZablokuj_Wylacz.geometry(), QRect(zablokuj, 0, 18, 18));
-        QCOMPARE(nf->sbStayOnTop_Wlacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
-        QCOMPARE(nf->sbStayOnTop_Wylacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wylacz.geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
         QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
         if (!edytoryPrzed)
             utworzEdytory(nf);
@@ -790,14 +782,14 @@ private slots:
                                                     "<PanelMain><Width>150</Width><Height>90</Height></PanelMain>")));
         TNotatkaForm *nf = otworz(plik);
         QCOMPARE(nf->lTytul->height(), 17);
-        QCOMPARE(nf->sbZablokuj_Wlacz.size(), QSize(17, 17));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.size(), QSize(17, 17));
         QCOMPARE(nf->size(), QSize(150, 90));
-        QCOMPARE(nf->sbZablokuj_Wlacz.x(), 150 - 4 - 17 - 1);
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.x(), 150 - 4 - 17 - 1);
         QCOMPARE(nf->lTresc->geometry(), QRect(2, 19, 146, 90 - 4 - 17));
 
         nf->SetAutoRozmiar(true);
         QVERIFY(nf->lTytul->height() > 18);
-        QCOMPARE(nf->sbZablokuj_Wlacz.height(), nf->lTytul->height());
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.height(), nf->lTytul->height());
     }
     void konfigZmianaPonownieUklada()
     {
@@ -838,16 +830,19 @@ private slots:
         Konfig->AlphaBlend.OpoznMinus = ms;
         Konfig->SetZlozAutoCzas(ms);
         Konfig->SetAlarmMig(qint32(ms));
+        // A collapse armed by the mouse's going, before the settings change.
+        Konfig->SetZlozAuto(true);
         TNotatkaForm *nf = otworz(nowyPlik());
-        nf->TimerZloz.SetEnabled(true);
+        QVERIFY(nf->Zanikanie().TimerZloz().Enabled());
+        Konfig->SetZlozAuto(false);
         nf->MyOnKonfigZmiana();
-        QCOMPARE(nf->TimerAlphaPokaz.Interval(), opoznienia);
-        QCOMPARE(nf->TimerAlphaUkryj.Interval(), opoznienia);
-        QCOMPARE(nf->TimerZloz.Interval(), opoznienia);
-        QVERIFY(!nf->TimerZloz.Enabled());
+        QCOMPARE(nf->Zanikanie().TimerAlphaPokaz().Interval(), opoznienia);
+        QCOMPARE(nf->Zanikanie().TimerAlphaUkryj().Interval(), opoznienia);
+        QCOMPARE(nf->Zanikanie().TimerZloz().Interval(), opoznienia);
+        QVERIFY(!nf->Zanikanie().TimerZloz().Enabled());
         QCOMPARE(nf->TimerAlarm.Interval(), miganie);
-        QCOMPARE(nf->TimerAlphaPlus.Interval(), 50);
-        QCOMPARE(nf->TimerAlphaMinus.Interval(), 50);
+        QCOMPARE(nf->Zanikanie().TimerAlphaPlus().Interval(), 50);
+        QCOMPARE(nf->Zanikanie().TimerAlphaMinus().Interval(), 50);
         QCOMPARE(nf->TimerAlarmLicz.Interval(), 10000);
     }
 
@@ -886,22 +881,24 @@ private slots:
         nf->VxStorageXml1->AfterZapiszWsz = [&](QObject *s) { ++zapisy; poZapisie(s); };
 
         QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
-        QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
+        if (tytul)
+            Uzytkownik::DwuklikTytulu(nf);
+        else
+            Uzytkownik::DwuklikTresci(nf);
         QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         QVERIFY(tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci());
         QVERIFY(edytor->isVisible());
         QVERIFY(edytor->hasFocus());
         QCOMPARE(zapisy, 0);
-        QTest::keyClick(edytor, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(edytor, "Dom");
-        QTest::sendKeyEvent(QTest::Click, edytor, Qt::Key_unknown, QStringLiteral("ż"), Qt::NoModifier);
+        Uzytkownik::Klawisz(Qt::Key_End, Qt::ControlModifier);
+        Uzytkownik::Pisz(u"Domż"_s);
         const QString oczekiwany = tytul ? nf->eTytul->text() : nf->mTresc->toPlainText();
         QVERIFY(oczekiwany.endsWith(QStringLiteral("Domż")));
 
         if (jak == "enter")
-            QTest::keyClick(edytor, Qt::Key_Return);
+            Uzytkownik::Klawisz(Qt::Key_Return);
         else if (jak == "escape")
-            QTest::keyClick(edytor, Qt::Key_Escape);
+            Uzytkownik::Klawisz(Qt::Key_Escape);
         else if (jak == "focus")
             edytor->clearFocus();
         else if (jak == "click-body")
@@ -909,7 +906,7 @@ private slots:
         else if (jak == "click-title")
             QTest::mouseClick(nf->lTytul, Qt::LeftButton);
         else if (jak == "menu-body")
-            pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+            Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         else if (jak == "form") {
             QEvent e(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(nf, &e);
@@ -920,15 +917,11 @@ private slots:
         QVERIFY(edytor->isHidden());
         QCOMPARE(zapisy, 1);
         if (tytul) {
-            QCOMPARE(nf->lTytul->Caption(), oczekiwany);
-            TvxXML xml;
-            QVERIFY(xml.LoadFromFile(nazwa));
-            QCOMPARE(xml.NodeByName(QStringLiteral("Wiszka"))->NodeByName(QStringLiteral("Comp"))
-                         ->NodeByName(QStringLiteral("lTytul"))->NodeValueDf(QStringLiteral("Caption"), QString()),
-                     oczekiwany);
+            QCOMPARE(Uzytkownik::TytulPokazany(nf), oczekiwany);
+            QCOMPARE(Uzytkownik::TytulWPliku(nazwa), oczekiwany);
         } else {
             const QString zCRLF = QString(oczekiwany).replace(u'\n', QStringLiteral("\r\n"));
-            QCOMPARE(nf->lTresc->Caption(), zCRLF);
+            QCOMPARE(Uzytkownik::TrescPokazana(nf), zCRLF);
             QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + zCRLF.toUtf8() + "\r\n");
         }
         if (jak == "menu-body") {
@@ -945,23 +938,23 @@ private slots:
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
         nf->UtworzMenu();
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtytu1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s);
         QCOMPARE(nf->width(), 70);
         int poprzednia = nf->width();
         for (int i = 0; i < 40; ++i) {
             QTest::keyClick(nf->eTytul, Qt::Key_W);
-            QCOMPARE(nf->lTytul->Caption(), nf->eTytul->text());
+            QCOMPARE(Uzytkownik::TytulPokazany(nf), nf->eTytul->text());
             QVERIFY(nf->width() >= poprzednia);
             poprzednia = nf->width();
         }
         QCOMPARE(nf->width(), 210);
         QVERIFY(nf->EdycjaTytulu());
 
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger(); // the focus moves into the body: the title's editing ends
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s); // the focus moves into the body: the title's editing ends
         QVERIFY(!nf->EdycjaTytulu());
         const int wysokosc = nf->height();
         QTest::keyClick(nf->mTresc, Qt::Key_Return);
-        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("\r\n"));
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("\r\n"));
         QVERIFY(nf->height() > wysokosc);
         QVERIFY(nf->EdycjaTresci()); // Enter in the body is a line break
     }
@@ -989,18 +982,18 @@ private slots:
 
         QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
         QVERIFY(nf->EdycjaTresci());
-        QCOMPARE(nf->lTresc->Caption(), tresc);
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), tresc);
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
         QVERIFY(!nf->EdycjaTresci());
-        QCOMPARE(nf->lTresc->Caption(), tresc);
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), tresc);
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
         // Typing keeps every character but the one typed in as it was.
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         QTest::keyClick(nf->mTresc, Qt::Key_Home, Qt::ControlModifier);
         pisz(nf->mTresc, QStringLiteral("!"));
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
-        QCOMPARE(nf->lTresc->Caption(), poPisaniu);
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), poPisaniu);
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + poPisaniu.toUtf8());
     }
 
@@ -1015,7 +1008,7 @@ private slots:
         const int wysokosc = nf->height();
         QVERIFY(nf->Zapisz());
         nf->Czytaj();
-        QCOMPARE(nf->lTresc->Caption(), QStringLiteral("pierwsza\r\ndruga\r\n"));
+        QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("pierwsza\r\ndruga\r\n"));
         QCOMPARE(nf->height(), wysokosc);
         // The editor shows the empty line after the last break, where the cursor can go.
         QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
@@ -1050,7 +1043,7 @@ private slots:
         nf->SetZlozona(false); // lays the note out for its text
         QImage przed = obraz(etykieta);
 
-        pozycja(nf, tytul ? &TNotatkaForm::TMenuWiszki::Edytujtytu1 : &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, tytul ? u"Edytuj tytuł"_s : u"Edytuj treść"_s);
         QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
         if (pisany)
             pisz(edytor, tekst);
@@ -1099,7 +1092,7 @@ private slots:
         for (int i = 0; i < linie; ++i)
             l << QStringLiteral("linia %1").arg(i + 1);
         nf->lTresc->SetCaption(l.join(QStringLiteral("\r\n")));
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         QCoreApplication::processEvents();
         QCOMPARE(nf->mTresc->verticalScrollBar()->isVisible(), pasek);
         QCOMPARE(nf->mTresc->horizontalScrollBar()->isVisible(), false);
@@ -1186,7 +1179,7 @@ private slots:
     {
         const QString nazwa = nowyPlik();
         QPointer<TNotatkaForm> nf = otworz(nazwa);
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         // A folder where the body file should be: the file cannot be replaced.
         QVERIFY(QFile::remove(PlikTresci(nazwa)));
         QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
@@ -1202,11 +1195,11 @@ private slots:
         odpowiedzKomunikatowi(komunikat);
         QTest::keyClick(nf->mTresc, Qt::Key_Escape);
         QVERIFY(komunikat.contains(PlikTresci(nazwa)));
-        QVERIFY(nf->lTresc->Caption().contains(QStringLiteral("ważne")));
+        QVERIFY(Uzytkownik::TrescPokazana(nf).contains(QStringLiteral("ważne")));
 
         // Once the file can be written, typing is saved again.
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtre1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         pisz(nf->mTresc, QStringLiteral("!"));
         ZegarTimerow::Uplyw(2000);
         QVERIFY(czytajPlik(PlikTresci(nazwa)).contains(QStringLiteral("ważne").toUtf8()));
@@ -1236,11 +1229,8 @@ private slots:
     // designed size and resized before it is seen.
     void oknoOdRazuWRozmiarzeKoncowym()
     {
-        auto *nf = new TNotatkaForm;
+        TNotatkaForm *nf = TNotatkaForm::Otworz(nowyPlik());
         FNotatki << nf;
-        nf->Plik = nowyPlik();
-        nf->Czytaj();
-        nf->Zapisz();
         struct Utworzenie final : QObject {
             QSize rozmiar;
             bool eventFilter(QObject *o, QEvent *e) override
@@ -1259,12 +1249,12 @@ private slots:
     void przyciskiPaskaTytulu()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        QCOMPARE(nf->sbStayOnTop_Wlacz.toolTip(), QStringLiteral("Zawsze na wierzchu"));
-        QCOMPARE(nf->sbStayOnTop_Wylacz.toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
-        QCOMPARE(nf->sbZablokuj_Wlacz.toolTip(), QStringLiteral("Zablokuj wiszkę"));
-        QCOMPARE(nf->sbZablokuj_Wylacz.toolTip(), QStringLiteral("Odblokuj wiszkę"));
-        for (const TPrzyciskTytulu *b : {&nf->sbStayOnTop_Wlacz, &nf->sbStayOnTop_Wylacz, &nf->sbZablokuj_Wlacz,
-                                         &nf->sbZablokuj_Wylacz})
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.toolTip(), QStringLiteral("Zawsze na wierzchu"));
+        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.toolTip(), QStringLiteral("Zablokuj wiszkę"));
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wylacz.toolTip(), QStringLiteral("Odblokuj wiszkę"));
+        for (const TPrzyciskTytulu *b : {&nf->Przyciski().sbStayOnTop_Wlacz, &nf->Przyciski().sbStayOnTop_Wylacz, &nf->Przyciski().sbZablokuj_Wlacz,
+                                         &nf->Przyciski().sbZablokuj_Wylacz})
             QVERIFY(!b->icon().pixmap(16, 16).isNull());
         // The buttons have no windows of their own: the title bar takes their clicks.
         QCOMPARE(nf->findChildren<QWidget *>(), (QList<QWidget *>{nf->lTytul, nf->lTresc}));
@@ -1272,18 +1262,18 @@ private slots:
         const auto kliknij = [nf](const TPrzyciskTytulu &b) {
             QTest::mouseClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, b.geometry().center());
         };
-        kliknij(nf->sbStayOnTop_Wlacz);
+        kliknij(nf->Przyciski().sbStayOnTop_Wlacz);
         QVERIFY(nf->StayOnTop());
-        QVERIFY(nf->sbStayOnTop_Wlacz.isHidden());
-        kliknij(nf->sbStayOnTop_Wylacz);
+        QVERIFY(nf->Przyciski().sbStayOnTop_Wlacz.isHidden());
+        kliknij(nf->Przyciski().sbStayOnTop_Wylacz);
         QVERIFY(!nf->StayOnTop());
-        kliknij(nf->sbZablokuj_Wlacz);
+        kliknij(nf->Przyciski().sbZablokuj_Wlacz);
         QVERIFY(nf->Zablokowana());
-        QVERIFY(!nf->sbZablokuj_Wylacz.isHidden());
-        kliknij(nf->sbZablokuj_Wylacz);
+        QVERIFY(!nf->Przyciski().sbZablokuj_Wylacz.isHidden());
+        kliknij(nf->Przyciski().sbZablokuj_Wylacz);
         QVERIFY(!nf->Zablokowana());
         // A double-click on a button is two clicks; it does not edit the title.
-        QTest::mouseDClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, nf->sbZablokuj_Wlacz.geometry().center());
+        QTest::mouseDClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, nf->Przyciski().sbZablokuj_Wlacz.geometry().center());
         QVERIFY(!nf->EdycjaTytulu());
         QVERIFY(!nf->Zablokowana());
     }
@@ -1293,7 +1283,7 @@ private slots:
     void przyciskKlikTylkoNaNim()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        const QPoint na = nf->sbZablokuj_Wlacz.geometry().center();
+        const QPoint na = nf->Przyciski().sbZablokuj_Wlacz.geometry().center();
         const QPoint obok(5, na.y());
         QTest::mousePress(nf->lTytul, Qt::LeftButton, Qt::NoModifier, na);
         QTest::mouseMove(nf->lTytul, obok);
@@ -1309,7 +1299,7 @@ private slots:
     void przyciskWyglad()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        const QRect r = nf->sbZablokuj_Wlacz.geometry();
+        const QRect r = nf->Przyciski().sbZablokuj_Wlacz.geometry();
         const auto obraz = [nf, r] { return nf->lTytul->grab(r).toImage(); };
         const auto ruch = [nf](const QPoint &p, Qt::MouseButtons przyciski) {
             QMouseEvent e(QEvent::MouseMove, p, nf->lTytul->mapToGlobal(p), Qt::NoButton, przyciski, Qt::NoModifier);

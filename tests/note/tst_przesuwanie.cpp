@@ -1,5 +1,6 @@
 #include "TEkran.h"
 #include "TvxXML.h"
+#include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
@@ -494,7 +495,7 @@ private slots:
         QCOMPARE(LiczbaNotatek(), 2);
         auto *nowa = qobject_cast<TNotatkaForm *>(TEkran::Forms().constLast());
         QVERIFY(nowa && nowa != nf);
-        QCOMPARE(nowa->lTresc->Caption(), tresc);
+        QCOMPARE(Uzytkownik::TrescPokazana(nowa), tresc);
         QVERIFY(nowa->isVisible());
         QVERIFY(!nowa->mTresc); // the new note is no editor until it is edited
         QTest::mouseDClick(nowa->lTresc, Qt::LeftButton);
@@ -579,7 +580,7 @@ private slots:
             nf->SetStayOnTop(!wlacz);
         TNotatkaForm *a = stos[0];
         QTest::mouseClick(a->lTytul, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier,
-                          (wlacz ? a->sbStayOnTop_Wlacz : a->sbStayOnTop_Wylacz).geometry().center());
+                          (wlacz ? a->Przyciski().sbStayOnTop_Wlacz : a->Przyciski().sbStayOnTop_Wylacz).geometry().center());
         const QList<bool> oczekiwane{wlacz, alt ? wlacz : !wlacz, alt ? wlacz : !wlacz, !wlacz};
         QList<bool> stany;
         for (TNotatkaForm *nf : stos)

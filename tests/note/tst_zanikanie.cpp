@@ -2,6 +2,7 @@
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WyslijZdarzenie.h"
 #include "TvxXML.h"
+#include "Uzytkownik.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
 #include "Zegar.h"
@@ -27,6 +28,8 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -78,11 +81,6 @@ class TstZanikanie : public QObject
     Q_OBJECT
 
     // A menu item; the menu is built when it is first asked for.
-    static QAction *pozycja(TNotatkaForm *nf, QAction *TNotatkaForm::TMenuWiszki::*p)
-    {
-        nf->UtworzMenu();
-        return nf->Menu.get()->*p;
-    }
     QTemporaryDir FDir;
     QPointer<TNotatkaForm> nf;
     std::unique_ptr<QWidget> FNakladka;
@@ -114,7 +112,7 @@ class TstZanikanie : public QObject
             f->dtpGodzina->setTime(chwila.time());
             f->bbOK->click();
         });
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
     }
 
     bool wygladAlarmu() const { return nf->lTytul->KolorTla1() == tloAlarmu; }
@@ -125,9 +123,9 @@ class TstZanikanie : public QObject
         const QString r = k.mid(1);
         const int n = r.toInt();
         const std::map<QChar, bool> timery = {
-            {u'P', nf->TimerAlphaPokaz.Enabled()}, {u'p', nf->TimerAlphaPlus.Enabled()},
-            {u'U', nf->TimerAlphaUkryj.Enabled()}, {u'm', nf->TimerAlphaMinus.Enabled()},
-            {u'Z', nf->TimerZloz.Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
+            {u'P', nf->Zanikanie().TimerAlphaPokaz().Enabled()}, {u'p', nf->Zanikanie().TimerAlphaPlus().Enabled()},
+            {u'U', nf->Zanikanie().TimerAlphaUkryj().Enabled()}, {u'm', nf->Zanikanie().TimerAlphaMinus().Enabled()},
+            {u'Z', nf->Zanikanie().TimerZloz().Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
             {u'L', nf->TimerAlarmLicz.Enabled()}};
         switch (k[0].unicode()) {
         case 'u': uplyw(n); break;
@@ -147,7 +145,7 @@ class TstZanikanie : public QObject
             wyslij(nf->lTytul, QEvent::Enter);
             break;
         case 'b': // from the title onto a title-bar button of the same note
-            QCursor::setPos(nf->lTytul->mapToGlobal(nf->sbStayOnTop_Wlacz.geometry().center()));
+            QCursor::setPos(nf->lTytul->mapToGlobal(nf->Przyciski().sbStayOnTop_Wlacz.geometry().center()));
             QCoreApplication::processEvents();
             wyslij(nf->lTytul, QEvent::Leave);
             break;
@@ -182,7 +180,7 @@ class TstZanikanie : public QObject
             QCoreApplication::processEvents();
             break;
         }
-        case 'e': pozycja(nf, &TNotatkaForm::TMenuWiszki::Edytujtytu1)->trigger(); break;
+        case 'e': Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s); break;
         case 'E': QCOMPARE(nf->EdycjaTytulu(), n != 0); break;
         case 'd': nf->MyOnDeactivate(); break;
         case 'l': nf->SetZablokowana(n != 0); break;
@@ -195,10 +193,10 @@ class TstZanikanie : public QObject
         case 'A':
             if (r == u"=") { // confirmed unchanged
                 wDialogu([](TAlarmSetForm *f) { f->bbOK->click(); });
-                pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+                Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
             } else if (r == u"c") {
                 wDialogu([](TAlarmSetForm *f) { f->bbAnuluj->click(); });
-                pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+                Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
             } else if (r == u"x") {
                 alarm(false, 0);
             } else {
@@ -216,10 +214,7 @@ class TstZanikanie : public QObject
             return;
         Zegar::UstawTeraz(poczatek);
         FStart = ZegarTimerow::Teraz();
-        nf = new TNotatkaForm;
-        nf->Plik = FDir.filePath(QStringLiteral("0000.wk"));
-        nf->Czytaj();
-        nf->Zapisz();
+        nf = TNotatkaForm::Otworz(FDir.filePath(QStringLiteral("0000.wk")));
         nf->show();
         for (const QString &k : kroki.split(u' ', Qt::SkipEmptyParts)) {
             krok(k);
@@ -369,7 +364,7 @@ private slots:
             f->dtpGodzina->setTime(QTime(20, 42));
             f->bbOK->click();
         });
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
         QCOMPARE(nf->Alarm_DateTime(), 40569.8625);
         TvxXML xml;
         QVERIFY(xml.LoadFromFile(nf->Plik));
@@ -400,7 +395,7 @@ private slots:
             QCOMPARE(f->mcData->selectedDate(), QDate(2011, 1, 26));
             f->bbAnuluj->click();
         });
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
         QVERIFY(!nf->Alarm_Dziala());
         QCOMPARE(nf->Alarm_DateTime(), poczatek);
     }
@@ -426,7 +421,7 @@ private slots:
             else // to the time picker: the form sees the key first
                 QTest::keyClick(f->dtpGodzina, Qt::Key(klawisz));
         });
-        pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
         QCOMPARE(nf->Alarm_Dziala(), potwierdzony);
     }
 
@@ -443,7 +438,7 @@ private slots:
         };
         for (int i = 0; i < 3; ++i) {
             wDialogu(przesun);
-            pozycja(nf, &TNotatkaForm::TMenuWiszki::Alarm1)->trigger();
+            Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
         }
         QCOMPARE(miejsca, QList<QPoint>({QPoint(0, 0), QPoint(150, 100), QPoint(300, 200)}));
         const TvxXMLNode *sekcja = GlobalnyWspolnyXML.FXml->NodeByName(QStringLiteral("AlarmSetForm"));

@@ -1,5 +1,4 @@
 #include "TObserwatorFolderu.h"
-#include "TRejestrStanow.h"
 #include "TStanPliku.h"
 #include "ZegarTimerow.h"
 #include "ut_pliki.h"
@@ -10,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,6 +60,25 @@ void dotknij(const QString &plik)
     const struct utimbuf czasy{st.st_atime, st.st_mtime + 1};
     QVERIFY(::utime(QFile::encodeName(plik).constData(), &czasy) == 0);
 }
+
+// What someone else does to a file that held bajty, as a row names it; inne are other bytes.
+void zmien(const QString &plik, const QString &potem, const QByteArray &bajty, const QByteArray &inne)
+{
+    if (potem == QLatin1String("dotkniety"))
+        dotknij(plik);
+    else if (potem == QLatin1String("te-same"))
+        podmien(plik, bajty);
+    else if (potem == QLatin1String("inne-bajty"))
+        podmien(plik, inne);
+    else if (potem == QLatin1String("w-miejscu"))
+        przepiszZCzasem(plik, inne);
+    else if (potem == QLatin1String("w-miejscu-te-same"))
+        przepiszZCzasem(plik, bajty);
+    else if (potem == QLatin1String("dluzszy"))
+        zapisz(plik, bajty + "!");
+    else if (potem == QLatin1String("usuniety"))
+        QVERIFY(QFile::remove(plik));
+}
 } // namespace
 
 class TstFolder : public QObject
@@ -97,34 +116,59 @@ private slots:
         const QByteArray bajty("tresc notatki");
         TStanPliku stan;
         {
-            TRejestrStanow rejestr;
             QString blad;
             QByteArray przeczytane;
-            if (zapisany)
-                QVERIFY(ZapiszPlik(plik, bajty, blad));
-            else
-                QCOMPARE((zapisz(plik, bajty), CzytajPlik(plik, przeczytane)), woOdczytany);
-            QVERIFY(rejestr.Stan(plik).has_value());
-            stan = *rejestr.Stan(plik);
+            std::optional<TStanPliku> widziany;
+            if (zapisany) {
+                TZapisanyPlik z;
+                QVERIFY(ZapiszPlik(plik, bajty, blad, nullptr, &z));
+                QVERIFY(!z.InnaWersja);
+                widziany = z.Stan;
+            } else {
+                QCOMPARE((zapisz(plik, bajty), CzytajPlik(plik, przeczytane, nullptr, &widziany)), woOdczytany);
+            }
+            QVERIFY(widziany.has_value());
+            stan = *widziany;
         }
         QVERIFY(stan.Jest());
-        if (potem == QLatin1String("dotkniety"))
-            dotknij(plik);
-        else if (potem == QLatin1String("te-same"))
-            podmien(plik, bajty);
-        else if (potem == QLatin1String("inne-bajty"))
-            podmien(plik, "TRESC NOTATKI");
-        else if (potem == QLatin1String("w-miejscu"))
-            przepiszZCzasem(plik, "TRESC NOTATKI");
-        else if (potem == QLatin1String("w-miejscu-te-same"))
-            przepiszZCzasem(plik, bajty);
-        else if (potem == QLatin1String("dluzszy"))
-            zapisz(plik, bajty + "!");
-        else if (potem == QLatin1String("usuniety"))
-            QVERIFY(QFile::remove(plik));
+        zmien(plik, potem, bajty, "TRESC NOTATKI");
         QCOMPARE(stan.Aktualny(plik), aktualny);
         // A second look gives the same answer (a touched file's new times were taken).
         QCOMPARE(stan.Aktualny(plik), aktualny);
+    }
+
+    // A save given the state it expects replaces only a file still in that state; another
+    // version stays where it is, and the caller hears of it.
+    void zapisOczekiwanegoStanu_data()
+    {
+        QTest::addColumn<QString>("potem");
+        QTest::addColumn<bool>("zastapiony");
+        QTest::newRow("as-read") << "nic" << true;
+        QTest::newRow("touched") << "dotkniety" << true;
+        QTest::newRow("replaced-by-another") << "inne-bajty" << false;
+        QTest::newRow("rewritten-in-place") << "w-miejscu" << false;
+        QTest::newRow("deleted") << "usuniety" << false;
+    }
+    void zapisOczekiwanegoStanu()
+    {
+        QFETCH(QString, potem);
+        QFETCH(bool, zastapiony);
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("0000.wk"));
+        zapisz(plik, "przeczytane");
+        QByteArray bajty;
+        std::optional<TStanPliku> stan;
+        QCOMPARE(CzytajPlik(plik, bajty, nullptr, &stan), woOdczytany);
+        QVERIFY(stan.has_value());
+        zmien(plik, potem, "przeczytane", "INNA WERSJA");
+        QString blad;
+        TZapisanyPlik z;
+        QCOMPARE(ZapiszPlik(plik, "nowe", blad, &*stan, &z), zastapiony);
+        QCOMPARE(z.InnaWersja, !zastapiony);
+        QCOMPARE(CzytajPlik(plik, bajty), potem == QLatin1String("usuniety") ? woBrak : woOdczytany);
+        QCOMPARE(bajty, zastapiony ? QByteArray("nowe") : potem == QLatin1String("usuniety") ? QByteArray() : QByteArray("INNA WERSJA"));
+        if (zastapiony)
+            QVERIFY(z.Stan.has_value() && z.Stan->Aktualny(plik));
     }
 
     // Saving what the file holds already leaves the file alone: a sync engine sees no new
@@ -137,12 +181,12 @@ private slots:
         QVERIFY(ZapiszPlik(plik, "tresc", blad));
         struct stat przed = {}, po = {};
         QVERIFY(::stat(QFile::encodeName(plik).constData(), &przed) == 0);
-        TRejestrStanow rejestr;
-        QVERIFY(ZapiszPlik(plik, "tresc", blad));
+        TZapisanyPlik z;
+        QVERIFY(ZapiszPlik(plik, "tresc", blad, nullptr, &z));
         QVERIFY(::stat(QFile::encodeName(plik).constData(), &po) == 0);
         QCOMPARE(po.st_ino, przed.st_ino);
-        QVERIFY(rejestr.Stan(plik).has_value());
-        QVERIFY(rejestr.Stan(plik)->Aktualny(plik));
+        QVERIFY(z.Stan.has_value());
+        QVERIFY(z.Stan->Aktualny(plik));
         QVERIFY(ZapiszPlik(plik, "TRESC", blad));
         QVERIFY(::stat(QFile::encodeName(plik).constData(), &po) == 0);
         QVERIFY(po.st_ino != przed.st_ino);
@@ -175,11 +219,11 @@ private slots:
         QVERIFY(QFile::link(obok, plik));
         TStanPliku stan;
         {
-            TRejestrStanow rejestr;
             QByteArray bajty;
-            QCOMPARE(CzytajPlik(plik, bajty), woOdrzucony);
-            QVERIFY(rejestr.Stan(plik).has_value());
-            stan = *rejestr.Stan(plik);
+            std::optional<TStanPliku> widziany;
+            QCOMPARE(CzytajPlik(plik, bajty, nullptr, &widziany), woOdrzucony);
+            QVERIFY(widziany.has_value());
+            stan = *widziany;
         }
         QVERIFY(stan.Jest());
         const auto nowyLink = [&](const QString &cel) {
@@ -207,32 +251,32 @@ private slots:
     {
         QTemporaryDir dir;
         const QString plik = dir.filePath(QStringLiteral("0000.wkt"));
-        TRejestrStanow rejestr;
         QByteArray bajty;
-        QCOMPARE(CzytajPlik(plik, bajty), woBrak);
-        TStanPliku stan = *rejestr.Stan(plik);
+        std::optional<TStanPliku> widziany;
+        QCOMPARE(CzytajPlik(plik, bajty, nullptr, &widziany), woBrak);
+        QVERIFY(widziany.has_value());
+        TStanPliku stan = *widziany;
         QVERIFY(!stan.Jest());
         QVERIFY(stan.Aktualny(plik));
         zapisz(plik, "przybyl");
         QVERIFY(!stan.Aktualny(plik));
     }
 
-    // Only the newest register hears, and none once all are gone.
-    void rejestryZagniezdzone()
+    // Each read hands its caller the state of its own file, whatever was read in between.
+    void stanyOsobnychOdczytow()
     {
         QTemporaryDir dir;
         const QString a = dir.filePath(QStringLiteral("a")), b = dir.filePath(QStringLiteral("b"));
+        zapisz(a, "plik a");
         QByteArray bajty;
-        TRejestrStanow zewnetrzny;
-        CzytajPlik(a, bajty);
-        {
-            TRejestrStanow wewnetrzny;
-            CzytajPlik(b, bajty);
-            QVERIFY(wewnetrzny.Stan(b).has_value());
-            QVERIFY(!wewnetrzny.Stan(a).has_value());
-        }
-        QVERIFY(zewnetrzny.Stan(a).has_value());
-        QVERIFY(!zewnetrzny.Stan(b).has_value());
+        std::optional<TStanPliku> stanA, stanB;
+        CzytajPlik(a, bajty, nullptr, &stanA);
+        CzytajPlik(b, bajty, nullptr, &stanB);
+        QVERIFY(stanA.has_value() && stanA->Jest());
+        QVERIFY(stanB.has_value() && !stanB->Jest());
+        QVERIFY(stanA->Aktualny(a));
+        QVERIFY(!stanA->Aktualny(b));
+        QVERIFY(stanB->Aktualny(b));
     }
 
     // A burst of changes comes as one report, once the folder has been quiet long enough.
@@ -266,11 +310,22 @@ private slots:
         QCOMPARE(raporty.size(), 1);
     }
 
-    // The folder itself gone and made again: everything is looked at, and it is watched anew.
+    // The folder itself gone and made again, by whoever hears of it or later by someone else:
+    // everything is looked at, and it is watched anew.
+    void obserwatorPoUsunieciuFolderu_data()
+    {
+        QTest::addColumn<bool>("odRazu");
+        QTest::addColumn<QString>("nazwa");
+        QTest::newRow("made-by-the-listener") << true << "Wiszki";
+        QTest::newRow("made-later") << false << "Wiszki";
+        QTest::newRow("made-later-named-with-slash") << false << "Wiszki/";
+    }
     void obserwatorPoUsunieciuFolderu()
     {
+        QFETCH(bool, odRazu);
+        QFETCH(QString, nazwa);
         QTemporaryDir dir;
-        const QString folder = dir.filePath(QStringLiteral("Wiszki"));
+        const QString folder = dir.filePath(nazwa);
         QVERIFY(QDir().mkpath(folder));
         TObserwatorFolderu obserwator;
         int wszystkie = 0;
@@ -278,13 +333,22 @@ private slots:
         obserwator.OnZmiany = [&](const QSet<QString> &n, bool wszystko) {
             wszystkie += wszystko ? 1 : 0;
             nazwy += n;
-            QDir().mkpath(folder);
+            if (odRazu)
+                QDir().mkpath(folder);
         };
         QVERIFY(obserwator.Obserwuj(folder));
         QVERIFY(QDir(folder).removeRecursively());
         QCoreApplication::processEvents();
         ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
         QCOMPARE(wszystkie, 1);
+        if (!odRazu) {
+            zapisz(dir.filePath(QStringLiteral("obok")), "no folder of its");
+            QVERIFY(QDir().mkpath(folder));
+            QCoreApplication::processEvents();
+            ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);
+            QCOMPARE(wszystkie, 2);
+            QVERIFY(!nazwy.contains(QStringLiteral("obok")));
+        }
         zapisz(folder + QStringLiteral("/0002.wk"), "c");
         QCoreApplication::processEvents();
         ZegarTimerow::Uplyw(TObserwatorFolderu::Cisza);

@@ -1,6 +1,5 @@
 // Reading and writing files whatever stands in the notes folder: fifos, sockets, devices,
 // folders, links out of the folder, huge files; and what a kill or a damaged file leaves.
-#include "TRejestrStanow.h"
 #include "WpisyTrudne.h"
 
 #include <QFileInfo>
@@ -63,12 +62,12 @@ private slots:
         const QString cel = FKatalog + QStringLiteral("/cel");
         QByteArray bajty("stale");
         QString blad;
-        TRejestrStanow rejestr;
-        QCOMPARE(int(CzytajPlik(cel, bajty, &blad)), wynik);
+        std::optional<TStanPliku> widziany;
+        QCOMPARE(int(CzytajPlik(cel, bajty, &blad, &widziany)), wynik);
         QCOMPARE(bajty.size(), rozmiar);
         QCOMPARE(blad.isEmpty(), wynik != woNieczytelny);
         // Nothing changed since: what was noted of it says so, without following a refused link.
-        if (auto stan = rejestr.Stan(cel))
+        if (auto stan = widziany)
             QVERIFY(stan->Aktualny(cel));
         // Listed exactly when it is read; a file too large to read whole is a note's all the same.
         const bool plikNotatki = wynik == woOdczytany || wynik == woZaDuzy;
