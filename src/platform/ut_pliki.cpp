@@ -288,6 +288,10 @@ bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad,
 {
     TZapisanyPlik widziany;
     const TPodmiana wynik = zapisz(sciezka, bajty, blad, oczekiwany, widziany);
+    // A save that did not go through tells nothing of what the file holds: the caller keeps
+    // what it knew, and with it sees its bytes are not there yet.
+    if (wynik != pdPodmieniony)
+        widziany.Stan.reset();
     if (zapisany)
         *zapisany = std::move(widziany);
     // Another version left in place is no failure to rescue from: the note keeps both.

@@ -93,7 +93,9 @@ bool TVxStorageXml::Otworz(const QString &NazwaPliku, std::unique_ptr<TUchwyt> &
             // A file that is there but cannot be read must not be replaced by this section alone.
             otwarty = !Zapis;
         }
-        if (OnStanPliku)
+        // A save reports what it wrote, not what it found on its way: a write that fails
+        // must not pass the file as read for the owner's new state.
+        if (OnStanPliku && !Zapis)
             OnStanPliku(this, przeczytany);
         if (!otwarty)
             return false;

@@ -8,6 +8,7 @@
 #include "Uzytkownik.h"
 #include "WpisyTrudne.h"
 #include "ZegarTimerow.h"
+#include "TvxXML.h"
 #include "ut_pliki.h"
 #include "wk_MainForm.h"
 #include "wk_NotatkaForm.h"
@@ -162,6 +163,7 @@ private slots:
     void czytajOtwieraKazdyPlikWk();
     void wrogieWpisyNicNieTraca();
     void usunietaTylkoDoOdczytuZwalniaNumer();
+    void nieudanyZapisNicNieUstala();
 
     void pomocPrzyStarcie_data();
     void pomocPrzyStarcie();
@@ -778,6 +780,48 @@ void TestApp::kopiaRatunkowa_data()
     QTest::newRow("display-lost-body-file-a-mount-point") << false << "tresc-zajeta" << "stan";
     QTest::newRow("display-lost-full-disk-state-folder-blocked") << false << "pelny" << "tmp";
     QTest::newRow("session-end-full-disk-nowhere") << true << "pelny" << "nigdzie";
+}
+
+// A save that could not be written (a full disk) leaves the note knowing only what the files
+// held before: a version that arrives then is set beside the unsaved title, not read over it.
+void TestApp::nieudanyZapisNicNieUstala()
+{
+    TDyskTestowy dysk;
+    if (!przestrzenMontowan || !dysk.Gotowy())
+        QSKIP("no mount namespace here for a disk of the test's own");
+    const QString app = dysk.Sciezka(QStringLiteral("app"));
+    QVERIFY(QDir().mkpath(app));
+    QFile ustawienia(app + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".xml"));
+    QVERIFY(ustawienia.open(QIODevice::WriteOnly));
+    TMainForm mf(app);
+    TNotatkaForm *nf = mf.Wiszka_Nowa();
+    const QString plik = nf->Plik;
+    const QByteArray przed = Bajty(plik);
+    nf->lTytul->SetCaption(QStringLiteral("lokalny"));
+    nf->move(nf->pos() + QPoint(40, 0));
+    QVERIFY(dysk.Zapelnij());
+    {
+        OdpowiedziKomunikatom odpowiedzi;
+        nf->Zapisz();
+    }
+    QCOMPARE(Bajty(plik), przed);
+    QVERIFY(QFile::remove(dysk.Sciezka(QStringLiteral("wypelnienie"))));
+    // The other computer's version: the title changed there.
+    TvxXML xml;
+    QVERIFY(xml.LoadFromBuf(przed));
+    xml.NodeByName(QStringLiteral("Wiszka"), true)->NodeByName(QStringLiteral("Comp"), true)
+        ->NodeByName(QStringLiteral("lTytul"), true)->NodeByName(QStringLiteral("Caption"), true)
+        ->SetValue(QStringLiteral("zdalny"));
+    xml.SetUnicode(true);
+    QString blad;
+    QVERIFY(ZapiszPlik(plik, xml.SaveToBuf(), blad));
+    nf->ZmianaNaDysku();
+    QStringList tytuly;
+    for (TNotatkaForm *n : Notatki())
+        tytuly << n->lTytul->Caption();
+    tytuly.sort();
+    QCOMPARE(tytuly, (QStringList{"lokalny", "zdalny"}));
+    mf.ZamknijProgram();
 }
 
 void TestApp::kopiaRatunkowa()
