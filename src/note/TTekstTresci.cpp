@@ -31,9 +31,15 @@ bool jestUtf8PozaAscii(const QByteArray &bajty)
 bool dekoduj(const QByteArray &bajty, QString &tekst)
 {
     if (auto kod = QStringConverter::encodingForData(bajty)) {
-        QStringDecoder d(*kod, QStringDecoder::Flag::Default); // skips the mark
+        // Stateless: a file cut inside a character is an error, not a character held back
+        // for more input (the mark is skipped all the same).
+        QStringDecoder d(*kod, QStringDecoder::Flag::Stateless);
         tekst = d.decode(bajty);
-        return !d.hasError();
+        // A 16- or 32-bit text cut inside a unit loses its last bytes without a word.
+        const int jednostka = *kod == QStringConverter::Utf16LE || *kod == QStringConverter::Utf16BE ? 2
+                              : *kod == QStringConverter::Utf32LE || *kod == QStringConverter::Utf32BE ? 4
+                                                                                                          : 1;
+        return !d.hasError() && bajty.size() % jednostka == 0;
     }
     tekst = KodowanieAnsi::Dekoduj(bajty);
     return KodowanieAnsi::Koduj(tekst) == bajty && !jestUtf8PozaAscii(bajty);

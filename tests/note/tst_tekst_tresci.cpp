@@ -19,6 +19,9 @@ private slots:
         QTest::newRow("utf8-without-mark") << QByteArray("\xC5\xBC") << u"ĹĽ\r\n"_qs << false;
         QTest::newRow("utf16-with-mark") << QByteArray("\xFF\xFEz\0\n\0", 6) << u"z\r\n"_qs << true;
         QTest::newRow("bad-utf8-after-mark") << QByteArray("\xEF\xBB\xBF\xFFz") << u"\uFFFDz\r\n"_qs << false;
+        // Cut while it was written: the last character is not whole.
+        QTest::newRow("utf8-cut-inside-a-character") << QByteArray("\xEF\xBB\xBFz\xC5") << u"z\uFFFD\r\n"_qs << false;
+        QTest::newRow("utf16-cut-inside-a-unit") << QByteArray("\xFF\xFEz\0a", 5) << u"z\uFFFD\r\n"_qs << false;
         QTest::newRow("lone-cr-and-lf") << QByteArray("a\rb\nc") << u"a\r\nb\r\nc\r\n"_qs << true;
         QTest::newRow("empty") << QByteArray() << QString() << true;
     }
