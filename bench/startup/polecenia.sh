@@ -7,7 +7,9 @@
 # command until the program, the X server and the window manager have been quiet for a
 # second, and the program's own CPU time over it; single runs. After the table: the wall
 # time against the floor, and between the first and last N the program's CPU and wall time.
-#   [PRZYPNIJ=CPU] bench/startup/polecenia.sh [BUILD_DIR] [N...]
+#   PROFIL=DIR    records the program's profile of each command there (perf record -g),
+#                 N-COMMAND.data; the profiler's own load then weighs on the figures.
+#   [PRZYPNIJ=CPU] [PROFIL=DIR] bench/startup/polecenia.sh [BUILD_DIR] [N...]
 set -euo pipefail
 source "$(dirname "$0")/wspolne.sh"
 build=$(realpath "${1:-$zrodla/build}")
@@ -27,9 +29,17 @@ czekaj_na_klientow() { czekaj 1200 "$1 clients" co_najmniej "$1"; }
 # zmierz NAME TRIGGER...: one command, its "ms cpu" into WYNIK[N,NAME].
 declare -A WYNIK
 zmierz() {
-  local nazwa=$1
+  local nazwa=$1 perf=
   shift
+  if [ -n "${PROFIL:-}" ]; then
+    perf record -q -g -p "$pid" -o "$PROFIL/$n-$nazwa.data" 2>/dev/null &
+    perf=$!
+  fi
   WYNIK[$n,$nazwa]=$("$polecenie" 1000 "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- "$@")
+  if [ -n "$perf" ]; then
+    kill -INT "$perf" 2>/dev/null || true
+    wait "$perf" || true
+  fi
 }
 cicho() { "$polecenie" "$1" "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- true >/dev/null; }
 # menu KEYS...: opens the tray menu, and once it is up, times the keys that pick an item.
