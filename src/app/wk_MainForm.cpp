@@ -7,8 +7,8 @@
 #include "TKopiaRatunkowa.h"
 #include "VxLabel.h"
 #include "VxStorageXML.h"
-#include "ut_pliki.h"
 #include "ZegarTimerow.h"
+#include "ut_pliki.h"
 #include "ut_x11.h"
 #include "wk_AboutForm.h"
 #include "wk_KonfigForm.h"
@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRect>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -362,9 +363,10 @@ bool TMainForm::Wiszki_Krok()
         const QPointer<TNotatkaForm> nf = p.Notatki.at(p.Nastepna++);
         if (nf) {
             const TWiszkaFormEnum akcja = p.Akcja;
+            const int data = p.Data;
             FWKroku = true;
-            akcja(nf, p.Data);
-            FWKroku = false;
+            const auto poKroku = qScopeGuard([this] { FWKroku = false; });
+            akcja(nf, data);
         }
         return true;
     }
