@@ -48,6 +48,7 @@ ekran_start() {
   sed 's/button="A-/button="W-/g' /etc/xdg/openbox/rc.xml >"$dir/openbox-rc.xml"
   openbox --config-file "$dir/openbox-rc.xml" >"$dir/openbox.log" 2>&1 &
   EKRAN_PIDS+=($!)
+  EKRAN_WM_PID=$!
   czekaj 30 "openbox to manage the screen" _ekran_ma_wm || return 1
   # Polish letters then sit on the keymap; xdotool's stand-in keycodes for missing ones lose
   # letters when the program reads the changed map too late.

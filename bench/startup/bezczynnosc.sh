@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Idle benchmark: wiszka with N notes, mapped and done fading, left alone for SECONDS; its
+# Idle benchmark: wiszka with N notes, mapped, and counted only once it, the X server and the
+# window manager have been quiet for 10 s, left alone for SECONDS; its
 # context switches (wake-ups) and CPU milliseconds per second, with no alarms and with every
 # note's alarm waiting a day ahead. Medians of REPEATS interleaved runs.
 #   [PRZYPNIJ=CPU] bench/startup/bezczynnosc.sh [BUILD_DIR] [REPEATS] [SECONDS] [N...]
@@ -26,7 +27,7 @@ for n in "${liczby[@]}"; do
   done
   for ((r = 0; r < powtorzenia; r++)); do
     for alarm in F T; do
-      "$watch" --xpid "$EKRAN_XVFB_PID" --idle "$sekundy" "$n" "$tmp/w-$n-$alarm/wiszka" >>"$tmp/$n-$alarm"
+      "$watch" --xpid "$EKRAN_XVFB_PID" --wmpid "$EKRAN_WM_PID" --idle "$sekundy" "$n" "$tmp/w-$n-$alarm/wiszka" >>"$tmp/$n-$alarm"
     done
   done
   for alarm in F T; do

@@ -4,13 +4,19 @@
 // atoms are interned in one round trip, so what is left is the cost of the X server and the
 // window manager.
 //   startup_floor_xcb N [WIDTHxHEIGHT]
+// It then also takes commands on its standard input, one letter each, done to every window
+// in creation order: u unmaps, m maps, r raises.
 #include <xcb/xcb.h>
+
+#include <poll.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +65,7 @@ int main(int argc, char *argv[])
 
     // No decorations: flags = decorations given, decorations = none.
     const uint32_t motif[5] = {2, 0, 0, 0, 0};
+    std::vector<xcb_window_t> okna;
     for (int i = 0; i < n; ++i) {
         const int x = 20 + (i % 10) * 120, y = 40 + (i / 10 % 20) * 45;
         const xcb_window_t w = xcb_generate_id(c);
@@ -77,19 +84,40 @@ int main(int argc, char *argv[])
         uint32_t normal[18] = {1 | 2, uint32_t(x), uint32_t(y), uint32_t(szer), uint32_t(wys)};
         wlasnosc(c, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, normal);
         xcb_map_window(c, w);
+        okna.push_back(w);
     }
     xcb_flush(c);
 
-    while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
-        if ((e->response_type & 0x7F) == XCB_EXPOSE) {
-            const auto *ex = reinterpret_cast<xcb_expose_event_t *>(e);
-            if (ex->count == 0) {
-                const char tekst[] = "Notatka";
-                xcb_image_text_8(c, uint8_t(sizeof tekst - 1), ex->window, gc, 4, 14, tekst);
-                xcb_flush(c);
+    pollfd zrodla[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    bool polecenia = true;
+    while (!xcb_connection_has_error(c)) {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
+            if ((e->response_type & 0x7F) == XCB_EXPOSE) {
+                const auto *ex = reinterpret_cast<xcb_expose_event_t *>(e);
+                if (ex->count == 0) {
+                    const char tekst[] = "Notatka";
+                    xcb_image_text_8(c, uint8_t(sizeof tekst - 1), ex->window, gc, 4, 14, tekst);
+                }
+            }
+            std::free(e);
+        }
+        xcb_flush(c);
+        if (poll(zrodla, polecenia ? 2 : 1, -1) < 0)
+            break;
+        if (polecenia && (zrodla[1].revents & (POLLIN | POLLHUP))) {
+            char k = 0;
+            if (read(STDIN_FILENO, &k, 1) != 1)
+                polecenia = false;
+            const uint32_t nawierzch[] = {XCB_STACK_MODE_ABOVE};
+            for (const xcb_window_t w : okna) {
+                if (k == 'u')
+                    xcb_unmap_window(c, w);
+                else if (k == 'm')
+                    xcb_map_window(c, w);
+                else if (k == 'r')
+                    xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, nawierzch);
             }
         }
-        std::free(e);
     }
     xcb_disconnect(c);
     return 0;

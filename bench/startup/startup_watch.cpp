@@ -4,12 +4,16 @@
 // gone. Watching the root window's property costs nothing per window, unlike polling
 // xdotool, which takes about a second per call with hundreds of windows open.
 //
-//   startup_watch [--xpid PID] [--idle SECONDS] [--signal NUMBER] N program [args...]
+//   startup_watch [--xpid PID] [--wmpid PID] [--idle SECONDS] [--signal NUMBER] N program [args...]
 // With --xpid it first waits until that process (the X server) has gone idle. With --idle
-// it then lets the program settle (fading over) and adds, over SECONDS more, its context
-// switches per second (all threads: each wake-up is one) and its CPU milliseconds per second.
+// it then waits until the program, the X server and the window manager (--wmpid) have all
+// been quiet for 10 s (the start-up worked off, fading over) and adds, over SECONDS more, the
+// program's context switches per second (all threads: each wake-up is one) and its CPU
+// milliseconds per second.
 // --signal ends the program with that signal instead of SIGTERM (9: no clean-up, so that a
 // heap profiler sees what was in use).
+#include "cisza.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -28,26 +32,8 @@
 #include <unistd.h>
 
 namespace {
+using cisza::CzasCpu;
 using Zegar = std::chrono::steady_clock;
-
-long CzasCpu(pid_t pid)
-{
-    std::ifstream plik("/proc/" + std::to_string(pid) + "/stat");
-    std::string linia;
-    if (!std::getline(plik, linia))
-        return -1;
-    // Fields after the command name, which may hold spaces, start past the last ')'.
-    std::istringstream reszta(linia.substr(linia.rfind(')') + 2));
-    std::string pole;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && reszta >> pole; ++i) {
-        if (i == 14)
-            utime = std::atol(pole.c_str());
-        if (i == 15)
-            stime = std::atol(pole.c_str());
-    }
-    return utime + stime;
-}
 
 // A "Name:   value kB" line of /proc/PID/status.
 long StatusKib(pid_t pid, const std::string &nazwa)
@@ -139,18 +125,21 @@ int main(int argc, char *argv[])
 {
     int arg = 1;
     pid_t serwer = 0;
+    pid_t wm = 0;
     int bezczynnosc = 0;
     int sygnal = SIGTERM;
     for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
         if (std::strcmp(argv[arg], "--xpid") == 0)
             serwer = std::atoi(argv[arg + 1]);
+        else if (std::strcmp(argv[arg], "--wmpid") == 0)
+            wm = std::atoi(argv[arg + 1]);
         else if (std::strcmp(argv[arg], "--idle") == 0)
             bezczynnosc = std::atoi(argv[arg + 1]);
         else if (std::strcmp(argv[arg], "--signal") == 0)
             sygnal = std::atoi(argv[arg + 1]);
     }
     if (argc - arg < 2) {
-        std::fprintf(stderr, "usage: startup_watch [--xpid PID] [--idle SECONDS] [--signal NUMBER] N program [args...]\n");
+        std::fprintf(stderr, "usage: startup_watch [--xpid PID] [--wmpid PID] [--idle SECONDS] [--signal NUMBER] N program [args...]\n");
         return 2;
     }
     const int n = std::atoi(argv[arg]);
@@ -184,9 +173,13 @@ int main(int argc, char *argv[])
     }
     double przelaczenia = -1, cpu = -1;
     if (sa && bezczynnosc > 0) {
-        // Notes fade out a few seconds after start-up; that is not idling.
-        std::this_thread::sleep_for(std::chrono::seconds(8));
-        CzekajNaBezczynnosc(pid);
+        // Notes fade out a few seconds after start-up and the window manager works off the
+        // start for a while: neither is idling.
+        std::vector<pid_t> sesja{pid};
+        for (const pid_t p : {serwer, wm})
+            if (p > 0)
+                sesja.push_back(p);
+        cisza::CzekajNaCisze(sesja, std::chrono::seconds(10), std::chrono::seconds(1200), std::chrono::milliseconds(100));
         const long p0 = PrzelaczeniaKontekstu(pid), c0 = CzasCpu(pid);
         std::this_thread::sleep_for(std::chrono::seconds(bezczynnosc));
         przelaczenia = double(PrzelaczeniaKontekstu(pid) - p0) / bezczynnosc;

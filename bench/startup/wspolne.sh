@@ -8,9 +8,9 @@ ROZMIAR=${ROZMIAR:-130x48}
 
 source "$zrodla/scripts/ekran-wirtualny.sh"
 
-# sesja_start DIR: the X session, pinned when PRZYPNIJ is set.
+# sesja_start DIR [tray]: the X session (with a tray host), pinned when PRZYPNIJ is set.
 sesja_start() {
-  ekran_start "$1"
+  ekran_start "$1" "${2:-}"
   export LC_ALL=C.UTF-8
   if [ -n "${PRZYPNIJ:-}" ]; then
     local pid
@@ -18,15 +18,16 @@ sesja_start() {
   fi
 }
 
-# programy BUILD_DIR: watch, xcb, qt and wiszka name the watcher, the two floors and the
+# programy BUILD_DIR: watch, polecenie, xcb, qt and wiszka name the watcher, the command timer, the two floors and the
 # program of that build (WISZKA another wiszka binary); each must be built.
 programy() {
   watch=$1/bench/startup/startup_watch
+  polecenie=$1/bench/startup/startup_command
   xcb=$1/bench/startup/startup_floor_xcb
   qt=$1/bench/startup/startup_floor
   wiszka=${WISZKA:-$1/src/app/wiszka}
   local p
-  for p in "$watch" "$xcb" "$qt" "$wiszka"; do
+  for p in "$watch" "$polecenie" "$xcb" "$qt" "$wiszka"; do
     [ -x "$p" ] || { echo "bench: $p is missing; build with -DWISZKA_BENCH=ON (scripts/setup test)" >&2; exit 1; }
   done
 }

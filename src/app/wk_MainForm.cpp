@@ -7,12 +7,14 @@
 #include "TKopiaRatunkowa.h"
 #include "VxLabel.h"
 #include "VxStorageXML.h"
+#include "ZegarTimerow.h"
 #include "ut_pliki.h"
 #include "ut_x11.h"
 #include "wk_AboutForm.h"
 #include "wk_KonfigForm.h"
 #include "wk_NotatkaForm.h"
 #include "wk_Przyciaganie.h"
+#include "wk_Stos.h"
 #include "wk_def.h"
 #include "wk_sciezki.h"
 
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRect>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -48,6 +51,9 @@ const char *const cPomoc[] = {
     QT_TRANSLATE_NOOP("TMainForm", "Kliknięcie środkowym przyciskiem powoduje pokazanie/ukrycie wszystkich wiszek."),
     QT_TRANSLATE_NOOP("TMainForm", "Kliknięcie prawym przyciskiem pokazuje menu programu."),
 };
+
+// Milliseconds of the program's clock a command over all notes works before the event loop's turn.
+constexpr qint64 Porcja = 50;
 
 QIcon Obrazek(const char *nazwa)
 {
@@ -99,6 +105,8 @@ TMainForm::TMainForm(const QString &katalogProgramu)
         + FolderProgramu::ZmienRozszerzenie(
             QFileInfo(QCoreApplication::applicationFilePath()).fileName(), QStringLiteral(".xml")));
     VxStorageXml1->SetWspolnyXML(true);
+    FPorcje.SetInterval(1);
+    FPorcje.OnTimer = [this] { Wiszki_Porcja(); };
 
     DoCreate();
 }
@@ -140,22 +148,22 @@ void TMainForm::Dodaj1Click()
 
 void TMainForm::UstawZawszenawierzchu1Click()
 {
-    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 1);
+    Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 1);
 }
 
 void TMainForm::UstawZawszenawierzchu2Click()
 {
-    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 0);
+    Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoStayOnTop, this), 0);
 }
 
 void TMainForm::Zwi1Click()
 {
-    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 1);
+    Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 1);
 }
 
 void TMainForm::Rozwi1Click()
 {
-    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 0);
+    Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoZlozona, this), 0);
 }
 
 void TMainForm::ustawienia1Click()
@@ -210,9 +218,8 @@ void TMainForm::FormCloseQuery(QObject *, bool &CanClose)
     FKolejne.SetEnabled(false);
     Wiszki_Zamknij();
     // A note that could not save its body stays open, and so does the program.
-    for (TForm *f : TEkran::Forms())
-        if (qobject_cast<TNotatkaForm *>(f) && !f->Zwalniany())
-            CanClose = false;
+    if (!TEkran::Formy<TNotatkaForm>(false).isEmpty())
+        CanClose = false;
     FKolejne.SetEnabled(!CanClose && !FDoOtwarcia.isEmpty());
 }
 
@@ -232,6 +239,9 @@ void TMainForm::KoniecSesji()
 void TMainForm::ZapiszPoUtracieEkranu()
 {
     TKopiaRatunkowa ratunek;
+    // With the display gone no command may touch a window again.
+    FPolecenia.clear();
+    FPorcje.SetEnabled(false);
     Wiszki_Enum([](TNotatkaForm *nf, int) { nf->ZapiszPrzedKoncem(); }, 0);
     ratunek.Zachowaj();
 }
@@ -242,11 +252,7 @@ namespace {
 // Every note in the order of the screen's forms, hidden ones too.
 TListaWiszek NotatkiEkranu()
 {
-    TListaWiszek notatki;
-    for (TForm *f : TEkran::Forms())
-        if (auto *nf = qobject_cast<TNotatkaForm *>(f))
-            notatki.append(nf);
-    return notatki;
+    return TEkran::Formy<TNotatkaForm>();
 }
 
 QRect Prostokat(const TNotatkaForm *nf)
@@ -301,15 +307,77 @@ void TMainForm::Wiszki_ListaSnap_Move(const TListaWiszek &lst, int AX, int AY)
 
 // --- all notes ---------------------------------------------------------------------------
 
+namespace {
+// The notes as they are now; one that an action frees is skipped, not read after its end.
+QList<QPointer<TNotatkaForm>> Strzezone(const TListaWiszek &notatki)
+{
+    return {notatki.cbegin(), notatki.cend()};
+}
+} // namespace
+
 void TMainForm::Wiszki_Enum(const TWiszkaFormEnum &EnumProc, int Data)
 {
-    // The forms as they are now; one that an action frees is skipped, not read after its end.
-    QList<QPointer<TForm>> formy;
-    for (TForm *f : TEkran::Forms())
-        formy.append(f);
-    for (const QPointer<TForm> &f : formy)
-        if (auto *nf = qobject_cast<TNotatkaForm *>(f.data()))
+    Wiszki_Dokoncz();
+    for (const QPointer<TNotatkaForm> &nf : Strzezone(TEkran::Formy<TNotatkaForm>()))
+        if (nf)
             EnumProc(nf, Data);
+}
+
+void TMainForm::Wiszki_EnumPorcjami(const TWiszkaFormEnum &EnumProc, int Data,
+                                    std::function<TListaWiszek()> Wybierz)
+{
+    TPolecenie p;
+    p.Akcja = EnumProc;
+    p.Data = Data;
+    p.Wybierz = std::move(Wybierz);
+    FPolecenia.append(std::move(p));
+    if (FPolecenia.size() == 1)
+        Wiszki_Porcja();
+}
+
+void TMainForm::Wiszki_Porcja()
+{
+    FPorcje.SetEnabled(false);
+    const qint64 start = ZegarTimerow::Teraz();
+    while (ZegarTimerow::Teraz() - start < Porcja && Wiszki_Krok()) {
+    }
+    FPorcje.SetEnabled(!FPolecenia.isEmpty());
+}
+
+// One note of the first command; false when no command is left.
+bool TMainForm::Wiszki_Krok()
+{
+    if (FWKroku)
+        return false;
+    while (!FPolecenia.isEmpty()) {
+        TPolecenie &p = FPolecenia.first();
+        if (!p.Rozpoczete) {
+            p.Rozpoczete = true;
+            p.Notatki = Strzezone(p.Wybierz ? p.Wybierz() : TEkran::Formy<TNotatkaForm>());
+        }
+        if (p.Nastepna == p.Notatki.size()) {
+            FPolecenia.removeFirst();
+            continue;
+        }
+        // The action may queue a command, which moves the list: nothing of p is read after it.
+        const QPointer<TNotatkaForm> nf = p.Notatki.at(p.Nastepna++);
+        if (nf) {
+            const TWiszkaFormEnum akcja = p.Akcja;
+            const int data = p.Data;
+            FWKroku = true;
+            const auto poKroku = qScopeGuard([this] { FWKroku = false; });
+            akcja(nf, data);
+        }
+        return true;
+    }
+    return false;
+}
+
+void TMainForm::Wiszki_Dokoncz()
+{
+    while (Wiszki_Krok()) {
+    }
+    FPorcje.SetEnabled(!FPolecenia.isEmpty());
 }
 
 void TMainForm::Wiszki_Zamknij()
@@ -320,7 +388,7 @@ void TMainForm::Wiszki_Zamknij()
 
 void TMainForm::Wiszki_ShowHide(bool AShow)
 {
-    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoShowHide, this), AShow ? 1 : 0);
+    Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoShowHide, this), AShow ? 1 : 0);
 }
 
 void TMainForm::Wiszki_PokazWszystkie(bool Podnies)
@@ -328,16 +396,37 @@ void TMainForm::Wiszki_PokazWszystkie(bool Podnies)
     if (!FWiszkiWidoczne)
         return;
     if (Podnies)
-        Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoRestore, this), 0);
+        Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoRestore, this), 0,
+                            [this] { return Wiszki_DoPodniesienia(); });
     // Only the last note raised takes the focus: the stack ends the same, while a focus
     // change per note doubled the X server's and the window manager's work at start-up.
-    const QList<TForm *> &formy = TEkran::Forms();
-    for (auto f = formy.crbegin(); f != formy.crend(); ++f) {
-        if (auto *nf = qobject_cast<TNotatkaForm *>(*f); nf && !nf->Zwalniany()) {
-            nf->activateWindow();
-            return;
+    Wiszki_EnumPorcjami([](TNotatkaForm *nf, int) { nf->activateWindow(); }, 0, [] {
+        const TListaWiszek otwarte = TEkran::Formy<TNotatkaForm>(false);
+        return otwarte.isEmpty() ? otwarte : TListaWiszek{otwarte.last()};
+    });
+}
+
+TListaWiszek TMainForm::Wiszki_DoPodniesienia() const
+{
+    const TListaWiszek notatki = TEkran::Formy<TNotatkaForm>();
+    const std::optional<QList<WId>> stos = StosOkienWX();
+    if (!stos)
+        return notatki;
+    // Raising a hidden note shows nothing: the window manager stacks it when it is shown.
+    TListaWiszek widoczne;
+    QList<TStos::TOkno> okna;
+    for (TNotatkaForm *nf : notatki)
+        if (nf->isVisible() && nf->internalWinId()) {
+            widoczne.append(nf);
+            okna.append({nf->internalWinId(), nf->StayOnTop() ? 1 : 0});
         }
-    }
+    // Notes shown a moment ago may not be stacked yet: on top, unless another program's
+    // window is active (then the window manager may put them under it).
+    const bool dopisz = !JestCudzeAktywneOknoWX().value_or(true);
+    TListaWiszek wynik;
+    for (qsizetype i : TStos::DoPodniesienia(*stos, okna, WarstwaWX, dopisz))
+        wynik.append(widoczne.at(i));
+    return wynik;
 }
 
 void TMainForm::Wiszki_OdswiezWidocznosc()
@@ -349,7 +438,7 @@ void TMainForm::Wiszki_OdswiezWidocznosc()
 
 void TMainForm::Wiszki_AktualizujKonfig()
 {
-    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoOnKonfigZmiana, this), 0);
+    Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoOnKonfigZmiana, this), 0);
 }
 
 void TMainForm::Wiszka_DoClose(TNotatkaForm *nf, int)
@@ -367,7 +456,9 @@ void TMainForm::Wiszka_DoRestore(TNotatkaForm *nf, int)
 
 void TMainForm::Wiszka_DoShowHide(TNotatkaForm *nf, int Data)
 {
-    nf->setVisible(Data != 0);
+    // No map of a note shown, no unmap of one hidden.
+    if (nf->isVisible() != (Data != 0))
+        nf->setVisible(Data != 0);
 }
 
 void TMainForm::Wiszka_DoStayOnTop(TNotatkaForm *nf, int Data)
@@ -411,7 +502,7 @@ void TMainForm::CoolTrayIcon1MouseDown(QObject *, Qt::MouseButton Button)
 
 void TMainForm::ApplicationEvents1Deactivate(QObject *)
 {
-    Wiszki_Enum(std::bind_front(&TMainForm::Wiszka_DoOnDeactivate, this), 0);
+    Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoOnDeactivate, this), 0);
 }
 
 void TMainForm::PokazOProgramie()

@@ -9,8 +9,11 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
+
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -52,7 +55,13 @@ public:
     void Wiszki_ListaSnap_Enum(TNotatkaForm *Src, const TWiszkaFormEnum &EnumProc, int Data) override;
     void Wiszki_ListaSnap_Move(const TListaWiszek &lst, int AX, int AY) override;
 
+    // Every note's action at once; commands still running finish first.
     void Wiszki_Enum(const TWiszkaFormEnum &EnumProc, int Data);
+    // The same as a command: a slice of about 50 ms of the program's clock at a time, the
+    // event loop's turns between; a command given while another runs waits until it ends.
+    // Wybierz: the notes it walks, asked as it starts (every note then, unless given).
+    void Wiszki_EnumPorcjami(const TWiszkaFormEnum &EnumProc, int Data,
+                             std::function<TListaWiszek()> Wybierz = {});
     void Wiszki_Zamknij();
     void Wiszki_ShowHide(bool AShow);
     // Podnies false: the notes are already above every other window and need no raise.
@@ -120,6 +129,10 @@ private:
     void Oprogramie1Click();
     void Zamknij1Click();
 
+    void Wiszki_Porcja();
+    bool Wiszki_Krok();
+    void Wiszki_Dokoncz();
+    TListaWiszek Wiszki_DoPodniesienia() const;
     void Wiszki_Obserwuj();
     void Wiszki_OtworzKolejne();
     void PokazOProgramie();
@@ -143,4 +156,17 @@ private:
     // Note files that arrived, opened a slice at a time so the event loop has its turns.
     QStringList FDoOtwarcia;
     TTimer FKolejne;
+    // Commands over all notes, the first one running.
+    struct TPolecenie {
+        TWiszkaFormEnum Akcja;
+        int Data = 0;
+        std::function<TListaWiszek()> Wybierz;
+        bool Rozpoczete = false;
+        QList<QPointer<TNotatkaForm>> Notatki;
+        qsizetype Nastepna = 0;
+    };
+    QList<TPolecenie> FPolecenia;
+    // Set while a command's action runs: a nested walk does not step the command again.
+    bool FWKroku = false;
+    TTimer FPorcje;
 };

@@ -45,8 +45,8 @@ QByteArray wygladPlikow(const QString &plik)
 
 TNotatkaForm *NotatkaPliku(const QString &plik)
 {
-    for (TForm *f : TEkran::Forms())
-        if (auto *nf = qobject_cast<TNotatkaForm *>(f); nf && !nf->Zwalniany() && nf->Plik == plik)
+    for (TNotatkaForm *nf : TEkran::Formy<TNotatkaForm>(false))
+        if (nf->Plik == plik)
             return nf;
     return nullptr;
 }
@@ -66,9 +66,8 @@ QString TMainForm::Wiszka_PodajNazwePliku() const
     const QString folder = UtworzKatalogWiszek(FKatalogProgramu);
     // A note whose file was just deleted elsewhere still holds its name until it closes.
     QSet<QString> zajete;
-    for (TForm *f : TEkran::Forms())
-        if (auto *nf = qobject_cast<TNotatkaForm *>(f); nf && !nf->Zwalniany())
-            zajete.insert(nf->Plik);
+    for (const TNotatkaForm *nf : TEkran::Formy<TNotatkaForm>(false))
+        zajete.insert(nf->Plik);
     for (int n = 0;; ++n) {
         const QString kandydat =
             folder + QStringLiteral("%1.wk").arg(n, 4, 10, QLatin1Char('0'));
@@ -142,8 +141,8 @@ void TMainForm::Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko
     QStringList pliki;
     if (wszystko) {
         ListaPlikow(folder, QStringLiteral("*.wk"), pliki, false, false);
-        for (TForm *f : TEkran::Forms())
-            if (auto *nf = qobject_cast<TNotatkaForm *>(f); nf && !nf->Plik.isEmpty())
+        for (const TNotatkaForm *nf : TEkran::Formy<TNotatkaForm>())
+            if (!nf->Plik.isEmpty())
                 pliki.append(nf->Plik);
     }
     bool kopie = wszystko;

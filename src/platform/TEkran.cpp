@@ -1,5 +1,7 @@
 #include "TEkran.h"
 
+#include "TForm.h"
+
 namespace {
 QList<TForm *> &lista()
 {
@@ -21,6 +23,15 @@ int TEkran::FormCount()
 TForm *TEkran::Form(int i)
 {
     return (i >= 0 && i < lista().size()) ? lista().at(i) : nullptr;
+}
+
+QList<TForm *> TEkran::Formy(const QMetaObject &klasa, bool zZwalnianymi)
+{
+    QList<TForm *> wynik;
+    for (TForm *f : lista())
+        if (f->metaObject()->inherits(&klasa) && (zZwalnianymi || !f->Zwalniany()))
+            wynik.append(f);
+    return wynik;
 }
 
 void TEkran::Dodaj(TForm *f)

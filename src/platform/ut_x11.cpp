@@ -106,6 +106,53 @@ uint32_t korzen(xcb_connection_t *c)
     return ekran.data ? ekran.data->root : 0;
 }
 
+// One X call resolved from libxcb, typed by the call's own signature.
+#define XCB_FUNKCJA(nazwa, ...) static const auto nazwa = funkcja<__VA_ARGS__>(#nazwa)
+
+xcb_intern_atom_reply_t *atomOdpowiedz(xcb_connection_t *c, const char *nazwa)
+{
+    XCB_FUNKCJA(xcb_intern_atom, xcb_cookie_t (*)(xcb_connection_t *, uint8_t, uint16_t, const char *));
+    XCB_FUNKCJA(xcb_intern_atom_reply, xcb_intern_atom_reply_t *(*)(xcb_connection_t *, xcb_cookie_t, void **));
+    if (!xcb_intern_atom || !xcb_intern_atom_reply)
+        return nullptr;
+    return xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(nazwa)), nazwa), nullptr);
+}
+
+// An existing atom's number, 0 when the server has none of that name.
+uint32_t atomX(xcb_connection_t *c, const char *nazwa)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, Zwolnij> r(atomOdpowiedz(c, nazwa));
+    return r ? r->atom : 0;
+}
+
+// A property of 32-bit values of the type given (up to dlugosc of them); nothing when it
+// cannot be read, empty when it is not set.
+std::optional<QList<uint32_t>> wartosci32(xcb_connection_t *c, uint32_t okno, uint32_t nazwa, uint32_t typ,
+                                          uint32_t dlugosc)
+{
+    XCB_FUNKCJA(xcb_get_property,
+                xcb_cookie_t (*)(xcb_connection_t *, uint8_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t));
+    XCB_FUNKCJA(xcb_get_property_reply, xcb_get_property_reply_t *(*)(xcb_connection_t *, xcb_cookie_t, void **));
+    if (!xcb_get_property || !xcb_get_property_reply || !nazwa)
+        return std::nullopt;
+    void *blad = nullptr;
+    const std::unique_ptr<xcb_get_property_reply_t, Zwolnij> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, okno, nazwa, typ, 0, dlugosc), &blad));
+    std::free(blad);
+    if (!r)
+        return std::nullopt;
+    QList<uint32_t> wynik;
+    if (r->type == 0)
+        return wynik;
+    if (r->type != typ || r->format != 32)
+        return std::nullopt;
+    wynik.resize(r->value_len);
+    std::memcpy(wynik.data(), r.get() + 1, sizeof(uint32_t) * r->value_len);
+    return wynik;
+}
+
+constexpr uint32_t atomAtom = 4; // XCB_ATOM_ATOM
+
 } // namespace
 
 void WyslijDoX()
@@ -184,4 +231,39 @@ std::optional<QPoint> MiejsceWX(WId okno)
     if (!r)
         return std::nullopt;
     return QPoint(r->dst_x, r->dst_y);
+}
+
+std::optional<QList<WId>> StosOkienWX()
+{
+    xcb_connection_t *c = polaczenie();
+    const uint32_t root = c ? korzen(c) : 0;
+    if (!root)
+        return std::nullopt;
+    const std::optional<QList<uint32_t>> stos =
+        wartosci32(c, root, atomX(c, "_NET_CLIENT_LIST_STACKING"), atomWindow, 1u << 24);
+    // A window manager that keeps no such list lists no window at all.
+    if (!stos || stos->isEmpty())
+        return std::nullopt;
+    return QList<WId>(stos->cbegin(), stos->cend());
+}
+
+int WarstwaWX(WId okno)
+{
+    xcb_connection_t *c = polaczenie();
+    if (!c || !okno)
+        return 0;
+    const auto ma = [c, okno](const char *wlasciwosc, std::initializer_list<const char *> nazwy) {
+        const std::optional<QList<uint32_t>> wartosci = wartosci32(c, uint32_t(okno), atomX(c, wlasciwosc), atomAtom, 64);
+        if (!wartosci)
+            return false;
+        for (const char *nazwa : nazwy)
+            if (const uint32_t a = atomX(c, nazwa); a && wartosci->contains(a))
+                return true;
+        return false;
+    };
+    if (ma("_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_DOCK"}) || ma("_NET_WM_STATE", {"_NET_WM_STATE_ABOVE"}))
+        return 1;
+    if (ma("_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_DESKTOP"}) || ma("_NET_WM_STATE", {"_NET_WM_STATE_BELOW"}))
+        return -1;
+    return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <qwindowdefs.h>
 
@@ -17,3 +18,12 @@ std::optional<bool> JestCudzeAktywneOknoWX();
 
 // Where the X server has the window's top-left corner on the screen, in native pixels.
 std::optional<QPoint> MiejsceWX(WId okno);
+
+// The window manager's client windows from the bottom of the stack to its top
+// (_NET_CLIENT_LIST_STACKING); nothing without an X connection or such a window manager.
+std::optional<QList<WId>> StosOkienWX();
+
+// The window manager's layer of another program's window as far as notes care: 1 above
+// normal windows (a dock, _NET_WM_STATE_ABOVE), -1 below them (the desktop,
+// _NET_WM_STATE_BELOW), 0 among them.
+int WarstwaWX(WId okno);

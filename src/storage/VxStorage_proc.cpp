@@ -2,6 +2,8 @@
 
 #include "TvxXMLTekst.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QObject>
@@ -190,11 +192,9 @@ QObject *ZnajdzKomponent(const QObject *owner, const QString &name, QString *naz
 {
     if (!owner)
         return nullptr;
-    const QLocale locale;
-    const QString szukana = locale.toUpper(name);
     const QList<QObject *> wszystkie = owner->findChildren<QObject *>();
     for (QObject *o : wszystkie)
-        if (locale.toUpper(o->objectName()) == szukana) {
+        if (o->objectName().compare(name, Qt::CaseInsensitive) == 0) {
             if (nazwa)
                 *nazwa = o->objectName();
             return o;
@@ -210,15 +210,25 @@ QObject *ZnajdzKomponent(const QObject *owner, const QString &name, QString *naz
 
 std::optional<QMetaProperty> ZnajdzWlasciwosc(const QObject *komponent, const QString &name)
 {
+    // A class's published properties by their names upper-cased, made at its first lookup;
+    // the names are ASCII, so ASCII letters are all there is to fold.
+    static QHash<const QMetaObject *, QHash<QByteArray, int>> tablice;
     const QMetaObject *mo = komponent->metaObject();
-    const QLocale locale;
-    const QString szukana = locale.toUpper(name);
-    for (int i = 0; i < mo->propertyCount(); ++i) {
-        const QMetaProperty p = mo->property(i);
-        if (locale.toUpper(QString::fromLatin1(p.name())) == szukana)
-            return p;
+    auto tablica = tablice.find(mo);
+    if (tablica == tablice.end()) {
+        QHash<QByteArray, int> indeksy;
+        // The first of a name, as a walk from the base class finds it.
+        for (int i = mo->propertyCount() - 1; i >= 0; --i)
+            indeksy.insert(QByteArray(mo->property(i).name()).toUpper(), i);
+        tablica = tablice.insert(mo, indeksy);
     }
-    return std::nullopt;
+    for (const QChar c : name)
+        if (c.unicode() > 0x7F)
+            return std::nullopt;
+    const auto i = tablica->constFind(name.toLatin1().toUpper());
+    if (i == tablica->cend())
+        return std::nullopt;
+    return mo->property(*i);
 }
 
 bool PustyTekstZapisywany(const QMetaProperty &wlasciwosc)

@@ -75,6 +75,39 @@ private slots:
         QVERIFY(ZnajdzWlasciwosc(panel, QStringLiteral("objectname")));
     }
 
+    void wlasciwoscBezWzgleduNaWielkosc_data()
+    {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<bool>("wKomponencie");
+        QTest::addColumn<bool>("uWlasciciela");
+        QTest::newRow("exact") << "C" << "Caption" << true << false;
+        QTest::newRow("upper") << "C" << "CAPTION" << true << false;
+        QTest::newRow("upper-turkish") << "tr_TR" << "CAPTION" << true << false;
+        QTest::newRow("lower-turkish") << "tr_TR" << "caption" << true << false;
+        QTest::newRow("owner's-own") << "C" << "czesc" << false << true;
+        QTest::newRow("inherited-by-both") << "C" << "OBJECTNAME" << true << true;
+        QTest::newRow("non-ascii-letter") << "C" << "Captıon" << false << false;
+    }
+    // Each class has its own table, and the names fold by ASCII alone, whatever the language.
+    void wlasciwoscBezWzgleduNaWielkosc()
+    {
+        QFETCH(QString, jezyk);
+        QFETCH(QString, nazwa);
+        QFETCH(bool, wKomponencie);
+        QFETCH(bool, uWlasciciela);
+        QLocale::setDefault(QLocale(jezyk));
+        Komponent k(QStringLiteral("k"));
+        Wlasciciel w;
+        for (int i = 0; i < 2; ++i) {
+            const auto p = ZnajdzWlasciwosc(&k, nazwa);
+            QCOMPARE(p.has_value(), wKomponencie);
+            if (p)
+                QCOMPARE(QString::fromLatin1(p->name()).compare(nazwa, Qt::CaseInsensitive), 0);
+            QCOMPARE(ZnajdzWlasciwosc(&w, nazwa).has_value(), uWlasciciela);
+        }
+    }
+
     void komponentZWlasciwosciWlasciciela()
     {
         // A published part is found by the property's name, which is also the name it is stored
