@@ -76,6 +76,15 @@ QByteArray Bajty(const QString &plik)
 // Before main, while the process has one thread: a notes folder can be made read-only.
 const bool przestrzenMontowan = TDyskTestowy::WlasnaPrzestrzen();
 
+// A program folder with a settings file (so no help note) on the test's own disk; empty
+// when it could not be made.
+QString programNaDysku(const TDyskTestowy &dysk)
+{
+    const QString app = dysk.Sciezka(QStringLiteral("app"));
+    QFile ustawienia(app + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".xml"));
+    return QDir().mkpath(app) && ustawienia.open(QIODevice::WriteOnly) ? app : QString();
+}
+
 // The state folder and the temporary folder of a test's own, for rescue copies; a blocked
 // one is a plain file, so nothing can be made in it.
 class Miejsca final
@@ -789,10 +798,8 @@ void TestApp::nieudanyZapisNicNieUstala()
     TDyskTestowy dysk;
     if (!przestrzenMontowan || !dysk.Gotowy())
         QSKIP("no mount namespace here for a disk of the test's own");
-    const QString app = dysk.Sciezka(QStringLiteral("app"));
-    QVERIFY(QDir().mkpath(app));
-    QFile ustawienia(app + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".xml"));
-    QVERIFY(ustawienia.open(QIODevice::WriteOnly));
+    const QString app = programNaDysku(dysk);
+    QVERIFY(!app.isEmpty());
     TMainForm mf(app);
     TNotatkaForm *nf = mf.Wiszka_Nowa();
     const QString plik = nf->Plik;
@@ -833,10 +840,8 @@ void TestApp::kopiaRatunkowa()
     if (!przestrzenMontowan || !dysk.Gotowy())
         QSKIP("no mount namespace here for a disk of the test's own");
     Miejsca miejsca(miejsce != QLatin1String("stan"), miejsce == QLatin1String("nigdzie"));
-    const QString app = dysk.Sciezka(QStringLiteral("app"));
-    QVERIFY(QDir().mkpath(app));
-    QFile ustawienia(app + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".xml"));
-    QVERIFY(ustawienia.open(QIODevice::WriteOnly));
+    const QString app = programNaDysku(dysk);
+    QVERIFY(!app.isEmpty());
     TMainForm mf(app);
     TNotatkaForm *nf = mf.Wiszka_Nowa();
     const QString plik = nf->Plik;
