@@ -25,7 +25,7 @@ void powiedz(const QString &tekst)
 QStringList miejsca()
 {
     QString stan = qEnvironmentVariable("XDG_STATE_HOME");
-    // A relative path there is to be ignored, as the base directory specification says.
+    // Desktops ignore a relative path there, and so do we.
     if (!QDir::isAbsolutePath(stan))
         stan = QDir::homePath() + QStringLiteral("/.local/state");
     QStringList wynik{stan + QStringLiteral("/wiszka")};

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-// The desktop's trash as the freedesktop.org trash specification lays it out: a file on the
+// The desktop's trash, laid out as every Linux file manager expects it: a file on the
 // file system of the home trash ($XDG_DATA_HOME/Trash) goes there, any other to its own
 // file system's trash ($topdir/.Trash/$uid, then $topdir/.Trash-$uid). The ".trashinfo" that
 // lets a file manager put the file back is written whole and flushed before the file moves;

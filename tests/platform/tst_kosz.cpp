@@ -38,7 +38,7 @@ QByteArray info(const QByteArray &sciezka)
 const QString uid = QString::number(::getuid());
 } // namespace
 
-// The trash of the freedesktop.org specification, on a tmpfs of the test's own: the home
+// The desktop's trash, as file managers read it, on a tmpfs of the test's own: the home
 // trash ($XDG_DATA_HOME/Trash) for a file on its file system, the file system's own trash for
 // any other; the info a file manager restores from is there exactly when the file is.
 class TstKosz final : public QObject
