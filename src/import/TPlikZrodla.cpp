@@ -2,6 +2,7 @@
 
 #include "ut_pliki.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -44,8 +45,12 @@ QString TPlikZrodla::Tekst(const QString &plik, const QByteArray &bajty, TWynikI
 
 QStringList TPlikZrodla::Pliki(const QString &folder, const QString &maska)
 {
+    // Every entry but folders, links out of the folder and fifos among them: each one
+    // Czytaj refuses is then named to the user rather than passed over unsaid.
     QStringList pliki;
-    ListaPlikow(folder, maska, pliki, false, false);
+    for (const QFileInfo &f : QDir(folder).entryInfoList({maska}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name))
+        if (!f.isDir())
+            pliki.append(f.filePath());
     return pliki;
 }
 

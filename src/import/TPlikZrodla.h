@@ -22,8 +22,8 @@ public:
     // decode become U+FFFD, and wynik says so of the file.
     static QString Tekst(const QString &plik, const QByteArray &bajty, TWynikImportu &wynik,
                          const QByteArray &zestaw = {});
-    // The files of folder matching maska, sorted by name (links to files included, for
-    // Czytaj to judge).
+    // The entries of folder matching maska but its sub-folders, sorted by name, for Czytaj
+    // to judge.
     static QStringList Pliki(const QString &folder, const QString &maska);
     // A sub-folder of the source that is itself, not a link leading out of the source.
     static bool Podfolder(const QString &folder, TWynikImportu &wynik);

@@ -157,5 +157,7 @@ QString TWiadomoscMime::TekstZHtml(const QString &html)
         poz = m.capturedEnd();
     }
     wynik += t.mid(poz);
+    static const QRegularExpression brzegLinii(QStringLiteral("[ \\t]*\\n[ \\t]*"));
+    wynik.replace(brzegLinii, QStringLiteral("\n"));
     return wynik.trimmed();
 }
