@@ -148,6 +148,11 @@ std::optional<WierszPolecen::TPolecenie> WierszPolecen::ZLinii(const QString &li
     return TPolecenie{nazwa, QUrl::fromPercentEncoding(linia.section(u' ', 1).toLatin1())};
 }
 
+void WierszPolecen::Zglos(const QString &wynik)
+{
+    wypisz(stderr, wynik + u'\n');
+}
+
 QString WierszPolecen::Wykonaj(TMainForm &mf, const TPolecenie &p)
 {
     const TWierszTabeli *w = Wiersz(p.Nazwa);

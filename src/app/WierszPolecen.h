@@ -31,6 +31,8 @@ public:
     static std::optional<TPolecenie> ZLinii(const QString &linia);
     // Does the command in this copy; what came of it, for the user.
     static QString Wykonaj(TMainForm &mf, const TPolecenie &p);
+    // What came of a command, on standard error: the user who typed it reads it there.
+    static void Zglos(const QString &wynik);
 
     static QString Pomoc();
     static QString Wersja();

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
         kopia.SetPolecenie(WierszPolecen::DoLinii(*polecenie));
     if (!kopia.Zajmij()) {
         if (polecenie)
-            std::fputs((kopia.Odpowiedz() + u'\n').toLocal8Bit().constData(), stderr);
+            WierszPolecen::Zglos(kopia.Odpowiedz());
         return 0;
     }
 
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
             odpowiedz = WierszPolecen::Wykonaj(*mainForm, *p);
     };
     if (polecenie)
-        std::fputs((WierszPolecen::Wykonaj(*mainForm, *polecenie) + u'\n').toLocal8Bit().constData(), stderr);
+        WierszPolecen::Zglos(WierszPolecen::Wykonaj(*mainForm, *polecenie));
     koniecSesji.OnKoniec = [&mainForm](QObject *) { mainForm->KoniecSesji(); };
     utrataEkranu.OnUtrata = [&mainForm] { mainForm->ZapiszPoUtracieEkranu(); };
 
