@@ -39,8 +39,10 @@ int main(int argc, char *argv[])
     if (polecenie)
         kopia.SetPolecenie(WierszPolecen::DoLinii(*polecenie));
     if (!kopia.Zajmij()) {
+        // A running copy of an older version takes every call for a wake.
         if (polecenie)
-            WierszPolecen::Zglos(kopia.Odpowiedz());
+            WierszPolecen::Zglos(kopia.Odpowiedz().isEmpty() ? QStringLiteral("wiszka: the running copy did not take the command")
+                                                             : kopia.Odpowiedz());
         return 0;
     }
 

@@ -95,7 +95,8 @@ void TestImport::zrodla_data()
     QTest::newRow("knotes") << QStringLiteral("knotes")
                             << QStringList{QStringLiteral("knotes|1798759514555.R982.vm|Zakupy|mleko\nżółw\n|-|-|-|-"),
                                            QStringLiteral("knotes|1798759574879.R215.vm|Żółw ąę|linia pierwsza, bardzo dluga\n|-|-|-|-"),
-                                           QStringLiteral("knotes|1798759620001.R100.vm|Gruby|gruby tekst & więcej\ndruga\u00a0linia|-|-|-|-")}
+                                           QStringLiteral("knotes|1798759620001.R100.vm|Gruby|gruby tekst & więcej\ndruga\u00a0linia|-|-|-|-"),
+                                           QStringLiteral("knotes|1798759700000.R300.vm|Café au lait|Kawa z mlekiem: café crème.\n|-|-|-|-")}
                             << QStringList{};
     const QStringList sticky{QStringLiteral("sticky|Group 1|Zakupy|[x] mleko\n[ ] chleb\n• jajka\nważne rzeczy|120,80|220x200|fff59d|-"),
                              QStringLiteral("sticky|Group 1||bez tytułu|400,80|250x150|90caf9|-"),
@@ -192,11 +193,11 @@ void TestImport::wrogieZrodla_data()
     QTest::newRow("knotes-not-a-message") << QStringLiteral("knotes") << TPrzygotuj([](const QString &f, const QString &) {
         Zapisz(f + QStringLiteral("/new/smiec"), QByteArray("\x00\x01binary", 8));
         return f;
-    }) << 3 << QStringLiteral("smiec");
+    }) << 4 << QStringLiteral("smiec");
     QTest::newRow("knotes-huge") << QStringLiteral("knotes") << TPrzygotuj([](const QString &f, const QString &) {
         Wielki(f + QStringLiteral("/new/wielka"));
         return f;
-    }) << 3 << QStringLiteral("wielka");
+    }) << 4 << QStringLiteral("wielka");
     const auto ucieta = [](qsizetype (*miejsce)(const QByteArray &)) {
         return TPrzygotuj([miejsce](const QString &f, const QString &) {
             const QString plik = f + QStringLiteral("/notes.json");
@@ -211,6 +212,11 @@ void TestImport::wrogieZrodla_data()
         << QStringLiteral("sticky") << ucieta([](const QByteArray &b) { return b.indexOf("\"Praca\""); }) << 2 << QStringLiteral("notes.json");
     QTest::newRow("sticky-cut-in-first-note")
         << QStringLiteral("sticky") << ucieta([](const QByteArray &b) { return b.indexOf("ważne"); }) << 0 << QStringLiteral("notes.json");
+    QTest::newRow("sticky-bad-encoding") << QStringLiteral("sticky") << TPrzygotuj([](const QString &f, const QString &) {
+        const QString plik = f + QStringLiteral("/notes.json");
+        Zapisz(plik, PlikiTestowe::zawartosc(plik).replace("pokój", "pok\xf3j"));
+        return plik;
+    }) << 2 << QStringLiteral("notes.json");
     QTest::newRow("sticky-not-an-object") << QStringLiteral("sticky") << TPrzygotuj([](const QString &f, const QString &) {
         Zapisz(f + QStringLiteral("/notes.json"), "{\"a\": 1, \"b\": [2, {\"text\": \"x\"}]}");
         return f;
