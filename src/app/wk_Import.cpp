@@ -1,6 +1,7 @@
 #include "wk_Import.h"
 
 #include "EBladPliku.h"
+#include "TColor.h"
 #include "TImport.h"
 #include "TTekstTresci.h"
 #include "TvxXML.h"
@@ -10,6 +11,8 @@
 #include "wk_sciezki.h"
 
 #include <QPoint>
+
+#include <cmath>
 
 namespace {
 const QString cImport = QStringLiteral("Import");
@@ -23,6 +26,29 @@ QString Klucz(const QString &zrodlo, const QString &identyfikator)
 
 // Notes the source gives no place open where a new note does, each a step lower right.
 constexpr int KrokKaskady = 20;
+
+// 0xRRGGBB, part of the way to black, as a stored colour (0x00BBGGRR).
+TColor DoTColor(quint32 rgb, double jasnosc = 1.0)
+{
+    const auto kanal = [&](int przesuniecie) { return TColor(std::lround(((rgb >> przesuniecie) & 0xFF) * jasnosc)); };
+    return kanal(16) | (kanal(8) << 8) | (kanal(0) << 16);
+}
+
+// The source's colours as the note's own (element "Kolory"): its background for the body and
+// the title, whose gradient ends a shade darker, and its text colour.
+void ZapiszKolory(const TNotatkaImportowana &n, TvxXMLNode &dane)
+{
+    if (!n.KolorTla && !n.KolorTekstu)
+        return;
+    TvxXMLNode *kolory = dane.NodeByName(QStringLiteral("Kolory"), true);
+    if (n.KolorTla) {
+        kolory->NodeByName(QStringLiteral("TytulKolorTla_1"), true)->SetValueInt(DoTColor(*n.KolorTla));
+        kolory->NodeByName(QStringLiteral("TytulKolorTla_2"), true)->SetValueInt(DoTColor(*n.KolorTla, 0.85));
+        kolory->NodeByName(QStringLiteral("TrescKolorTla"), true)->SetValueInt(DoTColor(*n.KolorTla));
+    }
+    if (n.KolorTekstu)
+        kolory->NodeByName(QStringLiteral("KolorTekstu"), true)->SetValueInt(DoTColor(*n.KolorTekstu));
+}
 } // namespace
 
 QString TImportWiszek::TPodsumowanie::Tekst() const
@@ -75,6 +101,7 @@ bool TImportWiszek::Zapisz(const QString &plik, const TNotatkaImportowana &n, QS
         panel->NodeByName(QStringLiteral("Width"), true)->SetValueInt(n.Rozmiar->width());
         panel->NodeByName(QStringLiteral("Height"), true)->SetValueInt(n.Rozmiar->height());
     }
+    ZapiszKolory(n, *dane);
     TvxXMLNode *import = dane->NodeByName(cImport, true);
     import->NodeByName(cZrodlo, true)->SetValue(n.Zrodlo);
     import->NodeByName(cIdentyfikator, true)->SetValue(n.Identyfikator);

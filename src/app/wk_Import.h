@@ -8,9 +8,10 @@
 class TMainForm;
 struct TNotatkaImportowana;
 
-// Notes of another program become notes of ours: each a new note of the notes folder,
-// remembering in its UserData (element "Import": "Zrodlo", "Identyfikator") which note of
-// which source it was, so that a second import of the same source adds nothing twice.
+// Notes of another program become notes of ours: each a new note of the notes folder, with
+// the source's colours as its own ("Kolory"), remembering in its UserData (element "Import":
+// "Zrodlo", "Identyfikator") which note of which source it was, so that a second import of
+// the same source adds nothing twice.
 class TImportWiszek final
 {
     Q_DECLARE_TR_FUNCTIONS(TImportWiszek)

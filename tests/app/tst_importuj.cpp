@@ -1,5 +1,6 @@
 #include "PlikiTestowe.h"
 #include "ProgramTestowy.h"
+#include "TColor.h"
 #include "TImport.h"
 #include "TTekstTresci.h"
 #include "TvxXML.h"
@@ -27,16 +28,23 @@ QByteArray Odcisk(const QString &zrodlo)
     return h.result();
 }
 
-// The source's identity of the note its file remembers.
-QString Identyfikator(const TNotatkaForm *nf)
+// A value of the note's UserData in its file, by the path of elements to it.
+QString WPliku(const TNotatkaForm *nf, std::initializer_list<const char *> sciezka)
 {
     TvxXML xml;
     if (!xml.LoadFromFile(nf->Plik))
         return {};
     const TvxXMLNode *n = std::as_const(xml).NodeByName(QStringLiteral("Wiszka"));
-    for (const char *nazwa : {"UserData", "Import", "Identyfikator"})
+    n = n ? n->NodeByName(QStringLiteral("UserData")) : nullptr;
+    for (const char *nazwa : sciezka)
         n = n ? n->NodeByName(QLatin1String(nazwa)) : nullptr;
     return n ? n->Value() : QString();
+}
+
+// The stored form of a source's colour (0xRRGGBB), none when it gives none.
+QString Zapisany(const std::optional<quint32> &kolor)
+{
+    return kolor ? QString::number(Kolor::ZRGB(QColor(QRgb(*kolor)))) : QString();
 }
 
 QString BezOstatniejLinii(QString t)
@@ -103,7 +111,7 @@ void TestImportuj::dwaRazyDodajeRaz()
     const QList<TNotatkaForm *> notatki = Notatki();
     for (const TNotatkaImportowana &n : zrodla.Notatki) {
         const auto nf = std::find_if(notatki.cbegin(), notatki.cend(),
-                                     [&](const TNotatkaForm *f) { return Identyfikator(f) == n.Identyfikator; });
+                                     [&](const TNotatkaForm *f) { return WPliku(f, {"Import", "Identyfikator"}) == n.Identyfikator; });
         QVERIFY2(nf != notatki.cend(), qPrintable(n.Identyfikator));
         QCOMPARE(BezOstatniejLinii(TTekstTresci::ZLiniami(Uzytkownik::TrescPokazana(*nf))), BezOstatniejLinii(n.Tresc));
         if (!n.Tytul.isEmpty())
@@ -112,6 +120,10 @@ void TestImportuj::dwaRazyDodajeRaz()
             QCOMPARE((*nf)->size(), *n.Rozmiar);
         if (n.Pozycja)
             QCOMPARE((*nf)->pos(), *n.Pozycja);
+        QCOMPARE(WPliku(*nf, {"Import", "Zrodlo"}), n.Zrodlo);
+        QCOMPARE(WPliku(*nf, {"Kolory", "TrescKolorTla"}), Zapisany(n.KolorTla));
+        QCOMPARE(WPliku(*nf, {"Kolory", "TytulKolorTla_1"}), Zapisany(n.KolorTla));
+        QCOMPARE(WPliku(*nf, {"Kolory", "KolorTekstu"}), Zapisany(n.KolorTekstu));
     }
 
     // Again, and again after a restart: what came over once is found in the notes' files.
