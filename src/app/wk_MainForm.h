@@ -5,11 +5,11 @@
 #include "TForm.h"
 #include "TTimer.h"
 #include "TWiszkiHost.h"
+#include "wk_Polecenia.h"
 
 #include <QHash>
 #include <QIcon>
 #include <QList>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -26,6 +26,9 @@ class TVxStorageXml;
 // The hidden main form: the tray icon and its menu, the notes folder, the commands on all
 // notes at once, start-up and shutdown. It keeps no list of notes: the notes are the
 // TNotatkaForm forms of the screen's list, walked by Wiszki_Enum.
+// wk_MainForm.cpp holds construction, start-up and quitting; _Tray.cpp the tray icon, its
+// menu and what its items open; _Wiszki.cpp the commands over all notes and snapping;
+// _Folder.cpp the notes folder and what others change in it.
 class TMainForm final : public TForm, public TWiszkiHost, public TKonfigHost
 {
     Q_OBJECT
@@ -118,7 +121,7 @@ private:
     void FormCloseQuery(QObject *Sender, bool &CanClose);
     void CoolTrayIcon1MouseDown(QObject *Sender, Qt::MouseButton Button);
     void ApplicationEvents1Deactivate(QObject *Sender);
-    void UtworzMenu();
+    void UtworzTray();
     void Dodaj1Click();
     void UstawZawszenawierzchu1Click();
     void UstawZawszenawierzchu2Click();
@@ -129,9 +132,6 @@ private:
     void Oprogramie1Click();
     void Zamknij1Click();
 
-    void Wiszki_Porcja();
-    bool Wiszki_Krok();
-    void Wiszki_Dokoncz();
     TListaWiszek Wiszki_DoPodniesienia() const;
     void Wiszki_Obserwuj();
     void Wiszki_OtworzKolejne();
@@ -156,17 +156,5 @@ private:
     // Note files that arrived, opened a slice at a time so the event loop has its turns.
     QStringList FDoOtwarcia;
     TTimer FKolejne;
-    // Commands over all notes, the first one running.
-    struct TPolecenie {
-        TWiszkaFormEnum Akcja;
-        int Data = 0;
-        std::function<TListaWiszek()> Wybierz;
-        bool Rozpoczete = false;
-        QList<QPointer<TNotatkaForm>> Notatki;
-        qsizetype Nastepna = 0;
-    };
-    QList<TPolecenie> FPolecenia;
-    // Set while a command's action runs: a nested walk does not step the command again.
-    bool FWKroku = false;
-    TTimer FPorcje;
+    TPolecenia FPolecenia;
 };
