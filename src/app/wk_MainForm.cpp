@@ -19,6 +19,7 @@
 
 TMainForm::TMainForm(const QString &katalogProgramu)
     : FKatalogProgramu(katalogProgramu)
+    , FZmiany(katalogProgramu, std::bind_front(&TMainForm::Wiszka_OtworzZnaleziona, this))
 {
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
@@ -59,7 +60,7 @@ void TMainForm::FormCreate(QObject *)
     const QFileInfo ustawienia(VxStorageXml1->NazwaPliku());
     UsunPozostalosciZapisu(ustawienia.path(), {ustawienia.fileName()});
     // Watched before it is listed: a note arriving meanwhile is not missed.
-    Wiszki_Obserwuj();
+    FZmiany.Obserwuj(this);
     Wiszki_Czytaj();
     // No taskbar button to hide: this form is never shown and notes are tool windows.
     if (!QFileInfo::exists(VxStorageXml1->NazwaPliku())) {
@@ -80,12 +81,13 @@ void TMainForm::FormCreate(QObject *)
 void TMainForm::FormCloseQuery(QObject *, bool &CanClose)
 {
     // Notes still arriving open no more while the others close.
-    FKolejne.SetEnabled(false);
+    FZmiany.Wstrzymaj();
     Wiszki_Zamknij();
     // A note that could not save its body stays open, and so does the program.
     if (!TEkran::Formy<TNotatkaForm>(false).isEmpty())
         CanClose = false;
-    FKolejne.SetEnabled(!CanClose && !FDoOtwarcia.isEmpty());
+    if (!CanClose)
+        FZmiany.Wznow();
 }
 
 void TMainForm::ZamknijProgram()

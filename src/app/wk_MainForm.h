@@ -3,11 +3,10 @@
 #include "FolderProgramu.h"
 #include "TKonfigHost.h"
 #include "TForm.h"
-#include "TTimer.h"
 #include "TWiszkiHost.h"
 #include "wk_Polecenia.h"
+#include "wk_ZmianyFolderu.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QSet>
@@ -20,7 +19,6 @@ class QMenu;
 class TApplicationEvents;
 class TCoolTrayIcon;
 class TNotatkaForm;
-class TObserwatorFolderu;
 class TVxStorageXml;
 
 // The hidden main form: the tray icon and its menu, the notes folder, the commands on all
@@ -28,7 +26,7 @@ class TVxStorageXml;
 // TNotatkaForm forms of the screen's list, walked by Wiszki_Enum.
 // wk_MainForm.cpp holds construction, start-up and quitting; _Tray.cpp the tray icon, its
 // menu and what its items open; _Wiszki.cpp the commands over all notes and snapping;
-// _Folder.cpp the notes folder and what others change in it.
+// _Folder.cpp the notes folder's naming, opening and reading.
 class TMainForm final : public TForm, public TWiszkiHost, public TKonfigHost
 {
     Q_OBJECT
@@ -41,9 +39,9 @@ public:
     TNotatkaForm *Wiszka_Otworz(const QString &APlik);
     TNotatkaForm *Wiszka_Nowa() override;
     void Wiszki_Czytaj();
-    // Others' changes in the notes folder (wk_MainForm_Folder.cpp): a note file that
-    // appears opens, a changed one is read again or kept beside the local version, a
-    // deleted one closes; files still being written are looked at again later.
+    // Others' changes in the notes folder (TZmianyFolderu): a note file that appears opens,
+    // a changed one is read again or kept beside the local version, a deleted one closes;
+    // files still being written are looked at again later.
     void Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko);
     void Wiszka_OtworzZFolderu(const QString &APlik) override;
     // The rescue copies an earlier end left (TKopiaRatunkowa) become new notes of the folder.
@@ -133,8 +131,8 @@ private:
     void Zamknij1Click();
 
     TListaWiszek Wiszki_DoPodniesienia() const;
-    void Wiszki_Obserwuj();
-    void Wiszki_OtworzKolejne();
+    // A note file found in the folder opens without the focus.
+    void Wiszka_OtworzZnaleziona(const QString &APlik);
     void PokazOProgramie();
     void PokazKonfiguracje();
     void Wiszka_Pomoc();
@@ -145,16 +143,6 @@ private:
     bool FZamykaniePrzerwane = false;
     // Notes found in the folder are opening (at start, or as they arrive): without focus.
     bool FCzytanie = false;
-    TObserwatorFolderu *FObserwator = nullptr;
-    // Note files that did not read whole yet: how they looked last, and since when so.
-    struct TOczekujacy {
-        QByteArray Wyglad;
-        qint64 OdZmiany = 0;
-    };
-    QHash<QString, TOczekujacy> FOczekujace;
-    TTimer FPonownie;
-    // Note files that arrived, opened a slice at a time so the event loop has its turns.
-    QStringList FDoOtwarcia;
-    TTimer FKolejne;
+    TZmianyFolderu FZmiany;
     TPolecenia FPolecenia;
 };
