@@ -90,6 +90,12 @@ TWynikImportu TImportSticky::Czytaj(const QString &plik)
     QByteArray bajty;
     if (!TPlikZrodla::Czytaj(plik, bajty, wynik))
         return wynik;
+    return ZBajtow(bajty, plik);
+}
+
+TWynikImportu TImportSticky::ZBajtow(const QByteArray &bajty, const QString &plik)
+{
+    TWynikImportu wynik;
     QJsonParseError blad;
     QJsonDocument dokument = QJsonDocument::fromJson(bajty, &blad);
     if (blad.error != QJsonParseError::NoError) {

@@ -18,6 +18,8 @@ public:
 
     static bool Rozpoznaj(const QString &plik);
     static TWynikImportu Czytaj(const QString &plik);
+    // The notes of the file's bytes; plik names it in the messages.
+    static TWynikImportu ZBajtow(const QByteArray &bajty, const QString &plik);
 
     // A file cut short: the text up to the last whole note, closed as the file would have
     // been; empty when not even one note is whole.
