@@ -52,8 +52,6 @@ public:
 
     // Full path of the note file; empty: the note has no file (after deletion).
     QString Plik;
-    // A refresh has run since the last refresh request.
-    bool ByloOdswiezone = false;
 
     bool Zlozona() const { return FZlozona; }
     void SetZlozona(bool Value);
@@ -308,6 +306,9 @@ private:
     // The body is this note's to write: read from its file, typed, or made on this computer.
     // A note whose body file has not arrived yet must not write the placeholder beside it.
     bool FTrescWlasna = false;
+    // A refresh has run since the last refresh request; beside the other flags, where it
+    // takes no word of its own.
+    bool ByloOdswiezone = false;
     using TKoniec = TUzgadnianie::TKoniec;
     TKoniec FKoniec = TUzgadnianie::knNie;
     // The label that took the last single press of the left button, for its click.

@@ -44,9 +44,8 @@ void TNotatkaForm::UtworzMenu()
     separator("N5");
     m.Alarm1 = pozycja("Alarm1", tr("Alarm"), [this] { Alarm1Click(); }, true);
     m.Kolor1 = new TMenuKolorow(this);
-    m.Kolor1->setObjectName(QStringLiteral("Kolor1"));
     m.Kolor1->OnWybor = [this](const TKoloryWiszki *k) { Kolor1Wybor(k); };
-    m.PopupMenu1->addMenu(m.Kolor1);
+    m.PopupMenu1->addMenu(m.Kolor1)->setObjectName(QStringLiteral("Kolor1"));
     separator("N2");
     m.Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", tr("Zawsze na wierzchu"),
                                   [this] { SetStayOnTop(!FStayOnTop); }, true);
