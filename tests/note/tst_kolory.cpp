@@ -1,17 +1,13 @@
+#include "ProgramTestowy.h"
 #include "TColor.h"
-#include "TEkran.h"
 #include "TKoloryWiszki.h"
 #include "TvxXML.h"
 #include "Uzytkownik.h"
 #include "Zegar.h"
 #include "ZegarTimerow.h"
-#include "wk_MainForm.h"
-#include "wk_NotatkaForm.h"
 #include "wk_def.h"
 
 #include <QColorDialog>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -127,8 +123,8 @@ QString zaznaczonyKolor(TNotatkaForm *nf)
 class TstKolory : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TMainForm> FMainForm;
+    std::unique_ptr<Program> FProgram;
+    TMainForm *FMainForm = nullptr;
 
     TNotatkaForm *nowa() { return FMainForm->Wiszka_Nowa(); }
 
@@ -153,23 +149,14 @@ private slots:
     }
     void init()
     {
-        FDir = std::make_unique<QTemporaryDir>();
-        QVERIFY(FDir->isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(FDir->filePath(u"dane"_s)));
-        // A settings file, so the start adds no help note.
-        QFile ustawienia(FDir->filePath(QCoreApplication::applicationName() + u".xml"_s));
-        QVERIFY(ustawienia.open(QIODevice::WriteOnly));
-        FMainForm = std::make_unique<TMainForm>(FDir->path());
+        FProgram = std::make_unique<Program>();
+        FMainForm = &FProgram->Start();
     }
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QList<TForm *> formy = TEkran::Forms();
-        for (TForm *f : formy)
-            if (qobject_cast<TNotatkaForm *>(f))
-                delete f;
-        FMainForm.reset();
-        FDir.reset();
+        qDeleteAll(Notatki());
+        FProgram.reset();
         Konfig->KopiujZ(TKonfig());
         Zegar::UstawTeraz(std::nullopt);
     }
@@ -405,13 +392,10 @@ private slots:
         QFETCH(QString, nazwa);
         TNotatkaForm *nf = nowa();
         Uzytkownik::WybierzZMenu(nf, u"Kolor"_s, nazwa);
-        const QPointer<TNotatkaForm> zrodlo = nf;
         Uzytkownik::WybierzZMenu(nf, u"Nowa wiszka"_s);
-        TNotatkaForm *nowa = nullptr;
-        for (TForm *f : TEkran::Forms())
-            if (auto *n = qobject_cast<TNotatkaForm *>(f); n && n != zrodlo)
-                nowa = n;
-        QVERIFY(nowa);
+        QCOMPARE(Notatki().size(), 2);
+        TNotatkaForm *nowa = Notatki().last();
+        QVERIFY(nowa != nf);
         const bool wlasny = nazwa != u"Domyślny"_s;
         pokazuje(nowa, wlasny ? widok(preset(nazwa)) : ustawien());
         QCOMPARE(koloryWPliku(nowa->Plik), wlasny ? jakoTekst(preset(nazwa)) : QStringList());
