@@ -42,10 +42,10 @@ TMenuKolorow::TMenuKolorow(QWidget *Wiszka)
     for (const TKoloryWiszki::TPreset &p : TKoloryWiszki::Presety())
         pozycja(TKoloryWiszki::tr(p.Nazwa), [this, &p] {
             const TKoloryWiszki k = p.Kolory();
-            OnWybor(&k);
+            Wybierz(&k);
         })->setIcon(probka(p));
     addSeparator();
-    pozycja(tr("Domyślny"), [this] { OnWybor(nullptr); });
+    pozycja(tr("Domyślny"), [this] { Wybierz(nullptr); });
     pozycja(tr("Inny…"), [this] { Inny(); });
 }
 
@@ -71,5 +71,11 @@ void TMenuKolorow::Inny()
     if (!c.isValid())
         return;
     const TKoloryWiszki k = TKoloryWiszki::ZTla(Kolor::ZRGB(c));
-    OnWybor(&k);
+    Wybierz(&k);
+}
+
+void TMenuKolorow::Wybierz(const TKoloryWiszki *Kolory)
+{
+    if (OnWybor)
+        OnWybor(Kolory);
 }

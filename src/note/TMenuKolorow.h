@@ -25,6 +25,7 @@ public:
 
 private:
     void Inny();
+    void Wybierz(const TKoloryWiszki *Kolory);
 
     TColor FTlo = Kolor::clWhite;
 };
