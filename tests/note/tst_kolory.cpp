@@ -412,13 +412,14 @@ private slots:
                                 .arg(k[0], k[1], k[2], k[3]));
         Zegar::UstawTeraz(40001);
         TNotatkaForm *nf = FMainForm->Wiszka_Otworz(plik);
-        QVERIFY(nf->TimerAlarm.Enabled());
         const TWidok grafit = widok(preset(u"Grafitowy"_s));
         pokazuje(nf, grafit);
         ZegarTimerow::Uplyw(500);
-        const TWidok alarm{Konfig->AlarmTytulKolorTla_1(), Konfig->AlarmTytulKolorTla_2(), grafit.Tresc, grafit.Tekst};
+        // Lit, the title takes the alarm's look; the body keeps its own.
         const QImage t = Uzytkownik::ObrazTytulu(nf);
-        QCOMPARE(t.pixelColor(1, 0), Kolor::DoRGB(alarm.Tytul1));
+        const QColor a1 = Kolor::DoRGB(Konfig->AlarmTytulKolorTla_1());
+        QCOMPARE(t.pixelColor(1, 0), a1);
+        QVERIFY(kolorDolu(t.pixelColor(1, t.height() - 1), a1, Kolor::DoRGB(Konfig->AlarmTytulKolorTla_2()), t.height()));
         QVERIFY(maKolor(t, QRect(0, 0, t.width() - 2 * t.height(), t.height()), Kolor::DoRGB(Konfig->AlarmTytulFont().Color)));
         QCOMPARE(Uzytkownik::ObrazTresci(nf).pixelColor(1, 1), Kolor::DoRGB(grafit.Tresc));
         ZegarTimerow::Uplyw(500);
