@@ -32,7 +32,7 @@ using TOdpowiedz = std::unique_ptr<T, Zwolnij>;
 xcb_window_t korzen(xcb_connection_t *c)
 {
     const xcb_screen_iterator_t ekran = xcb_setup_roots_iterator(xcb_get_setup(c));
-    return ekran.data ? ekran.data->root : XCB_WINDOW_NONE;
+    return ekran.data ? ekran.data->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 // An existing atom's number, XCB_ATOM_NONE when the server has none of that name.
@@ -40,7 +40,7 @@ xcb_atom_t atomX(xcb_connection_t *c, const char *nazwa)
 {
     const TOdpowiedz<xcb_intern_atom_reply_t> r(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(nazwa)), nazwa), nullptr));
-    return r ? r->atom : XCB_ATOM_NONE;
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // A property of 32-bit values of the type given (up to dlugosc of them); nothing when it
@@ -77,7 +77,7 @@ void WyslijDoX()
 std::optional<bool> JestCudzeAktywneOknoWX()
 {
     xcb_connection_t *c = polaczenie();
-    const xcb_window_t root = c ? korzen(c) : XCB_WINDOW_NONE;
+    const xcb_window_t root = c ? korzen(c) : xcb_window_t(XCB_WINDOW_NONE);
     if (!root)
         return std::nullopt;
     const xcb_atom_t aktywne = atomX(c, "_NET_ACTIVE_WINDOW");
@@ -112,7 +112,7 @@ std::optional<bool> JestCudzeAktywneOknoWX()
 std::optional<QPoint> MiejsceWX(WId okno)
 {
     xcb_connection_t *c = polaczenie();
-    const xcb_window_t root = c && okno ? korzen(c) : XCB_WINDOW_NONE;
+    const xcb_window_t root = c && okno ? korzen(c) : xcb_window_t(XCB_WINDOW_NONE);
     if (!root)
         return std::nullopt;
     xcb_generic_error_t *blad = nullptr;
@@ -127,7 +127,7 @@ std::optional<QPoint> MiejsceWX(WId okno)
 std::optional<QList<WId>> StosOkienWX()
 {
     xcb_connection_t *c = polaczenie();
-    const xcb_window_t root = c ? korzen(c) : XCB_WINDOW_NONE;
+    const xcb_window_t root = c ? korzen(c) : xcb_window_t(XCB_WINDOW_NONE);
     if (!root)
         return std::nullopt;
     const std::optional<QList<uint32_t>> stos =
