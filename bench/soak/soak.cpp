@@ -15,6 +15,7 @@
 //   soak [NOTES] [HOURS] [ALARMS]
 #include "bloki.h"
 #include "TVxStorageXml_WspolnyXML.h"
+#include "Uzytkownik.h"
 #include "WyslijZdarzenie.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
@@ -133,7 +134,7 @@ Stan stan(const std::vector<TNotatkaForm *> &notatki)
 QString opis(const TNotatkaForm *nf)
 {
     return QStringLiteral("%1|%2|%3,%4|%5%6%7%8|%9,%10")
-        .arg(nf->lTytul->Caption(), nf->lTresc->Caption())
+        .arg(Uzytkownik::EtykietaTytulu(nf)->Caption(), Uzytkownik::EtykietaTresci(nf)->Caption())
         .arg(nf->x())
         .arg(nf->y())
         .arg(nf->Zlozona())
@@ -185,8 +186,8 @@ int main(int argc, char *argv[])
         auto *nf = new TNotatkaForm;
         nf->Plik = dir.filePath(QStringLiteral("%1.wk").arg(i, 4, 10, QLatin1Char('0')));
         nf->Czytaj();
-        nf->lTytul->SetCaption(QStringLiteral("Notatka %1").arg(i));
-        nf->lTresc->SetCaption(QStringLiteral("Treść notatki %1\r\nżółć\r\n").arg(i));
+        Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("Notatka %1").arg(i));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("Treść notatki %1\r\nżółć\r\n").arg(i));
         nf->move(20 + i % 6 * 120, 40 + i / 6 % 10 * 45); // inside the offscreen screen
         nf->Zapisz();
         nf->PokazPrzeczytana();
@@ -219,10 +220,10 @@ int main(int argc, char *argv[])
                 }
             }
             for (int i = 0; i < zanikajace; ++i)
-                wyslij(notatki[size_t(i)]->lTytul, QEvent::Enter);
+                wyslij(Uzytkownik::EtykietaTytulu(notatki[size_t(i)]), QEvent::Enter);
             uplyw(20000);
             for (int i = 0; i < zanikajace; ++i)
-                wyslij(notatki[size_t(i)]->lTytul, QEvent::Leave);
+                wyslij(Uzytkownik::EtykietaTytulu(notatki[size_t(i)]), QEvent::Leave);
             uplyw(40000);
         }
         for (TNotatkaForm *nf : notatki)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "TBudzik.h"
+#include "TEdycjaTresci.h"
+#include "TEdycjaTytulu.h"
+#include "TFont.h"
 #include "TForm.h"
 #include "TKrawedzie.h"
 #include "TPomiarTresci.h"
@@ -20,12 +23,11 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPainter;
 class TVxLabel;
 class TVxStorageXml;
@@ -102,12 +104,9 @@ public:
     bool MyResize() const { return FMyResize; }
     // The title bar; the title editor lies over it while the title is edited.
     TVxLabel *lTytul = nullptr;
-    // The editors exist from the first editing on (UtworzEdytory); null until then.
-    QLineEdit *eTytul = nullptr;
     // The title bar's buttons, drawn into the title label.
     const TPrzyciskiTytulu &Przyciski() const { return FPrzyciski; }
     TVxLabel *lTresc = nullptr;
-    QPlainTextEdit *mTresc = nullptr;
     // The pop-up menu, its items and pictures exist from UtworzMenu on (Menu is null until
     // then): a note whose menu never opens keeps no pointers to them.
     struct TMenuWiszki {
@@ -168,23 +167,22 @@ private:
     // Lays the panel's children out in its client area and fits the window to the panel.
     void Rozmiesc();
 
-    void UtworzEdytory();
+    // The editors, made when their editing first starts: most notes are never edited.
+    TEdycjaTytulu &EdycjaT();
+    TEdycjaTresci &EdycjaTr();
     void UstawCzcionkiEdytorow();
+    // The designed title font, bold Tahoma 8 pt, until the settings give theirs.
+    static TFont CzcionkaTytulu();
     void SetEdycjaTytulu(bool Value);
     void SetEdycjaTresci(bool Value);
-    void UstawEdycje(bool &Flaga, bool Value, void (TNotatkaForm::*Wejscie)());
-    void WejdzWEdycjeTytulu();
-    void WejdzWEdycjeTresci();
-    // The editors' look and geometry, so that their text shows exactly where the labels draw it.
-    void UstawEdytory();
-    void ZapiszPoPisaniu();
+    void UstawEdycje(bool &Flaga, bool Value, const std::function<void()> &Wejscie);
     void TimerZapisTimer();
     void lTytulClick();
     void lTytulDblClick();
     void lTrescClick();
     void lTrescDblClick();
-    void eTytulChange();
-    void mTrescChange();
+    // Typing in an editor: the label has the change; the note fits it and saves soon.
+    void PoZmianie();
     void Edytujtytu1Click();
     void Edytujtre1Click();
     void sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender);
@@ -197,8 +195,6 @@ private:
     void lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift);
     void lTytulMouseMove(TShiftState Shift);
     void lTytulMouseUp();
-    void eTytulMouseDown(Qt::MouseButton Button);
-    void mTrescMouseDown(Qt::MouseButton Button);
 
     void PopupMenu1Popup();
     void Dodajzeschowka1Click();
@@ -256,6 +252,9 @@ private:
     void TimerAlarmLiczTimer();
     void TimerAlarmTimer();
 
+    // Owned by the window, as its other parts.
+    TEdycjaTytulu *FEdycjaT = nullptr;
+    TEdycjaTresci *FEdycjaTr = nullptr;
     // Sizing by the edges, from the mouse's first coming onto the frame (Krawedzie).
     std::unique_ptr<TKrawedzie> FKrawedzie;
     TKrawedzie &Krawedzie();

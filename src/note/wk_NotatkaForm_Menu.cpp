@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 
 void TNotatkaForm::UtworzMenu()
@@ -94,12 +93,12 @@ void TNotatkaForm::Dodajzeschowka1Click()
 // Line breaks go to the clipboard as this desktop writes them.
 void TNotatkaForm::TytulDoSchowka()
 {
-    TekstDoSchowka(FEdycjaTytulu ? eTytul->text() : lTytul->Caption());
+    TekstDoSchowka(FEdycjaTytulu ? EdycjaT().Edytor().text() : lTytul->Caption());
 }
 
 void TNotatkaForm::TrescDoSchowka()
 {
-    TekstDoSchowka(FEdycjaTresci ? TTekstTresci::ZEdytora(*mTresc) : TTekstTresci::ZLiniami(lTresc->Caption()));
+    TekstDoSchowka(FEdycjaTresci ? EdycjaTr().Tekst() : TTekstTresci::ZLiniami(lTresc->Caption()));
 }
 
 bool TNotatkaForm::AltWcisniety()

@@ -65,11 +65,13 @@ void TNotatkaForm::OdswiezPrzyciski()
 
 void TNotatkaForm::UstawRozmiar()
 {
-    if (eTytul) {
-        eTytul->setVisible(FEdycjaTytulu);
-        mTresc->setVisible(!FZlozona && FEdycjaTresci);
+    if (FEdycjaT)
+        FEdycjaT->Edytor().setVisible(FEdycjaTytulu);
+    if (FEdycjaTr) {
+        QPlainTextEdit &m = FEdycjaTr->Edytor();
+        m.setVisible(!FZlozona && FEdycjaTresci);
         // A note sized to its text shows all of it; one the user sized scrolls when it must.
-        mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        m.setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
     lTresc->setVisible(!FZlozona && !FEdycjaTresci);
     if (!FAutoRozmiar) {
@@ -119,13 +121,13 @@ void TNotatkaForm::Rozmiesc()
     lTytul->setGeometry(k.left(), k.top(), k.width(), lTytul->height());
     const QRect tresc(k.left(), k.top() + lTytul->height(), k.width(), qMax(0, k.height() - lTytul->height()));
     lTresc->setGeometry(tresc);
-    if (mTresc)
-        mTresc->setGeometry(tresc);
+    if (FEdycjaTr)
+        FEdycjaTr->Edytor().setGeometry(tresc);
 }
 
 void TNotatkaForm::UstawPrzyciski()
 {
     FPrzyciski.Rozmiesc(*lTytul);
-    if (eTytul)
-        eTytul->setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+    if (FEdycjaT)
+        FEdycjaT->Edytor().setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
 }

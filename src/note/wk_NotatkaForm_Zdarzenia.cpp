@@ -9,7 +9,6 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,8 +18,10 @@
 bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
 {
     const bool etykieta = watched == lTytul || watched == lTresc;
-    const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
-    if (watched != this && watched != mTresc && !etykieta && !edytor)
+    const QWidget *eTytul = FEdycjaT ? &FEdycjaT->Edytor() : nullptr;
+    const QPlainTextEdit *mTresc = FEdycjaTr ? &FEdycjaTr->Edytor() : nullptr;
+    const bool edytor = (eTytul && watched == eTytul) || (mTresc && watched == mTresc->viewport());
+    if (watched != this && (!mTresc || watched != mTresc) && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
     if (watched == lTytul && FPrzyciski.Zdarzenie(*lTytul, event, [this](const TPrzyciskTytulu *b) { PrzyciskKlik(b); }))
         return true;
@@ -45,12 +46,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             lTrescDblClick();
         if (etykieta)
             lTytulMouseDown(b, StanKlawiszy(dwuklik));
-        else if (watched == eTytul)
-            eTytulMouseDown(b);
-        else if (edytor)
-            mTrescMouseDown(b);
-        // The middle button copies out of an editor; it must not paste the selection as well.
-        return edytor && b == Qt::MiddleButton;
+        break;
     }
     case QEvent::MouseMove:
         // The title follows every move for its buttons' looks; the key state costs a round trip.
@@ -69,15 +65,6 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             lTytulClick();
         else if (klik && watched == lTresc)
             lTrescClick();
-        return edytor && m->button() == Qt::MiddleButton;
-    }
-    case QEvent::KeyPress: {
-        // Handled, then passed on: nothing consumes the keys.
-        const int k = static_cast<QKeyEvent *>(event)->key();
-        if (watched == eTytul && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape))
-            SetEdycjaTytulu(false);
-        else if (watched == mTresc && k == Qt::Key_Escape)
-            SetEdycjaTresci(false);
         break;
     }
     case QEvent::ContextMenu:
@@ -89,15 +76,6 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         UtworzMenu();
         Menu->PopupMenu1->popup(QCursor::pos());
         return true;
-    case QEvent::FocusOut:
-        // A pop-up menu borrows the focus for a while; that ends no editing.
-        if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        if (watched == eTytul)
-            SetEdycjaTytulu(false);
-        else if (watched == mTresc)
-            SetEdycjaTresci(false);
-        break;
     default:
         break;
     }
@@ -126,18 +104,6 @@ void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
 void TNotatkaForm::lTytulMouseUp()
 {
     FPrzec.reset();
-}
-
-void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)
-{
-    if (Button == Qt::MiddleButton)
-        TytulDoSchowka();
-}
-
-void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
-{
-    if (Button == Qt::MiddleButton)
-        TrescDoSchowka();
 }
 
 bool TNotatkaForm::event(QEvent *event)

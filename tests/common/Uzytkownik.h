@@ -10,10 +10,38 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace Uzytkownik {
+
+// The title label, as the storage finds it.
+inline TVxLabel *EtykietaTytulu(const TNotatkaForm *nf)
+{
+    return qobject_cast<TVxLabel *>(nf->property("lTytul").value<QObject *>());
+}
+
+// The body label: the note's other label, below the title.
+inline TVxLabel *EtykietaTresci(const TNotatkaForm *nf)
+{
+    for (TVxLabel *l : nf->findChildren<TVxLabel *>(Qt::FindDirectChildrenOnly))
+        if (l != EtykietaTytulu(nf))
+            return l;
+    return nullptr;
+}
+
+// The editors, null until their editing first starts.
+inline QLineEdit *EdytorTytulu(const TNotatkaForm *nf)
+{
+    return nf->findChild<QLineEdit *>(QStringLiteral("eTytul"), Qt::FindDirectChildrenOnly);
+}
+
+inline QPlainTextEdit *EdytorTresci(const TNotatkaForm *nf)
+{
+    return nf->findChild<QPlainTextEdit *>(QStringLiteral("mTresc"), Qt::FindDirectChildrenOnly);
+}
 
 // The note's menu item of that caption, the menu built as its first opening builds it.
 inline QAction *PozycjaMenu(TNotatkaForm *nf, const QString &nazwa)
@@ -32,12 +60,12 @@ inline void WybierzZMenu(TNotatkaForm *nf, const QString &nazwa)
 
 inline void DwuklikTytulu(TNotatkaForm *nf)
 {
-    QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
+    QTest::mouseDClick(EtykietaTytulu(nf), Qt::LeftButton);
 }
 
 inline void DwuklikTresci(TNotatkaForm *nf)
 {
-    QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
+    QTest::mouseDClick(EtykietaTresci(nf), Qt::LeftButton);
 }
 
 // Types into the widget that has the focus, key by key; LF is the Enter key. Polish letters go one by one.
@@ -62,12 +90,12 @@ inline void Klawisz(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 
 inline QString TytulPokazany(const TNotatkaForm *nf)
 {
-    return nf->lTytul->Caption();
+    return EtykietaTytulu(nf)->Caption();
 }
 
 inline QString TrescPokazana(const TNotatkaForm *nf)
 {
-    return nf->lTresc->Caption();
+    return EtykietaTresci(nf)->Caption();
 }
 
 // The title a note file holds; empty when it holds none.

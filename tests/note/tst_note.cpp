@@ -104,7 +104,7 @@ class TstNote : public QObject
         Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s);
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         nf->MyOnDeactivate();
-        QVERIFY(nf->eTytul && nf->mTresc);
+        QVERIFY(Uzytkownik::EdytorTytulu(nf) && Uzytkownik::EdytorTresci(nf));
         QVERIFY(!nf->EdycjaTytulu() && !nf->EdycjaTresci());
     }
 
@@ -198,22 +198,22 @@ private slots:
         QVERIFY(nf->MyResize());
         QCOMPARE(nf->size(), QSize(300, 120));
         QCOMPARE(nf->pos(), QPoint(140, 120));
-        QVERIFY(!nf->lTresc->isHidden());
+        QVERIFY(!Uzytkownik::EtykietaTresci(nf)->isHidden());
 
         nf->SetZlozona(true); // no collapse without automatic size
         QVERIFY(!nf->Zlozona());
-        QVERIFY(!nf->lTresc->isHidden());
+        QVERIFY(!Uzytkownik::EtykietaTresci(nf)->isHidden());
     }
     void autoRozmiarWylaczonyRozwijaZlozona()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
         nf->SetZlozona(true);
         QVERIFY(nf->Zlozona());
-        QVERIFY(nf->lTresc->isHidden());
+        QVERIFY(Uzytkownik::EtykietaTresci(nf)->isHidden());
         QVERIFY(!nf->MyResize());
         nf->SetAutoRozmiar(false);
         QVERIFY(!nf->Zlozona());
-        QVERIFY(!nf->lTresc->isHidden());
+        QVERIFY(!Uzytkownik::EtykietaTresci(nf)->isHidden());
         QVERIFY(nf->MyResize());
     }
     // A note file asking for more than the screens can show, up to the integer limits: the
@@ -361,7 +361,7 @@ private slots:
         QFETCH(QString, poOdczycie);
         const QString nazwa = nowyPlik();
         TNotatkaForm *nf = otworz(nazwa);
-        nf->lTresc->SetCaption(tresc);
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(tresc);
         QVERIFY(nf->Zapisz());
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
@@ -390,24 +390,24 @@ private slots:
         const QString nazwa = nowyPlik();
         zapiszNotatke(nazwa, userData(QString()));
         zapiszPlik(PlikTresci(nazwa), plik);
-        QCOMPARE(otworz(nazwa)->lTresc->Caption(), tresc);
+        QCOMPARE(Uzytkownik::EtykietaTresci(otworz(nazwa))->Caption(), tresc);
     }
     void brakPlikuTresciZostawiaTresc()
     {
         const QString nazwa = nowyPlik();
         zapiszNotatke(nazwa, userData(QString()));
-        QCOMPARE(otworz(nazwa)->lTresc->Caption(), QStringLiteral("Treść"));
+        QCOMPARE(Uzytkownik::EtykietaTresci(otworz(nazwa))->Caption(), QStringLiteral("Treść"));
     }
 
     void pokazaniePrzywracaZapisanyStan()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
         nf->move(100, 110);
-        nf->lTytul->SetCaption(QStringLiteral("Zakupy"));
+        Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("Zakupy"));
         QVERIFY(nf->Zapisz());
         nf->move(300, 310);
         nf->SetStayOnTop(true);
-        nf->lTytul->SetCaption(QStringLiteral("Nie zapisane"));
+        Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("Nie zapisane"));
         nf->hide();
         nf->show();
         QCOMPARE(nf->pos(), QPoint(100, 110));
@@ -436,11 +436,11 @@ private slots:
         Zegar::UstawTeraz(40569.8625);
         const QString nazwa = nowyPlik();
         TNotatkaForm *nf = otworz(nazwa);
-        nf->lTytul->SetCaption(QString());
+        Uzytkownik::EtykietaTytulu(nf)->SetCaption(QString());
         QVERIFY(nf->Zapisz());
         Zegar::UstawTeraz(40600.5);
         // Nothing stored: the title of the reading window, made at its creation, stays.
-        QCOMPARE(otworz(nazwa)->lTytul->Caption(), QStringLiteral("2011.02.26 12:00"));
+        QCOMPARE(Uzytkownik::EtykietaTytulu(otworz(nazwa))->Caption(), QStringLiteral("2011.02.26 12:00"));
     }
     // An alarm moment that cannot be read leaves the creation moment.
     void bezAlarmuWPlikuZostajeChwilaUtworzenia_data()
@@ -483,7 +483,7 @@ private slots:
     {
         const QString nazwa = nowyPlik();
         QPointer<TNotatkaForm> nf = otworz(nazwa);
-        nf->lTresc->SetCaption(QStringLiteral("koniec"));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("koniec"));
         QVERIFY(nf->close());
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + "koniec\r\n");
         QVERIFY(nf);
@@ -588,7 +588,7 @@ private slots:
     {
         const QString nazwa = nowyPlik();
         QPointer<TNotatkaForm> nf = otworz(nazwa);
-        nf->lTresc->SetCaption(QStringLiteral("ważne"));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("ważne"));
         // A folder where the body file should be: the file cannot be replaced.
         QVERIFY(QFile::remove(PlikTresci(nazwa)));
         QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
@@ -618,8 +618,8 @@ private slots:
         QFETCH(bool, tytul);
         const QString nazwa = nowyPlik();
         TNotatkaForm *nf = otworz(nazwa);
-        QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
-        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        QTest::mouseDClick(tytul ? Uzytkownik::EtykietaTytulu(nf) : Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
+        QWidget *edytor = tytul ? static_cast<QWidget *>(Uzytkownik::EdytorTytulu(nf)) : Uzytkownik::EdytorTresci(nf);
         const auto edycja = [nf, tytul] { return tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci(); };
         QVERIFY(edycja());
         QVERIFY(QFile::remove(PlikTresci(nazwa)));
@@ -736,13 +736,13 @@ private slots:
         TNotatkaForm *nf = otworz(nowyPlik());
         if (edytoryPrzed)
             utworzEdytory(nf);
-        nf->lTytul->SetCaption(tytul);
-        nf->lTresc->SetCaption(tresc);
+        Uzytkownik::EtykietaTytulu(nf)->SetCaption(tytul);
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(tresc);
         nf->SetZlozona(zlozona);
         QCOMPARE(nf->size(), rozmiar);
         QCOMPARE(nf->contentsRect(), QRect(QPoint(2, 2), rozmiar - QSize(4, 4)));
-        QCOMPARE(nf->lTytul->geometry(), QRect(2, 2, rozmiar.width() - 4, 18));
-        QCOMPARE(nf->lTresc->isHidden(), zlozona);
+        QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->geometry(), QRect(2, 2, rozmiar.width() - 4, 18));
+        QCOMPARE(Uzytkownik::EtykietaTresci(nf)->isHidden(), zlozona);
         // From the right: one pixel, the lock button, one pixel, the stay-on-top button,
         // one pixel, the title editor.
         const int zablokuj = rozmiar.width() - 4 - 18 - 1;
@@ -750,12 +750,12 @@ private slots:
         QCOMPARE(nf->Przyciski().sbZablokuj_Wylacz.geometry(), QRect(zablokuj, 0, 18, 18));
         QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
         QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
-        QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
+        QCOMPARE(Uzytkownik::EdytorTytulu(nf) != nullptr, edytoryPrzed);
         if (!edytoryPrzed)
             utworzEdytory(nf);
         QCOMPARE(nf->size(), rozmiar);
-        QCOMPARE(nf->eTytul->geometry(), QRect(2, 2, qMax(0, zablokuj - 20), 18));
-        QCOMPARE(nf->mTresc->geometry(), nf->lTresc->geometry());
+        QCOMPARE(Uzytkownik::EdytorTytulu(nf)->geometry(), QRect(2, 2, qMax(0, zablokuj - 20), 18));
+        QCOMPARE(Uzytkownik::EdytorTresci(nf)->geometry(), Uzytkownik::EtykietaTresci(nf)->geometry());
     }
     void zawinietaTrescMiesciSieWNotatce()
     {
@@ -764,15 +764,15 @@ private slots:
         TNotatkaForm *nf = otworz(nowyPlik());
         const QString tresc = QStringLiteral("zakupy mleko chleb masło ser ").repeated(8)
                               + QStringLiteral("\r\nostatnia linia");
-        nf->lTresc->SetCaption(tresc);
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(tresc);
         nf->SetZlozona(false); // refreshes the layout
         QCOMPARE(nf->width(), 210);
-        const QRect potrzebny = QFontMetrics(nf->lTresc->FontQt()).boundingRect(
-            QRect(0, 0, nf->lTresc->width() - nf->lTresc->PrzesTekstuX(), 0),
+        const QRect potrzebny = QFontMetrics(Uzytkownik::EtykietaTresci(nf)->FontQt()).boundingRect(
+            QRect(0, 0, Uzytkownik::EtykietaTresci(nf)->width() - Uzytkownik::EtykietaTresci(nf)->PrzesTekstuX(), 0),
             Qt::TextWordWrap | Qt::TextExpandTabs, QString(tresc).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        QVERIFY2(potrzebny.height() > 3 * QFontMetrics(nf->lTresc->FontQt()).lineSpacing(), "the body should wrap");
-        QVERIFY(nf->lTresc->height() >= potrzebny.height());
-        QCOMPARE(nf->height(), 2 + 18 + nf->lTresc->height() + 2);
+        QVERIFY2(potrzebny.height() > 3 * QFontMetrics(Uzytkownik::EtykietaTresci(nf)->FontQt()).lineSpacing(), "the body should wrap");
+        QVERIFY(Uzytkownik::EtykietaTresci(nf)->height() >= potrzebny.height());
+        QCOMPARE(nf->height(), 2 + 18 + Uzytkownik::EtykietaTresci(nf)->height() + 2);
     }
     void bezAutoRozmiaruPasekTytuluZostaje()
     {
@@ -781,31 +781,31 @@ private slots:
         zapiszNotatke(plik, userData(QStringLiteral("<AutoRozmiar>F</AutoRozmiar>"
                                                     "<PanelMain><Width>150</Width><Height>90</Height></PanelMain>")));
         TNotatkaForm *nf = otworz(plik);
-        QCOMPARE(nf->lTytul->height(), 17);
+        QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->height(), 17);
         QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.size(), QSize(17, 17));
         QCOMPARE(nf->size(), QSize(150, 90));
         QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.x(), 150 - 4 - 17 - 1);
-        QCOMPARE(nf->lTresc->geometry(), QRect(2, 19, 146, 90 - 4 - 17));
+        QCOMPARE(Uzytkownik::EtykietaTresci(nf)->geometry(), QRect(2, 19, 146, 90 - 4 - 17));
 
         nf->SetAutoRozmiar(true);
-        QVERIFY(nf->lTytul->height() > 18);
-        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.height(), nf->lTytul->height());
+        QVERIFY(Uzytkownik::EtykietaTytulu(nf)->height() > 18);
+        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.height(), Uzytkownik::EtykietaTytulu(nf)->height());
     }
     void konfigZmianaPonownieUklada()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
         nf->SetZlozona(true);
-        const int przed = nf->lTytul->height();
+        const int przed = Uzytkownik::EtykietaTytulu(nf)->height();
         Konfig->TytulFont().Size = 20;
         Konfig->SetTytulKolorTla_1(Kolor::clNavy);
         Konfig->SetTrescKolorTla(Kolor::clYellow);
         Konfig->AlphaBlend.MaxWart = 200;
         nf->MyOnKonfigZmiana();
-        QVERIFY(nf->lTytul->height() > przed);
+        QVERIFY(Uzytkownik::EtykietaTytulu(nf)->height() > przed);
         QVERIFY(nf->Zlozona());
-        QCOMPARE(nf->lTytul->Font(), Konfig->TytulFont());
-        QCOMPARE(nf->lTytul->KolorTla1(), Kolor::clNavy);
-        QCOMPARE(nf->lTresc->KolorTla1(), Kolor::clYellow);
+        QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->Font(), Konfig->TytulFont());
+        QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->KolorTla1(), Kolor::clNavy);
+        QCOMPARE(Uzytkownik::EtykietaTresci(nf)->KolorTla1(), Kolor::clYellow);
         QCOMPARE(nf->AlphaBlendValue(), 200);
         QCOMPARE(nf->windowOpacity(), 200 / 255.0);
         Konfig->AlphaBlend.Aktywne = false;
@@ -880,19 +880,19 @@ private slots:
         const auto poZapisie = nf->VxStorageXml1->AfterZapiszWsz;
         nf->VxStorageXml1->AfterZapiszWsz = [&](QObject *s) { ++zapisy; poZapisie(s); };
 
-        QCOMPARE(nf->eTytul != nullptr, edytoryPrzed);
+        QCOMPARE(Uzytkownik::EdytorTytulu(nf) != nullptr, edytoryPrzed);
         if (tytul)
             Uzytkownik::DwuklikTytulu(nf);
         else
             Uzytkownik::DwuklikTresci(nf);
-        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        QWidget *edytor = tytul ? static_cast<QWidget *>(Uzytkownik::EdytorTytulu(nf)) : Uzytkownik::EdytorTresci(nf);
         QVERIFY(tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci());
         QVERIFY(edytor->isVisible());
         QVERIFY(edytor->hasFocus());
         QCOMPARE(zapisy, 0);
         Uzytkownik::Klawisz(Qt::Key_End, Qt::ControlModifier);
         Uzytkownik::Pisz(u"Domż"_s);
-        const QString oczekiwany = tytul ? nf->eTytul->text() : nf->mTresc->toPlainText();
+        const QString oczekiwany = tytul ? Uzytkownik::EdytorTytulu(nf)->text() : Uzytkownik::EdytorTresci(nf)->toPlainText();
         QVERIFY(oczekiwany.endsWith(QStringLiteral("Domż")));
 
         if (jak == "enter")
@@ -902,9 +902,9 @@ private slots:
         else if (jak == "focus")
             edytor->clearFocus();
         else if (jak == "click-body")
-            QTest::mouseClick(nf->lTresc, Qt::LeftButton);
+            QTest::mouseClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
         else if (jak == "click-title")
-            QTest::mouseClick(nf->lTytul, Qt::LeftButton);
+            QTest::mouseClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton);
         else if (jak == "menu-body")
             Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         else if (jak == "form") {
@@ -926,14 +926,14 @@ private slots:
         }
         if (jak == "menu-body") {
             QVERIFY(nf->EdycjaTresci());
-            QVERIFY(nf->mTresc->hasFocus());
+            QVERIFY(Uzytkownik::EdytorTresci(nf)->hasFocus());
         }
     }
     void pisanieOdswiezaRozmiar()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        nf->lTytul->SetCaption(QString());
-        nf->lTresc->SetCaption(QString());
+        Uzytkownik::EtykietaTytulu(nf)->SetCaption(QString());
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QString());
         nf->MyOnKonfigZmiana();
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
@@ -942,8 +942,8 @@ private slots:
         QCOMPARE(nf->width(), 70);
         int poprzednia = nf->width();
         for (int i = 0; i < 40; ++i) {
-            QTest::keyClick(nf->eTytul, Qt::Key_W);
-            QCOMPARE(Uzytkownik::TytulPokazany(nf), nf->eTytul->text());
+            QTest::keyClick(Uzytkownik::EdytorTytulu(nf), Qt::Key_W);
+            QCOMPARE(Uzytkownik::TytulPokazany(nf), Uzytkownik::EdytorTytulu(nf)->text());
             QVERIFY(nf->width() >= poprzednia);
             poprzednia = nf->width();
         }
@@ -953,7 +953,7 @@ private slots:
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s); // the focus moves into the body: the title's editing ends
         QVERIFY(!nf->EdycjaTytulu());
         const int wysokosc = nf->height();
-        QTest::keyClick(nf->mTresc, Qt::Key_Return);
+        QTest::keyClick(Uzytkownik::EdytorTresci(nf), Qt::Key_Return);
         QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("\r\n"));
         QVERIFY(nf->height() > wysokosc);
         QVERIFY(nf->EdycjaTresci()); // Enter in the body is a line break
@@ -975,24 +975,24 @@ private slots:
         QFETCH(QString, poPisaniu);
         const QString nazwa = nowyPlik();
         TNotatkaForm *nf = otworz(nazwa);
-        nf->lTresc->SetCaption(tresc);
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(tresc);
         QVERIFY(nf->Zapisz());
         const QByteArray plik = czytajPlik(PlikTresci(nazwa));
         QCOMPARE(plik, bom + tresc.toUtf8());
 
-        QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
+        QTest::mouseDClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
         QVERIFY(nf->EdycjaTresci());
         QCOMPARE(Uzytkownik::TrescPokazana(nf), tresc);
-        QTest::keyClick(nf->mTresc, Qt::Key_Escape);
+        QTest::keyClick(Uzytkownik::EdytorTresci(nf), Qt::Key_Escape);
         QVERIFY(!nf->EdycjaTresci());
         QCOMPARE(Uzytkownik::TrescPokazana(nf), tresc);
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), plik);
 
         // Typing keeps every character but the one typed in as it was.
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
-        QTest::keyClick(nf->mTresc, Qt::Key_Home, Qt::ControlModifier);
-        pisz(nf->mTresc, QStringLiteral("!"));
-        QTest::keyClick(nf->mTresc, Qt::Key_Escape);
+        QTest::keyClick(Uzytkownik::EdytorTresci(nf), Qt::Key_Home, Qt::ControlModifier);
+        pisz(Uzytkownik::EdytorTresci(nf), QStringLiteral("!"));
+        QTest::keyClick(Uzytkownik::EdytorTresci(nf), Qt::Key_Escape);
         QCOMPARE(Uzytkownik::TrescPokazana(nf), poPisaniu);
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + poPisaniu.toUtf8());
     }
@@ -1003,7 +1003,7 @@ private slots:
     void trescPoOdczycieTejSamejWysokosci()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        nf->lTresc->SetCaption(QStringLiteral("pierwsza\r\ndruga"));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("pierwsza\r\ndruga"));
         nf->SetZlozona(false); // lays the note out for its text
         const int wysokosc = nf->height();
         QVERIFY(nf->Zapisz());
@@ -1011,7 +1011,7 @@ private slots:
         QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("pierwsza\r\ndruga\r\n"));
         QCOMPARE(nf->height(), wysokosc);
         // The editor shows the empty line after the last break, where the cursor can go.
-        QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
+        QTest::mouseDClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
         QVERIFY(nf->EdycjaTresci());
         QVERIFY(nf->height() > wysokosc);
     }
@@ -1038,13 +1038,13 @@ private slots:
         Konfig->SetTytulKolorTla_2(Kolor::clWhite);
         Konfig->SetTrescKolorTla(Kolor::clWhite);
         TNotatkaForm *nf = otworz(nowyPlik());
-        TVxLabel *etykieta = tytul ? nf->lTytul : nf->lTresc;
+        TVxLabel *etykieta = tytul ? Uzytkownik::EtykietaTytulu(nf) : Uzytkownik::EtykietaTresci(nf);
         etykieta->SetCaption(pisany ? QString() : tekst);
         nf->SetZlozona(false); // lays the note out for its text
         QImage przed = obraz(etykieta);
 
         Uzytkownik::WybierzZMenu(nf, tytul ? u"Edytuj tytuł"_s : u"Edytuj treść"_s);
-        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        QWidget *edytor = tytul ? static_cast<QWidget *>(Uzytkownik::EdytorTytulu(nf)) : Uzytkownik::EdytorTresci(nf);
         if (pisany)
             pisz(edytor, tekst);
         QVERIFY(edytor->isVisible());
@@ -1052,9 +1052,9 @@ private slots:
         QCOMPARE(edytor->height(), etykieta->height());
         if (!tytul) {
             QCOMPARE(edytor->geometry(), etykieta->geometry());
-            QVERIFY(!nf->mTresc->verticalScrollBar()->isVisible());
-            QCOMPARE(nf->mTresc->verticalScrollBar()->value(), 0);
-            nf->mTresc->setCursorWidth(0); // the text alone is compared
+            QVERIFY(!Uzytkownik::EdytorTresci(nf)->verticalScrollBar()->isVisible());
+            QCOMPARE(Uzytkownik::EdytorTresci(nf)->verticalScrollBar()->value(), 0);
+            Uzytkownik::EdytorTresci(nf)->setCursorWidth(0); // the text alone is compared
         }
         QImage w = obraz(edytor);
         if (pisany) {
@@ -1063,8 +1063,8 @@ private slots:
             przed = obraz(etykieta);
         }
         // The title editor is narrower than the label and shows its cursor after the text.
-        const int szer = tytul ? nf->lTytul->PrzesTekstuX()
-                                     + QFontMetrics(nf->eTytul->font()).horizontalAdvance(tekst) - 1
+        const int szer = tytul ? Uzytkownik::EtykietaTytulu(nf)->PrzesTekstuX()
+                                     + QFontMetrics(Uzytkownik::EdytorTytulu(nf)->font()).horizontalAdvance(tekst) - 1
                                : w.width();
         QCOMPARE(w.copy(0, 0, szer, w.height()), przed.copy(0, 0, szer, przed.height()));
     }
@@ -1091,18 +1091,18 @@ private slots:
         QStringList l;
         for (int i = 0; i < linie; ++i)
             l << QStringLiteral("linia %1").arg(i + 1);
-        nf->lTresc->SetCaption(l.join(QStringLiteral("\r\n")));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(l.join(QStringLiteral("\r\n")));
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         QCoreApplication::processEvents();
-        QCOMPARE(nf->mTresc->verticalScrollBar()->isVisible(), pasek);
-        QCOMPARE(nf->mTresc->horizontalScrollBar()->isVisible(), false);
-        QCOMPARE(nf->mTresc->verticalScrollBar()->value(), 0);
+        QCOMPARE(Uzytkownik::EdytorTresci(nf)->verticalScrollBar()->isVisible(), pasek);
+        QCOMPARE(Uzytkownik::EdytorTresci(nf)->horizontalScrollBar()->isVisible(), false);
+        QCOMPARE(Uzytkownik::EdytorTresci(nf)->verticalScrollBar()->value(), 0);
         // The wheel scrolls only text that does not fit.
-        QWidget *v = nf->mTresc->viewport();
+        QWidget *v = Uzytkownik::EdytorTresci(nf)->viewport();
         QWheelEvent kolko(QPointF(5, 5), v->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -360), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(v, &kolko);
-        QCOMPARE(nf->mTresc->verticalScrollBar()->value() > 0, pasek);
+        QCOMPARE(Uzytkownik::EdytorTresci(nf)->verticalScrollBar()->value() > 0, pasek);
     }
 
     // ---- saving while typing ----
@@ -1132,8 +1132,8 @@ private slots:
                                                  ->NodeValueDf(QStringLiteral("Caption"), QString())
                                            : QString();
         };
-        QTest::mouseDClick(tytul ? nf->lTytul : nf->lTresc, Qt::LeftButton);
-        QWidget *edytor = tytul ? static_cast<QWidget *>(nf->eTytul) : nf->mTresc;
+        QTest::mouseDClick(tytul ? Uzytkownik::EtykietaTytulu(nf) : Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
+        QWidget *edytor = tytul ? static_cast<QWidget *>(Uzytkownik::EdytorTytulu(nf)) : Uzytkownik::EdytorTresci(nf);
         ZegarTimerow::Uplyw(10000);
         QCOMPARE(zapisy, 0); // entering editing is no typing
 
@@ -1149,12 +1149,12 @@ private slots:
         QTest::keyClick(edytor, Qt::Key_Left, Qt::ShiftModifier);
         const auto kursor = [&] {
             if (tytul)
-                return QPair<int, QString>(nf->eTytul->cursorPosition(), nf->eTytul->selectedText());
-            return QPair<int, QString>(nf->mTresc->textCursor().position(), nf->mTresc->textCursor().selectedText());
+                return QPair<int, QString>(Uzytkownik::EdytorTytulu(nf)->cursorPosition(), Uzytkownik::EdytorTytulu(nf)->selectedText());
+            return QPair<int, QString>(Uzytkownik::EdytorTresci(nf)->textCursor().position(), Uzytkownik::EdytorTresci(nf)->textCursor().selectedText());
         };
         const auto przed = kursor();
         QCOMPARE(przed.second, QStringLiteral("mż"));
-        const bool zmieniony = tytul ? nf->eTytul->isModified() : nf->mTresc->document()->isModified();
+        const bool zmieniony = tytul ? Uzytkownik::EdytorTytulu(nf)->isModified() : Uzytkownik::EdytorTresci(nf)->document()->isModified();
 
         ZegarTimerow::Uplyw(1);
         QCOMPARE(zapisy, 1);
@@ -1163,7 +1163,7 @@ private slots:
         QVERIFY(edytor->isVisible());
         QVERIFY(edytor->hasFocus());
         QCOMPARE(kursor(), przed);
-        QCOMPARE(tytul ? nf->eTytul->isModified() : nf->mTresc->document()->isModified(), zmieniony);
+        QCOMPARE(tytul ? Uzytkownik::EdytorTytulu(nf)->isModified() : Uzytkownik::EdytorTresci(nf)->document()->isModified(), zmieniony);
         ZegarTimerow::Uplyw(10000);
         QCOMPARE(zapisy, 1); // once per pause in typing
 
@@ -1183,7 +1183,7 @@ private slots:
         // A folder where the body file should be: the file cannot be replaced.
         QVERIFY(QFile::remove(PlikTresci(nazwa)));
         QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
-        pisz(nf->mTresc, QStringLiteral("ważne"));
+        pisz(Uzytkownik::EdytorTresci(nf), QStringLiteral("ważne"));
         QString komunikat;
         odpowiedzKomunikatowi(komunikat);
         ZegarTimerow::Uplyw(2000);
@@ -1193,14 +1193,14 @@ private slots:
 
         // The next save point tells the user.
         odpowiedzKomunikatowi(komunikat);
-        QTest::keyClick(nf->mTresc, Qt::Key_Escape);
+        QTest::keyClick(Uzytkownik::EdytorTresci(nf), Qt::Key_Escape);
         QVERIFY(komunikat.contains(PlikTresci(nazwa)));
         QVERIFY(Uzytkownik::TrescPokazana(nf).contains(QStringLiteral("ważne")));
 
         // Once the file can be written, typing is saved again.
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
-        pisz(nf->mTresc, QStringLiteral("!"));
+        pisz(Uzytkownik::EdytorTresci(nf), QStringLiteral("!"));
         ZegarTimerow::Uplyw(2000);
         QVERIFY(czytajPlik(PlikTresci(nazwa)).contains(QStringLiteral("ważne").toUtf8()));
     }
@@ -1217,13 +1217,13 @@ private slots:
         Konfig->SetKlikniecieRozwija(klikniecieRozwija);
         TNotatkaForm *nf = otworz(nowyPlik());
         nf->SetZlozona(true);
-        QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
+        QTest::mouseDClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton);
         QCOMPARE(nf->Zlozona(), !klikniecieRozwija);
         QCOMPARE(nf->EdycjaTytulu(), !klikniecieRozwija);
         // Expanding makes no editor.
-        QCOMPARE(nf->eTytul == nullptr, klikniecieRozwija);
-        QVERIFY(!nf->eTytul || !nf->eTytul->isHidden());
-        QVERIFY(nf->lTresc->isHidden() == !klikniecieRozwija);
+        QCOMPARE(Uzytkownik::EdytorTytulu(nf) == nullptr, klikniecieRozwija);
+        QVERIFY(!Uzytkownik::EdytorTytulu(nf) || !Uzytkownik::EdytorTytulu(nf)->isHidden());
+        QVERIFY(Uzytkownik::EtykietaTresci(nf)->isHidden() == !klikniecieRozwija);
     }
     // The window of a note read at start is made at the note's final size, not at the
     // designed size and resized before it is seen.
@@ -1257,10 +1257,10 @@ private slots:
                                          &nf->Przyciski().sbZablokuj_Wylacz})
             QVERIFY(!b->icon().pixmap(16, 16).isNull());
         // The buttons have no windows of their own: the title bar takes their clicks.
-        QCOMPARE(nf->findChildren<QWidget *>(), (QList<QWidget *>{nf->lTytul, nf->lTresc}));
+        QCOMPARE(nf->findChildren<QWidget *>(), (QList<QWidget *>{Uzytkownik::EtykietaTytulu(nf), Uzytkownik::EtykietaTresci(nf)}));
 
         const auto kliknij = [nf](const TPrzyciskTytulu &b) {
-            QTest::mouseClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, b.geometry().center());
+            QTest::mouseClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, b.geometry().center());
         };
         kliknij(nf->Przyciski().sbStayOnTop_Wlacz);
         QVERIFY(nf->StayOnTop());
@@ -1273,7 +1273,7 @@ private slots:
         kliknij(nf->Przyciski().sbZablokuj_Wylacz);
         QVERIFY(!nf->Zablokowana());
         // A double-click on a button is two clicks; it does not edit the title.
-        QTest::mouseDClick(nf->lTytul, Qt::LeftButton, Qt::NoModifier, nf->Przyciski().sbZablokuj_Wlacz.geometry().center());
+        QTest::mouseDClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, nf->Przyciski().sbZablokuj_Wlacz.geometry().center());
         QVERIFY(!nf->EdycjaTytulu());
         QVERIFY(!nf->Zablokowana());
     }
@@ -1285,12 +1285,12 @@ private slots:
         TNotatkaForm *nf = otworz(nowyPlik());
         const QPoint na = nf->Przyciski().sbZablokuj_Wlacz.geometry().center();
         const QPoint obok(5, na.y());
-        QTest::mousePress(nf->lTytul, Qt::LeftButton, Qt::NoModifier, na);
-        QTest::mouseMove(nf->lTytul, obok);
-        QTest::mouseRelease(nf->lTytul, Qt::LeftButton, Qt::NoModifier, obok);
+        QTest::mousePress(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, na);
+        QTest::mouseMove(Uzytkownik::EtykietaTytulu(nf), obok);
+        QTest::mouseRelease(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, obok);
         QVERIFY(!nf->Zablokowana());
-        QTest::mousePress(nf->lTytul, Qt::LeftButton, Qt::NoModifier, obok);
-        QTest::mouseRelease(nf->lTytul, Qt::LeftButton, Qt::NoModifier, na);
+        QTest::mousePress(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, obok);
+        QTest::mouseRelease(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, na);
         QVERIFY(!nf->Zablokowana());
     }
 
@@ -1300,27 +1300,27 @@ private slots:
     {
         TNotatkaForm *nf = otworz(nowyPlik());
         const QRect r = nf->Przyciski().sbZablokuj_Wlacz.geometry();
-        const auto obraz = [nf, r] { return nf->lTytul->grab(r).toImage(); };
+        const auto obraz = [nf, r] { return Uzytkownik::EtykietaTytulu(nf)->grab(r).toImage(); };
         const auto ruch = [nf](const QPoint &p, Qt::MouseButtons przyciski) {
-            QMouseEvent e(QEvent::MouseMove, p, nf->lTytul->mapToGlobal(p), Qt::NoButton, przyciski, Qt::NoModifier);
-            QApplication::sendEvent(nf->lTytul, &e);
+            QMouseEvent e(QEvent::MouseMove, p, Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(p), Qt::NoButton, przyciski, Qt::NoModifier);
+            QApplication::sendEvent(Uzytkownik::EtykietaTytulu(nf), &e);
         };
         const QImage zwykly = obraz();
         ruch(r.center(), Qt::NoButton);
         const QImage podMysza = obraz();
         QVERIFY(podMysza != zwykly);
-        QTest::mousePress(nf->lTytul, Qt::LeftButton, Qt::NoModifier, r.center());
+        QTest::mousePress(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, r.center());
         const QImage wcisniety = obraz();
         QVERIFY(wcisniety != podMysza);
         ruch(QPoint(5, r.center().y()), Qt::LeftButton); // off the button, still held
         QCOMPARE(obraz(), zwykly);
-        QTest::mouseRelease(nf->lTytul, Qt::LeftButton, Qt::NoModifier, QPoint(5, r.center().y()));
+        QTest::mouseRelease(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, QPoint(5, r.center().y()));
         QEvent wyjscie(QEvent::Leave);
-        QApplication::sendEvent(nf->lTytul, &wyjscie);
+        QApplication::sendEvent(Uzytkownik::EtykietaTytulu(nf), &wyjscie);
         QCOMPARE(obraz(), zwykly);
 
-        QHelpEvent podpowiedz(QEvent::ToolTip, r.center(), nf->lTytul->mapToGlobal(r.center()));
-        QApplication::sendEvent(nf->lTytul, &podpowiedz);
+        QHelpEvent podpowiedz(QEvent::ToolTip, r.center(), Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(r.center()));
+        QApplication::sendEvent(Uzytkownik::EtykietaTytulu(nf), &podpowiedz);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Zablokuj wiszkę"));
     }
 };

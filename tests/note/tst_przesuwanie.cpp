@@ -85,10 +85,10 @@ class TstPrzesuwanie : public QObject
     void Przeciagnij(TNotatkaForm *nf, const QList<QPoint> &kroki, Qt::KeyboardModifiers klawisze)
     {
         const QPoint start = nf->pos() + QPoint(20, 8);
-        Wcisnij(nf->lTytul, start);
+        Wcisnij(Uzytkownik::EtykietaTytulu(nf), start);
         for (const QPoint &k : kroki)
-            Przesun(nf->lTytul, start + k, klawisze);
-        Pusc(nf->lTytul, klawisze);
+            Przesun(Uzytkownik::EtykietaTytulu(nf), start + k, klawisze);
+        Pusc(Uzytkownik::EtykietaTytulu(nf), klawisze);
     }
 
     // The note with its menu built, as its first opening builds it.
@@ -101,8 +101,8 @@ class TstPrzesuwanie : public QObject
     // The menu as the right button opens it on the label.
     void OtworzMenu(TNotatkaForm *nf)
     {
-        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), nf->lTytul->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(nf->lTytul, &e);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(Uzytkownik::EtykietaTytulu(nf), &e);
         QVERIFY(nf->Menu && nf->Menu->PopupMenu1->isVisible());
     }
 
@@ -178,16 +178,16 @@ private slots:
         TNotatkaForm *a = Notatka(QRect(100, 100, 200, 80));
         TNotatkaForm *b = Notatka(QRect(105, 400, 150, 50));
         const QPoint start = b->pos() + QPoint(20, 8);
-        Wcisnij(b->lTytul, start);
-        Przesun(b->lTytul, start + QPoint(0, -212), Qt::ControlModifier);
+        Wcisnij(Uzytkownik::EtykietaTytulu(b), start);
+        Przesun(Uzytkownik::EtykietaTytulu(b), start + QPoint(0, -212), Qt::ControlModifier);
         QCOMPARE(b->pos(), QPoint(100, 180));
         // Sideways and a little down: the note stays on A's left edge and bottom.
-        Przesun(b->lTytul, start + QPoint(60, -210), Qt::ControlModifier);
+        Przesun(Uzytkownik::EtykietaTytulu(b), start + QPoint(60, -210), Qt::ControlModifier);
         QCOMPARE(b->pos(), QPoint(100, 180));
         // More than 10 pixels below the touching position: it goes where the cursor is.
-        Przesun(b->lTytul, start + QPoint(60, -200), Qt::ControlModifier);
+        Przesun(Uzytkownik::EtykietaTytulu(b), start + QPoint(60, -200), Qt::ControlModifier);
         QCOMPARE(b->pos(), QPoint(165, 200));
-        Pusc(b->lTytul, Qt::ControlModifier);
+        Pusc(Uzytkownik::EtykietaTytulu(b), Qt::ControlModifier);
         QCOMPARE(Prostokat(a), QRect(100, 100, 200, 80));
     }
 
@@ -214,12 +214,12 @@ private slots:
         if (ukrytaSrodkowa)
             b->hide();
         const QPoint start = a->pos() + QPoint(20, 8);
-        Wcisnij(a->lTytul, start, altPrzyWcisnieciu ? Qt::AltModifier : Qt::NoModifier);
+        Wcisnij(Uzytkownik::EtykietaTytulu(a), start, altPrzyWcisnieciu ? Qt::AltModifier : Qt::NoModifier);
         // E comes to touch A during the drag; the group was taken at the press.
         TNotatkaForm *e = Notatka(QRect(100, 50, 200, 50));
         for (const QPoint &k : {QPoint(7, 3), QPoint(30, 40)})
-            Przesun(a->lTytul, start + k, Qt::KeyboardModifiers(klawisze));
-        Pusc(a->lTytul, Qt::KeyboardModifiers(klawisze));
+            Przesun(Uzytkownik::EtykietaTytulu(a), start + k, Qt::KeyboardModifiers(klawisze));
+        Pusc(Uzytkownik::EtykietaTytulu(a), Qt::KeyboardModifiers(klawisze));
 
         const QPoint o = grupaJedzie ? QPoint(30, 40) : QPoint(0, 0);
         QCOMPARE(a->pos(), QPoint(130, 140));
@@ -233,13 +233,13 @@ private slots:
     {
         TNotatkaForm *nf = Notatka(QRect(200, 200, 150, 90));
         const QPoint start = nf->pos() + QPoint(20, 40);
-        Wcisnij(nf->lTresc, start);
-        Pusc(nf->lTresc);
+        Wcisnij(Uzytkownik::EtykietaTresci(nf), start);
+        Pusc(Uzytkownik::EtykietaTresci(nf));
         QCursor::setPos(start);
-        QTest::mouseDClick(nf->lTresc, Qt::LeftButton, {}, QPoint(1, 1));
-        Przesun(nf->lTresc, start + QPoint(40, 40));
+        QTest::mouseDClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton, {}, QPoint(1, 1));
+        Przesun(Uzytkownik::EtykietaTresci(nf), start + QPoint(40, 40));
         QCOMPARE(nf->pos(), QPoint(200, 200));
-        Pusc(nf->lTresc);
+        Pusc(Uzytkownik::EtykietaTresci(nf));
     }
 
     void srodkowyPrzyciskZwija_data()
@@ -252,12 +252,12 @@ private slots:
     {
         QFETCH(bool, tytul);
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
-        TVxLabel *l = tytul ? nf->lTytul : nf->lTresc;
+        TVxLabel *l = tytul ? Uzytkownik::EtykietaTytulu(nf) : Uzytkownik::EtykietaTresci(nf);
         QTest::mousePress(l, Qt::MiddleButton);
         QTest::mouseRelease(l, Qt::MiddleButton);
         QVERIFY(nf->Zlozona());
-        QTest::mousePress(nf->lTytul, Qt::MiddleButton);
-        QTest::mouseRelease(nf->lTytul, Qt::MiddleButton);
+        QTest::mousePress(Uzytkownik::EtykietaTytulu(nf), Qt::MiddleButton);
+        QTest::mouseRelease(Uzytkownik::EtykietaTytulu(nf), Qt::MiddleButton);
         QVERIFY(!nf->Zlozona());
     }
 
@@ -300,7 +300,7 @@ private slots:
         }
         QTest::mouseRelease(p, Qt::LeftButton, {}, p->mapFromGlobal(start + ruch));
         QCOMPARE(Prostokat(nf), wynik);
-        QVERIFY(p->contentsRect().contains(nf->lTresc->geometry()));
+        QVERIFY(p->contentsRect().contains(Uzytkownik::EtykietaTresci(nf)->geometry()));
 
         // The new size is the one saved.
         QVERIFY(nf->Zapisz());
@@ -393,9 +393,9 @@ private slots:
         nf->SetZablokowana(s.contains("locked"));
         // Double-clicks start editing without the menu.
         if (s.contains("title"))
-            QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
+            QTest::mouseDClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton);
         if (s.contains("body"))
-            QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
+            QTest::mouseDClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
         QVERIFY(nf->EdycjaTytulu() == s.contains("title") && nf->EdycjaTresci() == s.contains("body"));
         QCOMPARE(nf->Menu != nullptr, menuPrzed);
         const QStringList z = zaznaczone.split(u' ', Qt::SkipEmptyParts);
@@ -497,10 +497,10 @@ private slots:
         QVERIFY(nowa && nowa != nf);
         QCOMPARE(Uzytkownik::TrescPokazana(nowa), tresc);
         QVERIFY(nowa->isVisible());
-        QVERIFY(!nowa->mTresc); // the new note is no editor until it is edited
-        QTest::mouseDClick(nowa->lTresc, Qt::LeftButton);
+        QVERIFY(!Uzytkownik::EdytorTresci(nowa)); // the new note is no editor until it is edited
+        QTest::mouseDClick(Uzytkownik::EtykietaTresci(nowa), Qt::LeftButton);
         // The editor's raw text: its plain-text export would turn no-break spaces into spaces.
-        QCOMPARE(nowa->mTresc->document()->toRawText(),
+        QCOMPARE(Uzytkownik::EdytorTresci(nowa)->document()->toRawText(),
                  QString(tresc).replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator)));
         // Not saved by this: the body file still holds the new note's first save.
         QCOMPARE(czytajPlik(PlikTresci(nowa->Plik)), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Treść\r\n").toUtf8());
@@ -524,13 +524,13 @@ private slots:
         QFETCH(bool, edytoryPrzed);
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
         if (edytoryPrzed) {
-            QTest::mouseDClick(nf->lTresc, Qt::LeftButton);
-            QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
+            QTest::mouseDClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
+            QTest::mouseDClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton);
             nf->MyOnDeactivate();
         }
-        QCOMPARE(nf->mTresc != nullptr, edytoryPrzed);
-        nf->lTytul->SetCaption(QStringLiteral("Zakupy"));
-        nf->lTresc->SetCaption(QStringLiteral("mleko\r\nchleb\u00a0razowy"));
+        QCOMPARE(Uzytkownik::EdytorTresci(nf) != nullptr, edytoryPrzed);
+        Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("Zakupy"));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("mleko\r\nchleb\u00a0razowy"));
         QGuiApplication::clipboard()->setText(QStringLiteral("stare"));
         if (jak == "title-item") {
             zMenu(nf)->ytudoschowka1->trigger();
@@ -538,20 +538,20 @@ private slots:
             zMenu(nf)->redoschowka1->trigger();
         } else if (jak == "body-editor") {
             zMenu(nf)->Edytujtre1->trigger();
-            nf->mTresc->moveCursor(QTextCursor::End);
-            nf->mTresc->insertPlainText(QStringLiteral("\nser"));
-            QTest::mousePress(nf->mTresc->viewport(), Qt::MiddleButton);
-            QTest::mouseRelease(nf->mTresc->viewport(), Qt::MiddleButton);
+            Uzytkownik::EdytorTresci(nf)->moveCursor(QTextCursor::End);
+            Uzytkownik::EdytorTresci(nf)->insertPlainText(QStringLiteral("\nser"));
+            QTest::mousePress(Uzytkownik::EdytorTresci(nf)->viewport(), Qt::MiddleButton);
+            QTest::mouseRelease(Uzytkownik::EdytorTresci(nf)->viewport(), Qt::MiddleButton);
             // Copied, nothing pasted.
-            QCOMPARE(nf->mTresc->document()->toRawText(),
+            QCOMPARE(Uzytkownik::EdytorTresci(nf)->document()->toRawText(),
                      QString(oczekiwany).replace(u'\n', QChar::ParagraphSeparator));
         } else {
             zMenu(nf)->Edytujtytu1->trigger();
-            nf->eTytul->setText(QStringLiteral("Zakupy i ser"));
+            Uzytkownik::EdytorTytulu(nf)->setText(QStringLiteral("Zakupy i ser"));
             if (jak == "title-editor") {
-                QTest::mousePress(nf->eTytul, Qt::MiddleButton);
-                QTest::mouseRelease(nf->eTytul, Qt::MiddleButton);
-                QCOMPARE(nf->eTytul->text(), oczekiwany);
+                QTest::mousePress(Uzytkownik::EdytorTytulu(nf), Qt::MiddleButton);
+                QTest::mouseRelease(Uzytkownik::EdytorTytulu(nf), Qt::MiddleButton);
+                QCOMPARE(Uzytkownik::EdytorTytulu(nf)->text(), oczekiwany);
                 QVERIFY(!nf->Zlozona()); // the editor copies; only the label collapses
             } else {
                 zMenu(nf)->ytudoschowka1->trigger();
@@ -579,7 +579,7 @@ private slots:
         for (TNotatkaForm *nf : stos)
             nf->SetStayOnTop(!wlacz);
         TNotatkaForm *a = stos[0];
-        QTest::mouseClick(a->lTytul, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier,
+        QTest::mouseClick(Uzytkownik::EtykietaTytulu(a), Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier,
                           (wlacz ? a->Przyciski().sbStayOnTop_Wlacz : a->Przyciski().sbStayOnTop_Wylacz).geometry().center());
         const QList<bool> oczekiwane{wlacz, alt ? wlacz : !wlacz, alt ? wlacz : !wlacz, !wlacz};
         QList<bool> stany;

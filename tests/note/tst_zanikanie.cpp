@@ -115,7 +115,7 @@ class TstZanikanie : public QObject
         Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
     }
 
-    bool wygladAlarmu() const { return nf->lTytul->KolorTla1() == tloAlarmu; }
+    bool wygladAlarmu() const { return Uzytkownik::EtykietaTytulu(nf)->KolorTla1() == tloAlarmu; }
 
     // One step of a script; false after a failed check.
     void krok(const QString &k)
@@ -141,18 +141,18 @@ class TstZanikanie : public QObject
             }
             break;
         case 'n':
-            myszNa(nf->lTytul);
-            wyslij(nf->lTytul, QEvent::Enter);
+            myszNa(Uzytkownik::EtykietaTytulu(nf));
+            wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Enter);
             break;
         case 'b': // from the title onto a title-bar button of the same note
-            QCursor::setPos(nf->lTytul->mapToGlobal(nf->Przyciski().sbStayOnTop_Wlacz.geometry().center()));
+            QCursor::setPos(Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(nf->Przyciski().sbStayOnTop_Wlacz.geometry().center()));
             QCoreApplication::processEvents();
-            wyslij(nf->lTytul, QEvent::Leave);
+            wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Leave);
             break;
         case 'w':
             QCursor::setPos(nf->frameGeometry().bottomRight() + QPoint(40, 40));
             QCoreApplication::processEvents();
-            wyslij(nf->lTytul, QEvent::Leave);
+            wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Leave);
             wyslij(nf, QEvent::Leave);
             break;
         case 'W': // away, unheard: a pop-up or a modal dialog holds the pointer
@@ -160,11 +160,11 @@ class TstZanikanie : public QObject
             break;
         case 'o': { // onto another window lying over the title
             FNakladka = std::make_unique<QWidget>();
-            FNakladka->setGeometry(QRect(nf->lTytul->mapToGlobal(QPoint(0, 0)), QSize(30, 10)));
+            FNakladka->setGeometry(QRect(Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(QPoint(0, 0)), QSize(30, 10)));
             FNakladka->show();
             FNakladka->raise();
             myszNa(FNakladka.get());
-            wyslij(nf->lTytul, QEvent::Leave);
+            wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Leave);
             break;
         }
         case 'M': { // the menu opened and left by Escape, or by picking "Tytuł -> do schowka"
