@@ -260,25 +260,6 @@ void TNotatkaForm::Usun()
     Close();
 }
 
-void TNotatkaForm::Odswiez()
-{
-    ByloOdswiezone = false;
-    OdswiezJesliTrzeba();
-}
-
-void TNotatkaForm::OdswiezJesliTrzeba()
-{
-    // Window lists and the window manager name a note by its title. Set while the note is
-    // read, before its window exists, it costs the display nothing.
-    setWindowTitle(lTytul->Caption());
-    if (FCreating || ByloOdswiezone)
-        return;
-    ByloOdswiezone = true;
-    UstawRozmiar();
-    UstawPrzyciski();
-    SprawdzAlarm();
-}
-
 void TNotatkaForm::SetZlozona(bool Value)
 {
     FZlozona = FAutoRozmiar && Value;

@@ -7,10 +7,8 @@
 #include "ut_okna.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-
 
 void TNotatkaForm::UtworzMenu()
 {
@@ -99,9 +97,4 @@ void TNotatkaForm::TytulDoSchowka()
 void TNotatkaForm::TrescDoSchowka()
 {
     TekstDoSchowka(FEdycjaTresci ? EdycjaTr().Tekst() : TTekstTresci::ZLiniami(lTresc->Caption()));
-}
-
-bool TNotatkaForm::AltWcisniety()
-{
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
 }

@@ -1,4 +1,5 @@
-// TNotatkaForm: display and layout, the settings' look, the title's look, sizes and places of the parts.
+// TNotatkaForm: what the note shows: its refresh, the settings' look, the title's look, its
+// size, the places of its parts and its frame.
 #include "wk_NotatkaForm.h"
 
 #include "TTekstTresci.h"
@@ -8,9 +9,8 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
-
-
 
 namespace {
 
@@ -24,7 +24,24 @@ QSize rozmiarTytulu(const TVxLabel *l)
 
 } // namespace
 
-// ---- display ----
+void TNotatkaForm::Odswiez()
+{
+    ByloOdswiezone = false;
+    OdswiezJesliTrzeba();
+}
+
+void TNotatkaForm::OdswiezJesliTrzeba()
+{
+    // Window lists and the window manager name a note by its title. Set while the note is
+    // read, before its window exists, it costs the display nothing.
+    setWindowTitle(lTytul->Caption());
+    if (FCreating || ByloOdswiezone)
+        return;
+    ByloOdswiezone = true;
+    UstawRozmiar();
+    UstawPrzyciski();
+    SprawdzAlarm();
+}
 
 void TNotatkaForm::MyOnKonfigZmiana()
 {
@@ -130,4 +147,11 @@ void TNotatkaForm::UstawPrzyciski()
     FPrzyciski.Rozmiesc(*lTytul);
     if (FEdycjaT)
         FEdycjaT->Edytor().setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+}
+
+void TNotatkaForm::paintEvent(QPaintEvent *)
+{
+    QPainter canvas(this);
+    static const QPen obrys(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    TVxPanel::RysujWlasny(canvas, size(), obrys, Kolor::clBtnFace);
 }

@@ -1,10 +1,8 @@
-// TNotatkaForm: routing of the parts' mouse, key, focus and resize events to the form's
-// handlers, the presses that drag or collapse the note, and the window's own events: its
-// frame, and sizing by its edges.
+// TNotatkaForm: the labels' and the window's events, and the editors' comings and goings of
+// the pointer, routed to the note's handlers: clicks, double-clicks, presses, the menu.
 #include "wk_NotatkaForm.h"
 
 #include "VxLabel.h"
-#include "VxPanel.h"
 #include "ut_okna.h"
 
 #include <QContextMenuEvent>
@@ -12,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
@@ -82,30 +79,6 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
-{
-    if (Button == Qt::MiddleButton) {
-        SetZlozona(!FZlozona);
-        return;
-    }
-    if (Button != Qt::LeftButton)
-        return; // the right button opens the label's menu
-    FPrzec.reset();
-    if (!Shift.testFlag(ssDouble))
-        FPrzec = std::make_unique<TPrzeciaganie>(*this);
-}
-
-void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
-{
-    if (FPrzec && Shift.testFlag(ssLeft))
-        FPrzec->Krok(Shift);
-}
-
-void TNotatkaForm::lTytulMouseUp()
-{
-    FPrzec.reset();
-}
-
 bool TNotatkaForm::event(QEvent *event)
 {
     // The window's own events go where its parts' go: its enter and leave are the note's.
@@ -114,65 +87,4 @@ bool TNotatkaForm::event(QEvent *event)
     else if (eventFilter(this, event))
         return true;
     return TForm::event(event);
-}
-
-void TNotatkaForm::paintEvent(QPaintEvent *)
-{
-    QPainter canvas(this);
-    static const QPen obrys(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    TVxPanel::RysujWlasny(canvas, size(), obrys, Kolor::clBtnFace);
-}
-
-// Made when the mouse first comes onto the frame of a note sized by hand: most never need it.
-TKrawedzie &TNotatkaForm::Krawedzie()
-{
-    if (!FKrawedzie)
-        FKrawedzie = std::make_unique<TKrawedzie>(*this);
-    return *FKrawedzie;
-}
-
-// The edges size the window in screen coordinates; what stays is the other edges' place.
-void TNotatkaForm::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (!FMyResize || event->button() != Qt::LeftButton)
-        return;
-    TKrawedzie &k = Krawedzie();
-    const TKrawedzie::TPoleResize pole = k.PoleW(event->position().toPoint());
-    if (pole == TKrawedzie::prNil)
-        return;
-    k.UstawPole(pole);
-    k.Zacznij(event->globalPosition().toPoint(), geometry());
-}
-
-void TNotatkaForm::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (!FMyResize)
-        return;
-    TKrawedzie &k = Krawedzie();
-    if (!k.Trwa()) {
-        k.UstawPole(k.PoleW(event->position().toPoint()));
-        return;
-    }
-    // The screen position as the event has it: the window moved by the drag may not have
-    // reached the window system yet, so mapping the local position back could be off.
-    const QRect g = k.Granice(event->globalPosition().toPoint(), geometry());
-    // Size first, then place: the size constraints clamp the size, never the position.
-    resize(g.size());
-    move(g.topLeft());
-}
-
-void TNotatkaForm::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (FKrawedzie)
-        FKrawedzie->Zakoncz();
-}
-
-void TNotatkaForm::leaveEvent(QEvent *event)
-{
-    TForm::leaveEvent(event);
-    if (FKrawedzie)
-        FKrawedzie->PoWyjsciu();
 }
