@@ -45,8 +45,8 @@ void BM_Notatka(benchmark::State &state)
     auto nf = std::make_unique<TNotatkaForm>();
     Uzytkownik::EtykietaTresci(nf.get())->SetCaption(dlugaTresc());
     nf->show();
-    nf->UtworzMenu();
-    nf->Menu->Edytujtre1->trigger();
+    Uzytkownik::ZbudowaneMenu(nf.get());
+    Uzytkownik::PozycjaMenu(nf.get(), QStringLiteral("Edytuj treść"))->trigger();
     Uzytkownik::EdytorTresci(nf.get())->moveCursor(QTextCursor::End);
     for (auto _ : state)
         klawisz(Uzytkownik::EdytorTresci(nf.get()));

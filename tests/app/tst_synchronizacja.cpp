@@ -141,7 +141,7 @@ void zakonczEdycje()
 {
     for (TNotatkaForm *n : Notatki())
         if (n->EdycjaTresci() || n->EdycjaTytulu())
-            n->MyOnDeactivate();
+            Uzytkownik::Opusc(n);
 }
 
 TNotatkaForm *notatkaPliku(const QString &plik)
@@ -256,7 +256,7 @@ private slots:
         // The edit ends where it began (it may have moved on into a note of its own).
         for (TNotatkaForm *n : Notatki())
             if (n->EdycjaTresci())
-                n->MyOnDeactivate();
+                Uzytkownik::Opusc(n);
         mf.ZamknijProgram();
         QVERIFY(Notatki().isEmpty());
         QCOMPARE(plikiNotatek(p.folder), pliki);
@@ -274,7 +274,7 @@ private slots:
         nf->activateWindow();
         QCoreApplication::processEvents(); // the second note's activation is over
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
-        nf->MyOnDeactivate(); // saved at 100,100
+        Uzytkownik::Opusc(nf); // saved at 100,100
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         Uzytkownik::EdytorTresci(nf)->setPlainText(QStringLiteral("lokalna"));
         innaWersjaNotatki(nf->Plik, QStringLiteral("zdalny tytuł"), std::nullopt);
@@ -581,7 +581,7 @@ private slots:
         if (punkt == QLatin1String("autosave"))
             ZegarTimerow::Uplyw(2000);
         else if (punkt == QLatin1String("end-of-editing"))
-            nf->MyOnDeactivate();
+            Uzytkownik::Opusc(nf);
         else if (punkt == QLatin1String("quit"))
             mf->ZamknijProgram();
         else
@@ -624,7 +624,7 @@ private slots:
         QVERIFY(nf);
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         Uzytkownik::EdytorTresci(nf)->setPlainText(QStringLiteral("własna"));
-        nf->MyOnDeactivate();
+        Uzytkownik::Opusc(nf);
         QCOMPARE(zawartosc(PlikTresci(plik)), tresc(QStringLiteral("własna")));
     }
 

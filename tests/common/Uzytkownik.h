@@ -1,15 +1,18 @@
 #pragma once
 
-// What a user does with a note and sees of it, for the tests: choosing a menu item by its
-// name, double-clicking the title or the body, typing, and reading what the note shows and
-// what its note file holds. The one place the tests reach a note's parts.
+// What a user does with a note and sees of it, for the tests: opening a note from its files,
+// choosing a menu item by its caption, clicking the title or its buttons, typing, leaving the
+// note for another window, and reading what the note shows, what its timers wait for and what
+// its files hold. The one place the tests reach a note's parts.
 
 #include "TvxXML.h"
 #include "VxLabel.h"
+#include "VxStorageXML.h"
 #include "wk_NotatkaForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -43,14 +46,124 @@ inline QPlainTextEdit *EdytorTresci(const TNotatkaForm *nf)
     return nf->findChild<QPlainTextEdit *>(QStringLiteral("mTresc"), Qt::FindDirectChildrenOnly);
 }
 
+// The note's pop-up menu, null until it is first opened.
+inline QMenu *MenuNotatki(const TNotatkaForm *nf)
+{
+    return nf->findChild<QMenu *>(QStringLiteral("PopupMenu1"), Qt::FindDirectChildrenOnly);
+}
+
+// The menu, built as its first opening builds it, not shown.
+inline QMenu *ZbudowaneMenu(TNotatkaForm *nf)
+{
+    nf->UtworzMenu();
+    return MenuNotatki(nf);
+}
+
+// The menu as the right button opens it on the title.
+inline QMenu *OtworzMenu(TNotatkaForm *nf)
+{
+    TVxLabel *l = EtykietaTytulu(nf);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), l->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(l, &e);
+    return MenuNotatki(nf);
+}
+
 // The note's menu item of that caption, the menu built as its first opening builds it.
 inline QAction *PozycjaMenu(TNotatkaForm *nf, const QString &nazwa)
 {
-    nf->UtworzMenu();
-    for (QAction *a : nf->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions())
+    for (QAction *a : ZbudowaneMenu(nf)->actions())
         if (a->text() == nazwa)
             return a;
     qFatal("no menu item \"%s\"", qPrintable(nazwa));
+}
+
+// A title-bar button by its name ("sbStayOnTop_Wlacz", ...); they are drawn into the title.
+inline const TPrzyciskTytulu &PrzyciskTytulu(const TNotatkaForm *nf, QStringView nazwa)
+{
+    const TPrzyciskiTytulu &p = nf->Przyciski();
+    for (const TPrzyciskTytulu *b : {&p.sbStayOnTop_Wlacz, &p.sbStayOnTop_Wylacz, &p.sbZablokuj_Wlacz, &p.sbZablokuj_Wylacz})
+        if (b->objectName() == nazwa)
+            return *b;
+    qFatal("no title button \"%s\"", qPrintable(nazwa.toString()));
+}
+
+// The note's timers by their names: the alarm's blinking and the save after typing, and the
+// fading's and the collapse's.
+inline const TTimer &Czasomierz(const TNotatkaForm *nf, QStringView nazwa)
+{
+    const TZanikanie &z = nf->Zanikanie();
+    const std::pair<QStringView, const TTimer *> czasomierze[] = {
+        {u"TimerAlarm", &nf->TimerAlarm},          {u"TimerZapis", &nf->TimerZapis},
+        {u"TimerAlphaPlus", &z.TimerAlphaPlus()},  {u"TimerAlphaMinus", &z.TimerAlphaMinus()},
+        {u"TimerAlphaPokaz", &z.TimerAlphaPokaz()}, {u"TimerAlphaUkryj", &z.TimerAlphaUkryj()},
+        {u"TimerZloz", &z.TimerZloz()}};
+    for (const auto &[n, t] : czasomierze)
+        if (n == nazwa)
+            return *t;
+    qFatal("no timer \"%s\"", qPrintable(nazwa.toString()));
+}
+
+// The alarm waits for its moment on the program's alarm clock.
+inline bool AlarmCzeka(const TNotatkaForm *nf)
+{
+    return nf->TimerAlarmLicz.Enabled();
+}
+
+// The event counts its firings from now on, then does what it did.
+inline void Licz(TZdarzenie<void(QObject *)> &zdarzenie, int &licznik)
+{
+    zdarzenie = [&licznik, dalej = zdarzenie](QObject *s) {
+        ++licznik;
+        dalej(s);
+    };
+}
+
+// Counts the note's reads, saves or showings from now on.
+inline void LiczOdczyty(TNotatkaForm *nf, int &licznik)
+{
+    Licz(nf->VxStorageXml1->AfterCzytajWsz, licznik);
+}
+
+inline void LiczZapisy(TNotatkaForm *nf, int &licznik)
+{
+    Licz(nf->VxStorageXml1->AfterZapiszWsz, licznik);
+}
+
+inline void LiczPokazania(TNotatkaForm *nf, int &licznik)
+{
+    Licz(nf->OnShow, licznik);
+}
+
+// Shows a note just read, as the program does after opening it.
+inline void PokazPoOtwarciu(TNotatkaForm *nf)
+{
+    nf->PokazPrzeczytana();
+}
+
+// Another program's window takes the focus.
+inline void Opusc(TNotatkaForm *nf)
+{
+    nf->MyOnDeactivate();
+}
+
+// A note opened from its files and shown, as the program opens one (a new file is written).
+inline TNotatkaForm *Otworz(const QString &plik)
+{
+    TNotatkaForm *nf = TNotatkaForm::Otworz(plik);
+    PokazPoOtwarciu(nf);
+    return nf;
+}
+
+// The note reads its files again.
+inline void CzytajPonownie(TNotatkaForm *nf)
+{
+    nf->Czytaj();
+}
+
+// The note's edges size it (its size is not automatic).
+inline bool KrawedzieZmieniajaRozmiar(const TNotatkaForm *nf)
+{
+    return nf->MyResize();
 }
 
 inline void WybierzZMenu(TNotatkaForm *nf, const QString &nazwa)

@@ -103,7 +103,7 @@ class TstNote : public QObject
     {
         Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s);
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
-        nf->MyOnDeactivate();
+        Uzytkownik::Opusc(nf);
         QVERIFY(Uzytkownik::EdytorTytulu(nf) && Uzytkownik::EdytorTresci(nf));
         QVERIFY(!nf->EdycjaTytulu() && !nf->EdycjaTresci());
     }
@@ -157,13 +157,13 @@ private slots:
         QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("Treść"));
         QCOMPARE(nf->Alarm_DateTime(), 46371.75);
         QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
-        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPlus(), &nf->Zanikanie().TimerAlphaMinus(), &nf->Zanikanie().TimerAlphaPokaz(),
-                                &nf->Zanikanie().TimerAlphaUkryj(), &nf->Zanikanie().TimerZloz(), &nf->TimerAlarm})
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus"), &Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus"), &Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz"),
+                                &Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj"), &Uzytkownik::Czasomierz(nf, u"TimerZloz"), &Uzytkownik::Czasomierz(nf, u"TimerAlarm")})
             QVERIFY(!t->Enabled());
-        QVERIFY(!nf->TimerAlarmLicz.Enabled());
+        QVERIFY(!Uzytkownik::AlarmCzeka(nf));
 
         nf->Plik = plik;
-        nf->Czytaj();
+        Uzytkownik::CzytajPonownie(nf);
         nf->Zapisz();
         nf->show();
         QCOMPARE(czytajPlik(PlikTresci(plik)), bom + "Treść\r\n");
@@ -195,7 +195,7 @@ private slots:
         TNotatkaForm *nf = otworz(plik);
         QVERIFY(!nf->Zlozona());
         QVERIFY(!nf->AutoRozmiar());
-        QVERIFY(nf->MyResize());
+        QVERIFY(Uzytkownik::KrawedzieZmieniajaRozmiar(nf));
         QCOMPARE(nf->size(), QSize(300, 120));
         QCOMPARE(nf->pos(), QPoint(140, 120));
         QVERIFY(!Uzytkownik::EtykietaTresci(nf)->isHidden());
@@ -210,11 +210,11 @@ private slots:
         nf->SetZlozona(true);
         QVERIFY(nf->Zlozona());
         QVERIFY(Uzytkownik::EtykietaTresci(nf)->isHidden());
-        QVERIFY(!nf->MyResize());
+        QVERIFY(!Uzytkownik::KrawedzieZmieniajaRozmiar(nf));
         nf->SetAutoRozmiar(false);
         QVERIFY(!nf->Zlozona());
         QVERIFY(!Uzytkownik::EtykietaTresci(nf)->isHidden());
-        QVERIFY(nf->MyResize());
+        QVERIFY(Uzytkownik::KrawedzieZmieniajaRozmiar(nf));
     }
     // A note file asking for more than the screens can show, up to the integer limits: the
     // note opens no larger than the desktop, and where a monitor shows it.
@@ -269,15 +269,14 @@ private slots:
     {
         TNotatkaForm *nf = otworz(nowyPlik());
         int pokazania = 0;
-        const auto pokaz = nf->OnShow;
-        nf->OnShow = [&](QObject *s) { ++pokazania; pokaz(s); };
+        Uzytkownik::LiczPokazania(nf, pokazania);
         nf->move(210, 220); // unsaved: showing the note again would undo it
         for (bool on : {true, false}) {
             nf->SetStayOnTop(on);
             QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
             QCOMPARE(nf->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
-            QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.isHidden(), !on);
-            QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.isHidden(), on);
+            QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wylacz").isHidden(), !on);
+            QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz").isHidden(), on);
         }
         QVERIFY(nf->isVisible());
         QCOMPARE(pokazania, 0);
@@ -297,24 +296,25 @@ private slots:
     {
         QFETCH(bool, on);
         QFETCH(bool, zPliku);
-        auto *nf = new TNotatkaForm;
-        FNotatki << nf;
+        TNotatkaForm *nf = nullptr;
         if (zPliku) {
-            nf->Plik = nowyPlik();
-            zapiszNotatke(nf->Plik, userData(on ? QStringLiteral("<StayOnTop>T</StayOnTop>")
-                                                : QStringLiteral("<StayOnTop>F</StayOnTop>")));
-            nf->Czytaj();
+            const QString plik = nowyPlik();
+            zapiszNotatke(plik, userData(on ? QStringLiteral("<StayOnTop>T</StayOnTop>")
+                                            : QStringLiteral("<StayOnTop>F</StayOnTop>")));
+            nf = TNotatkaForm::Otworz(plik);
         } else {
+            nf = new TNotatkaForm;
             nf->SetStayOnTop(!on);
             nf->SetStayOnTop(on);
         }
+        FNotatki << nf;
         QCOMPARE(nf->StayOnTop(), on);
         // The wish waits for the window: none is made just to take it.
         QVERIFY(!nf->testAttribute(Qt::WA_WState_Created));
-        nf->PokazPrzeczytana();
+        Uzytkownik::PokazPoOtwarciu(nf);
         QVERIFY(nf->testAttribute(Qt::WA_WState_Created));
         QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
-        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.isHidden(), !on);
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wylacz").isHidden(), !on);
         // Later changes reach the window in place.
         nf->SetStayOnTop(!on);
         QCOMPARE(nf->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), !on);
@@ -326,11 +326,10 @@ private slots:
         auto *nf = new TNotatkaForm;
         FNotatki << nf;
         int odczyty = 0;
-        const auto poOdczycie = nf->VxStorageXml1->AfterCzytajWsz;
-        nf->VxStorageXml1->AfterCzytajWsz = [&](QObject *s) { ++odczyty; poOdczycie(s); };
+        Uzytkownik::LiczOdczyty(nf, odczyty);
         nf->Plik = plik;
-        nf->Czytaj();
-        nf->PokazPrzeczytana();
+        Uzytkownik::CzytajPonownie(nf);
+        Uzytkownik::PokazPoOtwarciu(nf);
         QCOMPARE(odczyty, 1);
         QCOMPARE(nf->pos(), QPoint(140, 120));
         QCOMPARE(nf->windowTitle(), Uzytkownik::TytulPokazany(nf));
@@ -626,14 +625,14 @@ private slots:
         QVERIFY(QDir().mkdir(PlikTresci(nazwa)));
         QString komunikat;
         odpowiedzKomunikatowi(komunikat);
-        nf->MyOnDeactivate();
+        Uzytkownik::Opusc(nf);
         QVERIFY(komunikat.contains(PlikTresci(nazwa)));
         // The save failed: the edit stays open, with its editor.
         QVERIFY(edycja());
         QVERIFY(!edytor->isHidden());
 
         QVERIFY(QDir().rmdir(PlikTresci(nazwa)));
-        nf->MyOnDeactivate();
+        Uzytkownik::Opusc(nf);
         QVERIFY(!edycja());
         QVERIFY(edytor->isHidden());
         QCOMPARE(czytajPlik(PlikTresci(nazwa)), bom + "Treść\r\n");
@@ -746,10 +745,10 @@ private slots:
         // From the right: one pixel, the lock button, one pixel, the stay-on-top button,
         // one pixel, the title editor.
         const int zablokuj = rozmiar.width() - 4 - 18 - 1;
-        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.geometry(), QRect(zablokuj, 0, 18, 18));
-        QCOMPARE(nf->Przyciski().sbZablokuj_Wylacz.geometry(), QRect(zablokuj, 0, 18, 18));
-        QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
-        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz").geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wylacz").geometry(), QRect(zablokuj, 0, 18, 18));
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz").geometry(), QRect(zablokuj - 19, 0, 18, 18));
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wylacz").geometry(), QRect(zablokuj - 19, 0, 18, 18));
         QCOMPARE(Uzytkownik::EdytorTytulu(nf) != nullptr, edytoryPrzed);
         if (!edytoryPrzed)
             utworzEdytory(nf);
@@ -782,14 +781,14 @@ private slots:
                                                     "<PanelMain><Width>150</Width><Height>90</Height></PanelMain>")));
         TNotatkaForm *nf = otworz(plik);
         QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->height(), 17);
-        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.size(), QSize(17, 17));
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz").size(), QSize(17, 17));
         QCOMPARE(nf->size(), QSize(150, 90));
-        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.x(), 150 - 4 - 17 - 1);
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz").x(), 150 - 4 - 17 - 1);
         QCOMPARE(Uzytkownik::EtykietaTresci(nf)->geometry(), QRect(2, 19, 146, 90 - 4 - 17));
 
         nf->SetAutoRozmiar(true);
         QVERIFY(Uzytkownik::EtykietaTytulu(nf)->height() > 18);
-        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.height(), Uzytkownik::EtykietaTytulu(nf)->height());
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz").height(), Uzytkownik::EtykietaTytulu(nf)->height());
     }
     void konfigZmianaPonownieUklada()
     {
@@ -833,17 +832,17 @@ private slots:
         // A collapse armed by the mouse's going, before the settings change.
         Konfig->SetZlozAuto(true);
         TNotatkaForm *nf = otworz(nowyPlik());
-        QVERIFY(nf->Zanikanie().TimerZloz().Enabled());
+        QVERIFY(Uzytkownik::Czasomierz(nf, u"TimerZloz").Enabled());
         Konfig->SetZlozAuto(false);
         nf->MyOnKonfigZmiana();
-        QCOMPARE(nf->Zanikanie().TimerAlphaPokaz().Interval(), opoznienia);
-        QCOMPARE(nf->Zanikanie().TimerAlphaUkryj().Interval(), opoznienia);
-        QCOMPARE(nf->Zanikanie().TimerZloz().Interval(), opoznienia);
-        QVERIFY(!nf->Zanikanie().TimerZloz().Enabled());
-        QCOMPARE(nf->TimerAlarm.Interval(), miganie);
-        QCOMPARE(nf->Zanikanie().TimerAlphaPlus().Interval(), 50);
-        QCOMPARE(nf->Zanikanie().TimerAlphaMinus().Interval(), 50);
-        QCOMPARE(nf->TimerAlarmLicz.Interval(), 10000);
+        QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz").Interval(), opoznienia);
+        QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj").Interval(), opoznienia);
+        QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerZloz").Interval(), opoznienia);
+        QVERIFY(!Uzytkownik::Czasomierz(nf, u"TimerZloz").Enabled());
+        QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerAlarm").Interval(), miganie);
+        QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus").Interval(), 50);
+        QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus").Interval(), 50);
+        QCOMPARE(TBudzik::Interval(), 10000);
     }
 
     void koniecEdycji_data()
@@ -871,14 +870,13 @@ private slots:
         QFETCH(bool, edytoryPrzed);
         const QString nazwa = nowyPlik();
         TNotatkaForm *nf = otworz(nazwa);
-        nf->UtworzMenu();
+        Uzytkownik::ZbudowaneMenu(nf);
         if (edytoryPrzed)
             utworzEdytory(nf);
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
         int zapisy = 0;
-        const auto poZapisie = nf->VxStorageXml1->AfterZapiszWsz;
-        nf->VxStorageXml1->AfterZapiszWsz = [&](QObject *s) { ++zapisy; poZapisie(s); };
+        Uzytkownik::LiczZapisy(nf, zapisy);
 
         QCOMPARE(Uzytkownik::EdytorTytulu(nf) != nullptr, edytoryPrzed);
         if (tytul)
@@ -911,7 +909,7 @@ private slots:
             QEvent e(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(nf, &e);
         } else if (jak == "program")
-            nf->MyOnDeactivate();
+            Uzytkownik::Opusc(nf);
 
         QVERIFY(!(tytul ? nf->EdycjaTytulu() : nf->EdycjaTresci()));
         QVERIFY(edytor->isHidden());
@@ -937,7 +935,7 @@ private slots:
         nf->MyOnKonfigZmiana();
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
-        nf->UtworzMenu();
+        Uzytkownik::ZbudowaneMenu(nf);
         Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s);
         QCOMPARE(nf->width(), 70);
         int poprzednia = nf->width();
@@ -1007,7 +1005,7 @@ private slots:
         nf->SetZlozona(false); // lays the note out for its text
         const int wysokosc = nf->height();
         QVERIFY(nf->Zapisz());
-        nf->Czytaj();
+        Uzytkownik::CzytajPonownie(nf);
         QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("pierwsza\r\ndruga\r\n"));
         QCOMPARE(nf->height(), wysokosc);
         // The editor shows the empty line after the last break, where the cursor can go.
@@ -1121,8 +1119,7 @@ private slots:
         nf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(nf));
         int zapisy = 0;
-        const auto poZapisie = nf->VxStorageXml1->AfterZapiszWsz;
-        nf->VxStorageXml1->AfterZapiszWsz = [&](QObject *s) { ++zapisy; poZapisie(s); };
+        Uzytkownik::LiczZapisy(nf, zapisy);
         const auto zapisanyTekst = [&] {
             if (!tytul)
                 return QString::fromUtf8(czytajPlik(PlikTresci(nazwa)).mid(bom.size()));
@@ -1241,7 +1238,7 @@ private slots:
             }
         } utworzenie;
         nf->installEventFilter(&utworzenie);
-        nf->PokazPrzeczytana();
+        Uzytkownik::PokazPoOtwarciu(nf);
         nf->removeEventFilter(&utworzenie);
         QVERIFY(nf->size() != QSize(431, 321));
         QCOMPARE(utworzenie.rozmiar, nf->size());
@@ -1249,12 +1246,12 @@ private slots:
     void przyciskiPaskaTytulu()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        QCOMPARE(nf->Przyciski().sbStayOnTop_Wlacz.toolTip(), QStringLiteral("Zawsze na wierzchu"));
-        QCOMPARE(nf->Przyciski().sbStayOnTop_Wylacz.toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
-        QCOMPARE(nf->Przyciski().sbZablokuj_Wlacz.toolTip(), QStringLiteral("Zablokuj wiszkę"));
-        QCOMPARE(nf->Przyciski().sbZablokuj_Wylacz.toolTip(), QStringLiteral("Odblokuj wiszkę"));
-        for (const TPrzyciskTytulu *b : {&nf->Przyciski().sbStayOnTop_Wlacz, &nf->Przyciski().sbStayOnTop_Wylacz, &nf->Przyciski().sbZablokuj_Wlacz,
-                                         &nf->Przyciski().sbZablokuj_Wylacz})
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz").toolTip(), QStringLiteral("Zawsze na wierzchu"));
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wylacz").toolTip(), QStringLiteral("Wyłącz Zawsze na wierzchu"));
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz").toolTip(), QStringLiteral("Zablokuj wiszkę"));
+        QCOMPARE(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wylacz").toolTip(), QStringLiteral("Odblokuj wiszkę"));
+        for (const TPrzyciskTytulu *b : {&Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz"), &Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wylacz"), &Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz"),
+                                         &Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wylacz")})
             QVERIFY(!b->icon().pixmap(16, 16).isNull());
         // The buttons have no windows of their own: the title bar takes their clicks.
         QCOMPARE(nf->findChildren<QWidget *>(), (QList<QWidget *>{Uzytkownik::EtykietaTytulu(nf), Uzytkownik::EtykietaTresci(nf)}));
@@ -1262,18 +1259,18 @@ private slots:
         const auto kliknij = [nf](const TPrzyciskTytulu &b) {
             QTest::mouseClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, b.geometry().center());
         };
-        kliknij(nf->Przyciski().sbStayOnTop_Wlacz);
+        kliknij(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz"));
         QVERIFY(nf->StayOnTop());
-        QVERIFY(nf->Przyciski().sbStayOnTop_Wlacz.isHidden());
-        kliknij(nf->Przyciski().sbStayOnTop_Wylacz);
+        QVERIFY(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz").isHidden());
+        kliknij(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wylacz"));
         QVERIFY(!nf->StayOnTop());
-        kliknij(nf->Przyciski().sbZablokuj_Wlacz);
+        kliknij(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz"));
         QVERIFY(nf->Zablokowana());
-        QVERIFY(!nf->Przyciski().sbZablokuj_Wylacz.isHidden());
-        kliknij(nf->Przyciski().sbZablokuj_Wylacz);
+        QVERIFY(!Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wylacz").isHidden());
+        kliknij(Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wylacz"));
         QVERIFY(!nf->Zablokowana());
         // A double-click on a button is two clicks; it does not edit the title.
-        QTest::mouseDClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, nf->Przyciski().sbZablokuj_Wlacz.geometry().center());
+        QTest::mouseDClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz").geometry().center());
         QVERIFY(!nf->EdycjaTytulu());
         QVERIFY(!nf->Zablokowana());
     }
@@ -1283,7 +1280,7 @@ private slots:
     void przyciskKlikTylkoNaNim()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        const QPoint na = nf->Przyciski().sbZablokuj_Wlacz.geometry().center();
+        const QPoint na = Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz").geometry().center();
         const QPoint obok(5, na.y());
         QTest::mousePress(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton, Qt::NoModifier, na);
         QTest::mouseMove(Uzytkownik::EtykietaTytulu(nf), obok);
@@ -1299,7 +1296,7 @@ private slots:
     void przyciskWyglad()
     {
         TNotatkaForm *nf = otworz(nowyPlik());
-        const QRect r = nf->Przyciski().sbZablokuj_Wlacz.geometry();
+        const QRect r = Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz").geometry();
         const auto obraz = [nf, r] { return Uzytkownik::EtykietaTytulu(nf)->grab(r).toImage(); };
         const auto ruch = [nf](const QPoint &p, Qt::MouseButtons przyciski) {
             QMouseEvent e(QEvent::MouseMove, p, Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(p), Qt::NoButton, przyciski, Qt::NoModifier);

@@ -91,19 +91,11 @@ class TstPrzesuwanie : public QObject
         Pusc(Uzytkownik::EtykietaTytulu(nf), klawisze);
     }
 
-    // The note with its menu built, as its first opening builds it.
-    static TNotatkaForm::TMenuWiszki *zMenu(TNotatkaForm *nf)
-    {
-        nf->UtworzMenu();
-        return nf->Menu.get();
-    }
-
     // The menu as the right button opens it on the label.
     void OtworzMenu(TNotatkaForm *nf)
     {
-        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(Uzytkownik::EtykietaTytulu(nf), &e);
-        QVERIFY(nf->Menu && nf->Menu->PopupMenu1->isVisible());
+        const QMenu *m = Uzytkownik::OtworzMenu(nf);
+        QVERIFY(m && m->isVisible());
     }
 
     int LiczbaNotatek() const
@@ -318,12 +310,12 @@ private slots:
     void menuPozycje()
     {
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
-        QVERIFY(!nf->Menu); // built when it first opens
+        QVERIFY(!Uzytkownik::MenuNotatki(nf)); // built when it first opens
         OtworzMenu(nf);
-        nf->Menu->PopupMenu1->close();
+        Uzytkownik::MenuNotatki(nf)->close();
         QStringList nazwy;
         QStringList teksty;
-        for (const QAction *a : nf->Menu->PopupMenu1->actions()) {
+        for (const QAction *a : Uzytkownik::MenuNotatki(nf)->actions()) {
             nazwy << a->objectName();
             teksty << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }
@@ -335,15 +327,17 @@ private slots:
                                       "-", "Alarm", "-", "Zawsze na wierzchu", "Zablokowana",
                                       "Automatyczny rozmiar", "Zwinięta", "-", "Tytuł -> do schowka",
                                       "Treść -> do schowka", "-", "Usuń"}));
-        QCOMPARE(nf->Menu->ImageList1.size(), 2);
-        QCOMPARE(nf->Menu->Usu1->icon().cacheKey(), nf->Menu->ImageList1[0].cacheKey());
-        QCOMPARE(nf->Menu->Dodaj1->icon().cacheKey(), nf->Menu->ImageList1[1].cacheKey());
-        for (const QIcon &i : nf->Menu->ImageList1)
-            QVERIFY(!i.pixmap(16, 16).isNull());
+        QStringList zIkona;
+        for (const QAction *a : Uzytkownik::MenuNotatki(nf)->actions())
+            if (!a->icon().isNull())
+                zIkona << a->text();
+        QCOMPARE(zIkona, QStringList({"Nowa wiszka", "Usuń"}));
+        for (const QString &t : zIkona)
+            QVERIFY(!Uzytkownik::PozycjaMenu(nf, t)->icon().pixmap(16, 16).isNull());
         // One picture for all notes: another note's menu shows the same icons.
-        const TNotatkaForm::TMenuWiszki *inna = zMenu(FMainForm->Wiszka_Nowa());
-        QCOMPARE(inna->ImageList1[0].cacheKey(), nf->Menu->ImageList1[0].cacheKey());
-        QCOMPARE(inna->ImageList1[1].cacheKey(), nf->Menu->ImageList1[1].cacheKey());
+        TNotatkaForm *inna = FMainForm->Wiszka_Nowa();
+        for (const QString &t : zIkona)
+            QCOMPARE(Uzytkownik::PozycjaMenu(inna, t)->icon().cacheKey(), Uzytkownik::PozycjaMenu(nf, t)->icon().cacheKey());
     }
 
     void menuStany_data()
@@ -373,7 +367,7 @@ private slots:
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
         if (menuPrzed) {
             OtworzMenu(nf);
-            nf->Menu->PopupMenu1->close();
+            Uzytkownik::MenuNotatki(nf)->close();
         }
         if (s.contains("alarm")) {
             // The alarm's flag comes from the note file.
@@ -384,7 +378,7 @@ private slots:
             xml.NodeByName(QStringLiteral("Wiszka"))->NodeByName(QStringLiteral("UserData"))
                 ->NodeByName(QStringLiteral("Alarm_Dziala"))->SetValueBool(true);
             xml.SaveToFile(plik);
-            nf->Czytaj();
+            Uzytkownik::CzytajPonownie(nf);
             QVERIFY(nf->Alarm_Dziala());
         }
         nf->SetZlozona(s.contains("collapsed"));
@@ -397,12 +391,12 @@ private slots:
         if (s.contains("body"))
             QTest::mouseDClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
         QVERIFY(nf->EdycjaTytulu() == s.contains("title") && nf->EdycjaTresci() == s.contains("body"));
-        QCOMPARE(nf->Menu != nullptr, menuPrzed);
+        QCOMPARE((Uzytkownik::MenuNotatki(nf) != nullptr), menuPrzed);
         const QStringList z = zaznaczone.split(u' ', Qt::SkipEmptyParts);
         const QStringList u = ukryte.split(u' ', Qt::SkipEmptyParts);
         const QStringList w = wylaczone.split(u' ', Qt::SkipEmptyParts);
         // The states the menu sets are set at each opening, whatever the last one left.
-        for (QAction *a : menuPrzed ? nf->Menu->PopupMenu1->actions() : QList<QAction *>()) {
+        for (QAction *a : menuPrzed ? Uzytkownik::MenuNotatki(nf)->actions() : QList<QAction *>()) {
             const QString n = a->objectName();
             if (a->isCheckable())
                 a->setChecked(!z.contains(n));
@@ -413,7 +407,7 @@ private slots:
         }
         OtworzMenu(nf);
         QStringList zaznaczoneTeraz;
-        for (const QAction *a : nf->Menu->PopupMenu1->actions()) {
+        for (const QAction *a : Uzytkownik::MenuNotatki(nf)->actions()) {
             const QString n = a->objectName();
             if (a->isChecked())
                 zaznaczoneTeraz << n;
@@ -424,17 +418,17 @@ private slots:
             QVERIFY2(a->isEnabled() == (a->isVisible() && !w.contains(n)), qPrintable(n));
         }
         QCOMPARE(zaznaczoneTeraz, z);
-        nf->Menu->PopupMenu1->close();
+        Uzytkownik::MenuNotatki(nf)->close();
     }
 
     void menuPrzelaczaFlagi()
     {
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
         const QList<std::pair<QAction *, bool (TNotatkaForm::*)() const>> pozycje{
-            {zMenu(nf)->Zawszenawierzchu1, &TNotatkaForm::StayOnTop},
-            {zMenu(nf)->Zablokowana1, &TNotatkaForm::Zablokowana},
-            {zMenu(nf)->Zwinita1, &TNotatkaForm::Zlozona},
-            {zMenu(nf)->Automatycznyrozmiar1, &TNotatkaForm::AutoRozmiar},
+            {Uzytkownik::PozycjaMenu(nf, QStringLiteral("Zawsze na wierzchu")), &TNotatkaForm::StayOnTop},
+            {Uzytkownik::PozycjaMenu(nf, QStringLiteral("Zablokowana")), &TNotatkaForm::Zablokowana},
+            {Uzytkownik::PozycjaMenu(nf, QStringLiteral("Zwinięta")), &TNotatkaForm::Zlozona},
+            {Uzytkownik::PozycjaMenu(nf, QStringLiteral("Automatyczny rozmiar")), &TNotatkaForm::AutoRozmiar},
         };
         for (const auto &[akcja, flaga] : pozycje) {
             const bool przed = (nf->*flaga)();
@@ -444,23 +438,23 @@ private slots:
             QVERIFY2((nf->*flaga)() == przed, qPrintable(akcja->objectName()));
         }
         // Without automatic size the collapse is greyed out and does nothing.
-        zMenu(nf)->Automatycznyrozmiar1->trigger();
+        Uzytkownik::PozycjaMenu(nf, QStringLiteral("Automatyczny rozmiar"))->trigger();
         OtworzMenu(nf);
-        nf->Menu->Zwinita1->trigger();
+        Uzytkownik::PozycjaMenu(nf, QStringLiteral("Zwinięta"))->trigger();
         QVERIFY(!nf->Zlozona());
-        nf->Menu->PopupMenu1->close();
+        Uzytkownik::MenuNotatki(nf)->close();
     }
 
     void nowaIUsun()
     {
         TNotatkaForm *nf = FMainForm->Wiszka_Nowa();
-        zMenu(nf)->Dodaj1->trigger();
+        Uzytkownik::PozycjaMenu(nf, QStringLiteral("Nowa wiszka"))->trigger();
         QCOMPARE(LiczbaNotatek(), 2);
         const QString plik = nf->Plik;
         QVERIFY(QFileInfo::exists(plik));
         QVERIFY(QFileInfo::exists(PlikTresci(plik)));
         QPointer<TNotatkaForm> usuwana = nf;
-        zMenu(nf)->Usu1->trigger(); // no question asked
+        Uzytkownik::PozycjaMenu(nf, QStringLiteral("Usuń"))->trigger(); // no question asked
         QVERIFY(!QFileInfo::exists(plik));
         QVERIFY(!QFileInfo::exists(PlikTresci(plik)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -491,7 +485,7 @@ private slots:
             QGuiApplication::clipboard()->clear();
         else
             QGuiApplication::clipboard()->setText(schowek);
-        zMenu(nf)->Dodajzeschowka1->trigger();
+        Uzytkownik::PozycjaMenu(nf, QStringLiteral("Nowa ze schowka"))->trigger();
         QCOMPARE(LiczbaNotatek(), 2);
         auto *nowa = qobject_cast<TNotatkaForm *>(TEkran::Forms().constLast());
         QVERIFY(nowa && nowa != nf);
@@ -526,18 +520,18 @@ private slots:
         if (edytoryPrzed) {
             QTest::mouseDClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton);
             QTest::mouseDClick(Uzytkownik::EtykietaTytulu(nf), Qt::LeftButton);
-            nf->MyOnDeactivate();
+            Uzytkownik::Opusc(nf);
         }
         QCOMPARE(Uzytkownik::EdytorTresci(nf) != nullptr, edytoryPrzed);
         Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("Zakupy"));
         Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("mleko\r\nchleb\u00a0razowy"));
         QGuiApplication::clipboard()->setText(QStringLiteral("stare"));
         if (jak == "title-item") {
-            zMenu(nf)->ytudoschowka1->trigger();
+            Uzytkownik::PozycjaMenu(nf, QStringLiteral("Tytuł -> do schowka"))->trigger();
         } else if (jak == "body-item") {
-            zMenu(nf)->redoschowka1->trigger();
+            Uzytkownik::PozycjaMenu(nf, QStringLiteral("Treść -> do schowka"))->trigger();
         } else if (jak == "body-editor") {
-            zMenu(nf)->Edytujtre1->trigger();
+            Uzytkownik::PozycjaMenu(nf, QStringLiteral("Edytuj treść"))->trigger();
             Uzytkownik::EdytorTresci(nf)->moveCursor(QTextCursor::End);
             Uzytkownik::EdytorTresci(nf)->insertPlainText(QStringLiteral("\nser"));
             QTest::mousePress(Uzytkownik::EdytorTresci(nf)->viewport(), Qt::MiddleButton);
@@ -546,7 +540,7 @@ private slots:
             QCOMPARE(Uzytkownik::EdytorTresci(nf)->document()->toRawText(),
                      QString(oczekiwany).replace(u'\n', QChar::ParagraphSeparator));
         } else {
-            zMenu(nf)->Edytujtytu1->trigger();
+            Uzytkownik::PozycjaMenu(nf, QStringLiteral("Edytuj tytuł"))->trigger();
             Uzytkownik::EdytorTytulu(nf)->setText(QStringLiteral("Zakupy i ser"));
             if (jak == "title-editor") {
                 QTest::mousePress(Uzytkownik::EdytorTytulu(nf), Qt::MiddleButton);
@@ -554,7 +548,7 @@ private slots:
                 QCOMPARE(Uzytkownik::EdytorTytulu(nf)->text(), oczekiwany);
                 QVERIFY(!nf->Zlozona()); // the editor copies; only the label collapses
             } else {
-                zMenu(nf)->ytudoschowka1->trigger();
+                Uzytkownik::PozycjaMenu(nf, QStringLiteral("Tytuł -> do schowka"))->trigger();
             }
         }
         QCOMPARE(QGuiApplication::clipboard()->text(), oczekiwany);
@@ -580,7 +574,7 @@ private slots:
             nf->SetStayOnTop(!wlacz);
         TNotatkaForm *a = stos[0];
         QTest::mouseClick(Uzytkownik::EtykietaTytulu(a), Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier,
-                          (wlacz ? a->Przyciski().sbStayOnTop_Wlacz : a->Przyciski().sbStayOnTop_Wylacz).geometry().center());
+                          (wlacz ? Uzytkownik::PrzyciskTytulu(a, u"sbStayOnTop_Wlacz") : Uzytkownik::PrzyciskTytulu(a, u"sbStayOnTop_Wylacz")).geometry().center());
         const QList<bool> oczekiwane{wlacz, alt ? wlacz : !wlacz, alt ? wlacz : !wlacz, !wlacz};
         QList<bool> stany;
         for (TNotatkaForm *nf : stos)

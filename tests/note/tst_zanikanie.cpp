@@ -123,10 +123,10 @@ class TstZanikanie : public QObject
         const QString r = k.mid(1);
         const int n = r.toInt();
         const std::map<QChar, bool> timery = {
-            {u'P', nf->Zanikanie().TimerAlphaPokaz().Enabled()}, {u'p', nf->Zanikanie().TimerAlphaPlus().Enabled()},
-            {u'U', nf->Zanikanie().TimerAlphaUkryj().Enabled()}, {u'm', nf->Zanikanie().TimerAlphaMinus().Enabled()},
-            {u'Z', nf->Zanikanie().TimerZloz().Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
-            {u'L', nf->TimerAlarmLicz.Enabled()}};
+            {u'P', Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz").Enabled()}, {u'p', Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus").Enabled()},
+            {u'U', Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj").Enabled()}, {u'm', Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus").Enabled()},
+            {u'Z', Uzytkownik::Czasomierz(nf, u"TimerZloz").Enabled()},       {u'a', Uzytkownik::Czasomierz(nf, u"TimerAlarm").Enabled()},
+            {u'L', Uzytkownik::AlarmCzeka(nf)}};
         switch (k[0].unicode()) {
         case 'u': uplyw(n); break;
         case 'j': // the wall clock jumps n seconds; no time passes
@@ -145,7 +145,7 @@ class TstZanikanie : public QObject
             wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Enter);
             break;
         case 'b': // from the title onto a title-bar button of the same note
-            QCursor::setPos(Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(nf->Przyciski().sbStayOnTop_Wlacz.geometry().center()));
+            QCursor::setPos(Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz").geometry().center()));
             QCoreApplication::processEvents();
             wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Leave);
             break;
@@ -168,21 +168,21 @@ class TstZanikanie : public QObject
             break;
         }
         case 'M': { // the menu opened and left by Escape, or by picking "Tytuł -> do schowka"
-            nf->UtworzMenu();
-            QMenu *m = nf->Menu->PopupMenu1;
+            Uzytkownik::ZbudowaneMenu(nf);
+            QMenu *m = Uzytkownik::MenuNotatki(nf);
             m->popup(QCursor::pos());
             QVERIFY(QTest::qWaitForWindowExposed(m));
             if (r == u"e")
                 QTest::keyClick(m, Qt::Key_Escape);
             else
-                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(nf->Menu->ytudoschowka1).center());
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Uzytkownik::PozycjaMenu(nf, QStringLiteral("Tytuł -> do schowka"))).center());
             QTRY_VERIFY(!m->isVisible());
             QCoreApplication::processEvents();
             break;
         }
         case 'e': Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s); break;
         case 'E': QCOMPARE(nf->EdycjaTytulu(), n != 0); break;
-        case 'd': nf->MyOnDeactivate(); break;
+        case 'd': Uzytkownik::Opusc(nf); break;
         case 'l': nf->SetZablokowana(n != 0); break;
         case 't': nf->SetStayOnTop(n != 0); break;
         case 'c': nf->SetZlozona(n != 0); break;
