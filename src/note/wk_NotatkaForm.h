@@ -52,8 +52,6 @@ public:
 
     // Full path of the note file; empty: the note has no file (after deletion).
     QString Plik;
-    // A refresh has run since the last refresh request.
-    bool ByloOdswiezone = false;
 
     bool Zlozona() const { return FZlozona; }
     void SetZlozona(bool Value);
@@ -92,8 +90,8 @@ public:
     void PoStarcie() { FZanikanie.PoStarcie(); }
     // Fading and auto-collapse, as far as they show: their timers and the mouse.
     const TZanikanie &Zanikanie() const { return FZanikanie; }
-    // Builds the pop-up menu, once; it is built when it first opens.
-    void UtworzMenu();
+    // The title's and the body's pop-up menu, built when it is first asked for.
+    QMenu *PopupMenu1();
 
     // The window's layered alpha: on or off, and its value 0 (invisible) to 255.
     bool AlphaBlend() const { return FAlphaBlend; }
@@ -107,6 +105,26 @@ public:
     // The title bar's buttons, drawn into the title label.
     const TPrzyciskiTytulu &Przyciski() const { return FPrzyciski; }
     TVxLabel *lTresc = nullptr;
+    TTimer TimerAlarm;
+    // Waits for the alarm's moment on the program's one alarm clock.
+    TBudzik TimerAlarmLicz;
+    // Saves the note a while after the last keystroke of an edit.
+    TTimer TimerZapis;
+    // Last, so that the form's own handlers are in place when it wraps them.
+    TVxStorageXml *VxStorageXml1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    // Builds the pop-up menu, once; it is built when it first opens.
+    void UtworzMenu();
     // The pop-up menu, its items and pictures exist from UtworzMenu on (Menu is null until
     // then): a note whose menu never opens keeps no pointers to them.
     struct TMenuWiszki {
@@ -127,24 +145,8 @@ public:
         QList<QIcon> ImageList1;
     };
     std::unique_ptr<TMenuWiszki> Menu;
-    TTimer TimerAlarm;
-    // Waits for the alarm's moment on the program's one alarm clock.
-    TBudzik TimerAlarmLicz;
-    // Saves the note a while after the last keystroke of an edit.
-    TTimer TimerZapis;
-    // Last, so that the form's own handlers are in place when it wraps them.
-    TVxStorageXml *VxStorageXml1 = nullptr;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
-private:
+    // A refresh has run since the last refresh request.
+    bool ByloOdswiezone = false;
     // The title as the storage finds it (the lTytul property).
     QObject *TytulDoZapisu() const;
     // Saves without a word to the user: a failure stays quiet, the next save point reports it.

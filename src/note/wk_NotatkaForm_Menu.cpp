@@ -10,6 +10,12 @@
 #include <QLineEdit>
 #include <QMenu>
 
+QMenu *TNotatkaForm::PopupMenu1()
+{
+    UtworzMenu();
+    return Menu->PopupMenu1;
+}
+
 void TNotatkaForm::UtworzMenu()
 {
     if (Menu)

@@ -70,8 +70,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             break;
         if (watched == lTytul && FPrzyciski.PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
             return true; // a title-bar button has no menu
-        UtworzMenu();
-        Menu->PopupMenu1->popup(QCursor::pos());
+        PopupMenu1()->popup(QCursor::pos());
         return true;
     default:
         break;

@@ -55,8 +55,7 @@ inline QMenu *MenuNotatki(const TNotatkaForm *nf)
 // The menu, built as its first opening builds it, not shown.
 inline QMenu *ZbudowaneMenu(TNotatkaForm *nf)
 {
-    nf->UtworzMenu();
-    return MenuNotatki(nf);
+    return nf->PopupMenu1();
 }
 
 // The menu as the right button opens it on the title.
