@@ -153,8 +153,8 @@ inline TNotatkaForm *Otworz(const QString &plik)
     return nf;
 }
 
-// The note reads its files again.
-inline void CzytajPonownie(TNotatkaForm *nf)
+// The note reads its files, as each showing does.
+inline void CzytajPliki(TNotatkaForm *nf)
 {
     nf->Czytaj();
 }

@@ -78,7 +78,7 @@ private slots:
             xml.NodeByName(QStringLiteral("Wiszka"))->NodeByName(QStringLiteral("UserData"))
                 ->NodeByName(QStringLiteral("Alarm_Dziala"))->SetValueBool(true);
             xml.SaveToFile(plik);
-            Uzytkownik::CzytajPonownie(nf);
+            Uzytkownik::CzytajPliki(nf);
             QVERIFY(nf->Alarm_Dziala());
         }
         nf->SetZlozona(s.contains("collapsed"));

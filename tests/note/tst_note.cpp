@@ -23,7 +23,7 @@ private slots:
         QVERIFY(!Uzytkownik::AlarmCzeka(nf));
 
         nf->Plik = plik;
-        Uzytkownik::CzytajPonownie(nf);
+        Uzytkownik::CzytajPliki(nf);
         nf->Zapisz();
         nf->show();
         QCOMPARE(czytajPlik(PlikTresci(plik)), bom + "Treść\r\n");
@@ -188,7 +188,7 @@ private slots:
         int odczyty = 0;
         Uzytkownik::LiczOdczyty(nf, odczyty);
         nf->Plik = plik;
-        Uzytkownik::CzytajPonownie(nf);
+        Uzytkownik::CzytajPliki(nf);
         Uzytkownik::PokazPoOtwarciu(nf);
         QCOMPARE(odczyty, 1);
         QCOMPARE(nf->pos(), QPoint(140, 120));

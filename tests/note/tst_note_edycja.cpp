@@ -164,7 +164,7 @@ private slots:
         nf->SetZlozona(false); // lays the note out for its text
         const int wysokosc = nf->height();
         QVERIFY(nf->Zapisz());
-        Uzytkownik::CzytajPonownie(nf);
+        Uzytkownik::CzytajPliki(nf);
         QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("pierwsza\r\ndruga\r\n"));
         QCOMPARE(nf->height(), wysokosc);
         // The editor shows the empty line after the last break, where the cursor can go.
