@@ -193,7 +193,8 @@ private:
     // What the title-bar buttons do (wk_NotatkaForm_Przyciski.cpp).
     void PrzyciskKlik(const TPrzyciskTytulu *b);
 
-    // Dragging by the title or the body; positions are the cursor's, read as each event is handled.
+    // Dragging by the title or the body (wk_NotatkaForm_Mysz.cpp); positions are the cursor's,
+    // read as each event is handled.
     void lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift);
     void lTytulMouseMove(TShiftState Shift);
     void lTytulMouseUp();

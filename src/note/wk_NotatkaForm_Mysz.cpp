@@ -1,4 +1,5 @@
-// TNotatkaForm: moving the note by its title or its body, and sizing it by its edges.
+// TNotatkaForm: the presses on the title or the body that move the note (the middle button
+// collapses it), and sizing it by its edges.
 #include "wk_NotatkaForm.h"
 
 #include <QMouseEvent>
