@@ -47,9 +47,10 @@ void BM_Notatka(benchmark::State &state)
     nf->show();
     Uzytkownik::ZbudowaneMenu(nf.get());
     Uzytkownik::PozycjaMenu(nf.get(), QStringLiteral("Edytuj treść"))->trigger();
-    Uzytkownik::EdytorTresci(nf.get())->moveCursor(QTextCursor::End);
+    QPlainTextEdit *edytor = Uzytkownik::EdytorTresci(nf.get());
+    edytor->moveCursor(QTextCursor::End);
     for (auto _ : state)
-        klawisz(Uzytkownik::EdytorTresci(nf.get()));
+        klawisz(edytor);
     state.SetItemsProcessed(2 * state.iterations());
 }
 
