@@ -247,12 +247,12 @@ inline QString TrescPokazana(const TNotatkaForm *nf)
 // What the title bar and the body show, each as a picture of its own.
 inline QImage ObrazTytulu(TNotatkaForm *nf)
 {
-    return nf->lTytul->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return EtykietaTytulu(nf)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 inline QImage ObrazTresci(TNotatkaForm *nf)
 {
-    return nf->lTresc->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return EtykietaTresci(nf)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The title a note file holds; empty when it holds none.
