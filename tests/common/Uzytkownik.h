@@ -11,7 +11,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
+#include <initializer_list>
 
 namespace Uzytkownik {
 
@@ -70,16 +74,46 @@ inline QString TrescPokazana(const TNotatkaForm *nf)
     return nf->lTresc->Caption();
 }
 
-// The title a note file holds; empty when it holds none.
-inline QString TytulWPliku(const QString &plik)
+// The text a note file holds at that path of elements below the note's own; empty when it
+// holds none.
+inline QString WPliku(const QString &plik, std::initializer_list<const char *> droga)
 {
     TvxXML xml;
     if (!xml.LoadFromFile(plik))
         return {};
     const TvxXMLNode *n = std::as_const(xml).NodeByName(QStringLiteral("Wiszka"));
-    for (const char *nazwa : {"Comp", "lTytul", "Caption"})
+    for (const char *nazwa : droga)
         n = n ? n->NodeByName(QLatin1String(nazwa)) : nullptr;
     return n ? n->Value() : QString();
+}
+
+// The title a note file holds; empty when it holds none.
+inline QString TytulWPliku(const QString &plik)
+{
+    return WPliku(plik, {"Comp", "lTytul", "Caption"});
+}
+
+// A part of a window by its object name; a test without it cannot go on.
+template <typename T>
+T *Czesc(const QWidget *okno, const char *nazwa)
+{
+    T *c = okno->findChild<T *>(QLatin1String(nazwa));
+    if (!c)
+        qFatal("no part \"%s\"", nazwa);
+    return c;
+}
+
+// "Alarm" from the note's menu; once its dialog shows, akcja does there what the user does
+// and closes it.
+inline void WDialoguAlarmu(TNotatkaForm *nf, const std::function<void(QWidget *)> &akcja)
+{
+    QTimer::singleShot(0, qApp, [akcja] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"AlarmSetForm" && w->isVisible())
+                return akcja(w);
+        QFAIL("no alarm dialog is shown");
+    });
+    WybierzZMenu(nf, QStringLiteral("Alarm"));
 }
 
 } // namespace Uzytkownik
