@@ -1,7 +1,7 @@
 // A repeating alarm in a note: the choice in the alarm dialog, what the note file keeps of it,
 // and confirming the alarm while it rings, on virtual time.
 #include "PlikiTestowe.h"
-#include "TVxStorageXml_WspolnyXML.h"
+#include "SrodowiskoNotatek.h"
 #include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "Zegar.h"
@@ -77,17 +77,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
-        Konfig = new TKonfig;
+        SrodowiskoNotatek::Przygotuj(FDir.path());
         Konfig->SetAlarmTytulKolorTla_1(tloAlarmu);
-        ZegarTimerow::UstawReczny(true);
-        // The dialog's place goes to a shared document of the test's own, not beside the program.
-        WspolnyXML_Pobierz(FDir.filePath(QStringLiteral("wiszka.xml")));
     }
     void cleanupTestCase()
     {
-        WspolnyXML_Usun();
-        delete Konfig;
-        Konfig = nullptr;
+        SrodowiskoNotatek::Sprzatnij();
     }
     void init()
     {
