@@ -67,10 +67,10 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     lPowtarzaj = new QLabel(tr("Powtarzaj"), cgbAktywny);
     lPowtarzaj->setObjectName(QStringLiteral("lPowtarzaj"));
     lPowtarzaj->setTextFormat(Qt::PlainText);
-    lPowtarzaj->setGeometry(16, 200 + wierszPowtarzania, 62, 21);
+    lPowtarzaj->setGeometry(16, 200 + wierszPowtarzania, 58, 21);
     cbPowtarzaj = new QComboBox(cgbAktywny);
     cbPowtarzaj->setObjectName(QStringLiteral("cbPowtarzaj"));
-    cbPowtarzaj->setGeometry(80, 200 + wierszPowtarzania, 105, 21);
+    cbPowtarzaj->setGeometry(76, 200 + wierszPowtarzania, 109, 21);
     cbPowtarzaj->addItems({tr("Nie"), tr("Codziennie"), tr("W dni robocze"), tr("Co tydzień"), tr("Co miesiąc"),
                            tr("Co rok")});
     lPowtarzaj->setBuddy(cbPowtarzaj);
