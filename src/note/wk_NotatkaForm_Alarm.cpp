@@ -12,7 +12,6 @@
 #include <QTimeZone>
 
 #include <algorithm>
-
 #include <memory>
 
 bool TNotatkaForm::UstawAlarm()
