@@ -77,6 +77,7 @@ void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
     if (const double m = node.NodeValueDf(QStringLiteral("Alarm_DateTime"), FAlarm_DateTime); Zegar::Poprawny(m))
         FAlarm_DateTime = m;
     CzytajPowtarzanie(node);
+    CzytajKolory(node);
 }
 
 void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)
@@ -91,6 +92,7 @@ void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)
     node.NodeByName(QStringLiteral("Alarm_Dziala"), true)->SetValueBool(FAlarm_Dziala);
     node.NodeByName(QStringLiteral("Alarm_DateTime"), true)->SetValueExt(FAlarm_DateTime);
     ZapiszPowtarzanie(node);
+    TKoloryWiszki::ZapiszDo(FKolory.get(), node);
 }
 
 void TNotatkaForm::VxStorageXml1AfterCzytajWsz()
