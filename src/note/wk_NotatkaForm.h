@@ -317,9 +317,9 @@ private:
     using TKoniec = TUzgadnianie::TKoniec;
     TKoniec FKoniec = TUzgadnianie::knNie;
     // How the alarm repeats, and the day of the month it keeps while a shorter month moved
-    // it to its last day (0: the moment's own day); in the bytes the flags leave free.
-    TPowtarzanie::TRegula FAlarm_Powtarzaj = TPowtarzanie::prNie;
-    quint8 FAlarm_Dzien = 0;
+    // it to its last day (0: the moment's own day); one byte, the last the flags leave free.
+    TPowtarzanie::TRegula FAlarm_Powtarzaj : 3 = TPowtarzanie::prNie;
+    quint8 FAlarm_Dzien : 5 = 0;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
     TPrzyciskiTytulu FPrzyciski;
