@@ -1,8 +1,9 @@
 #pragma once
 
 // What a user does with a note and sees of it, for the tests: choosing a menu item by its
-// name, double-clicking the title or the body, typing, working the alarm dialog, and reading
-// what the note shows and what its note file holds. The one place the tests reach a note's parts.
+// name, double-clicking the title or the body, typing, working the alarm dialog, and
+// reading what the note shows and what its note file holds. The one place the tests reach
+// a note's parts.
 
 #include "TvxXML.h"
 #include "VxLabel.h"
