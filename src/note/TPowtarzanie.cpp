@@ -29,8 +29,9 @@ QDateTime TPowtarzanie::Dzwonek(const TChwila &Chwila, const QTimeZone &Strefa)
     // The wall clock's reading counted as if it were UTC; the zone's offsets two days either
     // side cover every change near it.
     const qint64 sciana = epoka.daysTo(Chwila.Data) * msNaDzien + Chwila.Godzina.msecsSinceStartOfDay();
-    const QTimeZone::OffsetDataList zmiany = Strefa.transitions(zMs(sciana - 2 * msNaDzien), zMs(sciana + 2 * msNaDzien));
-    QList<int> przesuniecia{Strefa.offsetFromUtc(zMs(sciana - 2 * msNaDzien))};
+    const QDateTime od = zMs(sciana - 2 * msNaDzien);
+    const QTimeZone::OffsetDataList zmiany = Strefa.transitions(od, zMs(sciana + 2 * msNaDzien));
+    QList<int> przesuniecia{Strefa.offsetFromUtc(od)};
     for (const QTimeZone::OffsetData &z : zmiany)
         przesuniecia << z.offsetFromUtc;
     // The clock shows it exactly, once, or twice when it is turned back: the first time counts.
