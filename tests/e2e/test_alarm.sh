@@ -97,6 +97,12 @@ wiszka_stop
 # A daily alarm on a clock of wiszka's own (libfaketime, for wiszka alone: the time the file
 # names, standing still until the test moves it): it rings, is confirmed, keeps quiet and
 # rings again the next day at the same time.
+# AddressSanitizer's allocator reads the clock while it holds its lock, and libfaketime's
+# first look for the real clock allocates: a sanitizer build would hang at its very start.
+if grep -q __asan_init "$E2E_BINARKA"; then
+  echo "test_alarm: the daily alarm on a faked clock is left out under AddressSanitizer" >&2
+  exit 0
+fi
 faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
 [ -n "$faketime" ] || fail "libfaketime is not installed (Debian package faketime)"
 zegar=$E2E_DIR/zegar
