@@ -58,15 +58,14 @@ class TstAlarmPowtarzany final : public QObject
     void otworz(const QByteArray &zawartosc)
     {
         QVERIFY(PlikiTestowe::zapiszPlik(plik(), zawartosc));
-        nf = TNotatkaForm::Otworz(plik());
-        nf->show();
+        nf = Uzytkownik::Otworz(plik());
     }
 
     // The title shows the alarm's look within two blinks.
     bool dzwoni()
     {
         for (int i = 0; i < 4; ++i) {
-            if (nf->lTytul->KolorTla1() == tloAlarmu)
+            if (Uzytkownik::EtykietaTytulu(nf)->KolorTla1() == tloAlarmu)
                 return true;
             ZegarTimerow::Uplyw(Konfig->AlarmMig());
         }
