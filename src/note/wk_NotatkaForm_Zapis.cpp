@@ -119,7 +119,8 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     // neither read nor changed is not its to write.
     VxStorageXml1->SetOczekiwanyStan(nullptr);
     if (Plik.isEmpty() || FUzgadnianie.InnaWersjaWk()
-        || (!FTrescWlasna && lTresc->Caption() == FUzgadnianie.TrescNaDysku())) {
+        || (!FTrescWlasna && lTresc->Caption() == FUzgadnianie.TrescNaDysku())
+        || FUzgadnianie.TrescBezZmian(Plik, lTresc->Caption())) {
         ZapamietajStanDysku();
         return;
     }

@@ -4,6 +4,11 @@
 #include "VxStorage.h"
 #include "ut_pliki.h"
 
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
 class TvxXML;
 class TvxXMLNode;
 
@@ -47,7 +52,20 @@ protected:
 
 private:
     struct TPlik;
+    // Loads the file into p's own document. False when that must not go on: for a write, a
+    // file there but unreadable, or one not read whole whose bytes could not be kept aside.
+    bool Wczytaj(TPlik &p, bool Zapis);
+    // Before a read's values go into the form: what the file holds where a save writes.
+    void ZapamietajOdczyt(TPlik &p);
 
     bool FWspolnyXML = true;
     const TStanPliku *FOczekiwany = nullptr;
+    // Its own file as last read whole or written: where, in which state, and a digest of the
+    // values a save writes as the file holds them.
+    struct TZnany {
+        TStanPliku Stan;
+        QString Plik;
+        QByteArray Skrot;
+    };
+    std::optional<TZnany> FZnany;
 };
