@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 QString NazwaTypuDanych(TVxStorage::TTypDanychZap typ)
 {
@@ -161,9 +163,10 @@ bool TVxStorageXml::Otworz(const QString &NazwaPliku, std::unique_ptr<TUchwyt> &
         p->wlasny = std::make_unique<TvxXML>();
         p->xml = p->wlasny.get();
         p->wzor = true;
+        FPodglad = true;
     } else {
         FZnany.reset();
-        if (!Wczytaj(*p, false))
+        if (!Wczytaj(*p, dOdczyt))
             return false;
         ZapamietajOdczyt(*p);
     }
@@ -174,7 +177,7 @@ bool TVxStorageXml::Otworz(const QString &NazwaPliku, std::unique_ptr<TUchwyt> &
     return true;
 }
 
-bool TVxStorageXml::Wczytaj(TPlik &p, bool Zapis)
+bool TVxStorageXml::Wczytaj(TPlik &p, TDostep Dostep)
 {
     p.wlasny = std::make_unique<TvxXML>();
     TZapisanyPlik przeczytany;
@@ -184,15 +187,15 @@ bool TVxStorageXml::Wczytaj(TPlik &p, bool Zapis)
         // What a file that did not read whole held is kept beside it before it is replaced;
         // without that copy it is not replaced at all.
         caly = p.wlasny->LoadFromFile(p.NazwaPliku, &przeczytany.Stan);
-        if (!caly && Zapis && !ZachowajKopie(p.NazwaPliku))
+        if (!caly && Dostep == dZapis && !ZachowajKopie(p.NazwaPliku))
             otwarty = false;
     } catch (const EBladPliku &) {
         // A file that is there but cannot be read must not be replaced by this section alone.
-        otwarty = !Zapis;
+        otwarty = Dostep == dOdczyt;
     }
     // A save reports what it wrote, not what it found on its way: a write that fails
     // must not pass the file as read for the owner's new state.
-    if (OnStanPliku && !Zapis)
+    if (OnStanPliku && Dostep == dOdczyt)
         OnStanPliku(this, przeczytany);
     if (!otwarty)
         return false;
@@ -203,18 +206,64 @@ bool TVxStorageXml::Wczytaj(TPlik &p, bool Zapis)
     return true;
 }
 
+bool TVxStorageXml::Nadpisz(TPlik &p, TDostep Dostep)
+{
+    if (!Wczytaj(p, Dostep))
+        return false;
+    p.Sekcja(Sekcja());
+    const bool podglad = std::exchange(FPodglad, Dostep == dPodglad);
+    ZapiszCzesci(p);
+    FPodglad = podglad;
+    return true;
+}
+
+void TVxStorageXml::ZapiszWzor(TPlik &p)
+{
+    p.wlasny = std::make_unique<TvxXML>();
+    p.xml = p.wlasny.get();
+    p.Sekcja(Sekcja());
+    const bool podglad = std::exchange(FPodglad, true);
+    ZapiszCzesci(p);
+    FPodglad = podglad;
+}
+
 void TVxStorageXml::ZapamietajOdczyt(TPlik &p)
 {
     if (!p.stan)
         return;
     // Written with what the form holds before the read: only which values a save writes counts.
     TPlik wzor;
-    wzor.wlasny = std::make_unique<TvxXML>();
-    wzor.xml = wzor.wlasny.get();
-    wzor.Sekcja(Sekcja());
     wzor.Czesci = TSaveReadItemSet(sriKomponenty | sriZmienne);
-    ZapiszCzesci(wzor);
+    ZapiszWzor(wzor);
     p.skrotPliku = skrot(wzor.Czesci, *wzor.xml, *p.xml);
+}
+
+QByteArray TVxStorageXml::SkrotNowych(TPlik &p, bool &BezZmian)
+{
+    QByteArray wartosci = skrot(p.Czesci, *p.xml, *p.xml);
+    BezZmian = !wartosci.isEmpty() && FZnany && FZnany->Plik == NazwaPliku() && FZnany->Skrot == wartosci
+               && FZnany->Stan.Aktualny(NazwaPliku());
+    return wartosci;
+}
+
+QByteArray TVxStorageXml::DoZapisu(TSaveReadItemSet Czesci)
+{
+    const TVxStorageXml_WspolnyXML &wspolny = GlobalnyWspolnyXML;
+    if (FWspolnyXML || Sekcja().isEmpty() || NazwaPliku().isEmpty()
+        || (wspolny.FXml && tenSamPlik(NazwaPliku(), wspolny.FNazwaPliku)))
+        return {};
+    TPlik wzor;
+    wzor.Czesci = Czesci;
+    ZapiszWzor(wzor);
+    bool bezZmian = false;
+    SkrotNowych(wzor, bezZmian);
+    TPlik plik;
+    plik.NazwaPliku = NazwaPliku();
+    plik.Czesci = Czesci;
+    if (bezZmian || !Nadpisz(plik, dPodglad))
+        return {};
+    plik.xml->SetUnicode(true);
+    return plik.xml->SaveToBuf();
 }
 
 bool TVxStorageXml::UstawTyp(TUchwyt &h, TTypDanychZap typ)
@@ -269,10 +318,11 @@ void TVxStorageXml::Zamknij(std::unique_ptr<TUchwyt> h, bool Zapis)
     QByteArray wartosci;
     std::unique_ptr<TPlik> plik;
     if (p->wzor) {
-        wartosci = skrot(p->Czesci, *p->xml, *p->xml);
+        FPodglad = false;
+        bool bezZmian = false;
+        wartosci = SkrotNowych(*p, bezZmian);
         // Nothing new for a file still as it was last read or written: no read, no write.
-        if (!wartosci.isEmpty() && FZnany && FZnany->Plik == NazwaPliku() && FZnany->Skrot == wartosci
-            && FZnany->Stan.Aktualny(NazwaPliku())) {
+        if (bezZmian) {
             if (OnStanPliku)
                 OnStanPliku(this, {FZnany->Stan, false});
             return;
@@ -281,11 +331,9 @@ void TVxStorageXml::Zamknij(std::unique_ptr<TUchwyt> h, bool Zapis)
         // The file as it is, written over by the same values.
         plik = std::make_unique<TPlik>();
         plik->NazwaPliku = p->NazwaPliku;
-        if (!Wczytaj(*plik, true))
-            return;
-        plik->Sekcja(Sekcja());
         plik->Czesci = p->Czesci;
-        ZapiszCzesci(*plik);
+        if (!Nadpisz(*plik, dZapis))
+            return;
         p = plik.get();
     }
     p->xml->SetUnicode(true);

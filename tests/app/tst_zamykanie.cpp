@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QPair>
 #include <QtTest>
 
 #include <cerrno>
@@ -40,6 +41,15 @@ public:
     QStringList Nazwy()
     {
         QStringList wynik;
+        for (const auto &[maska, nazwa] : Zdarzenia())
+            wynik << nazwa;
+        return wynik;
+    }
+
+    // What was reported since the last call, in order.
+    QList<std::pair<quint32, QString>> Zdarzenia()
+    {
+        QList<std::pair<quint32, QString>> wynik;
         alignas(inotify_event) char bufor[16384];
         for (;;) {
             const ssize_t n = ::read(FFd, bufor, sizeof bufor);
@@ -47,7 +57,7 @@ public:
                 return wynik;
             for (ssize_t i = 0; i < n;) {
                 const auto *z = reinterpret_cast<const inotify_event *>(bufor + i);
-                wynik << QString::fromLocal8Bit(z->len ? z->name : "");
+                wynik.append({z->mask, QString::fromLocal8Bit(z->len ? z->name : "")});
                 i += ssize_t(sizeof(inotify_event) + z->len);
             }
         }
@@ -213,8 +223,21 @@ private slots:
             }
         }
         const QMap<QString, Slad> przed = slady(p.folder);
+        Dostepy dostepy(p.folder.Wiszki());
         zamknij(mf);
         const QMap<QString, Slad> po = slady(p.folder);
+        // Every new version is written before the first file is replaced: they go to disk together.
+        bool podmieniony = false;
+        int tymczasowe = 0;
+        for (const auto &[maska, nazwa] : dostepy.Zdarzenia()) {
+            podmieniony = podmieniony || (maska & IN_MOVED_TO);
+            if ((maska & IN_CREATE) && nazwa.contains(u".zapis-"_s)) {
+                QVERIFY2(!podmieniony || zmiana == "typing", qPrintable(nazwa));
+                ++tymczasowe;
+            }
+        }
+        QVERIFY(podmieniony);
+        QVERIFY(zmiana == "typing" || tymczasowe >= 3);
         for (int i = 0; i < 3; ++i) {
             const QString wk = u"%1.wk"_s.arg(i, 4, 10, QLatin1Char('0'));
             const QString plik = p.folder.Plik(wk);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <sys/types.h>
+
+class QTemporaryFile;
+
+// Many files saved at once (the quit) reach the disk together: their bytes go to temporary
+// files first, all synced by one sync of their file system, and each save that writes
+// exactly those bytes then takes its temporary file instead of writing and syncing its own;
+// the rest of the save (the last look, the guarded swap) is ZapiszPlik's as ever. When it
+// ends, what no save took is removed and the renames are synced together. One at a time.
+class TZapisZbiorczy final
+{
+public:
+    TZapisZbiorczy();
+    ~TZapisZbiorczy();
+    TZapisZbiorczy(const TZapisZbiorczy &) = delete;
+    TZapisZbiorczy &operator=(const TZapisZbiorczy &) = delete;
+
+    // The bytes a save of sciezka is about to write; nothing is prepared where they cannot
+    // be written (the save then goes its own way).
+    void Przygotuj(const QString &sciezka, const QByteArray &bajty);
+    // All that was prepared is on the disk; a file system that could not sync keeps none.
+    void Synchronizuj();
+
+    // The one living now, or null.
+    static TZapisZbiorczy *Biezacy();
+    // The temporary file for sciezka, synced, holding bajty with mode tryb; null if none.
+    std::unique_ptr<QTemporaryFile> Wez(const QString &sciezka, const QByteArray &bajty, mode_t tryb);
+    // A file renamed into folder meanwhile: its file system is synced again at the end.
+    void Zanotuj(const QString &folder);
+
+private:
+    struct TPlik;
+    // A file system by a folder on it.
+    struct TSystem {
+        dev_t urzadzenie;
+        QString folder;
+    };
+    // The file systems that could not be synced.
+    QList<dev_t> SynchronizujSystemy() const;
+
+    QList<std::shared_ptr<TPlik>> FPliki;
+    QList<TSystem> FSystemy;
+    bool FZsynchronizowane = false;
+};
