@@ -9,6 +9,7 @@
 # time against the floor, and between the first and last N the program's CPU and wall time.
 #   PROFIL=DIR    records the program's profile of each command there (perf record -g),
 #                 N-COMMAND.data; the profiler's own load then weighs on the figures.
+#   PROFIL_TYLKO=WORD  only of the commands whose names hold it (zamknij: the quits).
 #   PRZED=BINARY  another wiszka (an older build) given the same commands in the same run,
 #                 just before this one; its figures are rows "przed:COMMAND".
 # Quitting is timed three times: the first quit (the bench's files lack values every save
@@ -37,7 +38,7 @@ declare -A WYNIK
 zmierz() {
   local nazwa=$1 perf=
   shift
-  if [ -n "${PROFIL:-}" ]; then
+  if [ -n "${PROFIL:-}" ] && [[ $nazwa == *"${PROFIL_TYLKO:-}"* ]]; then
     perf record -q -g -p "$pid" -o "$PROFIL/$n-$nazwa.data" 2>/dev/null &
     perf=$!
   fi
