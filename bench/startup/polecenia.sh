@@ -50,12 +50,30 @@ zmierz() {
 }
 cicho() { "$polecenie" "$1" "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- true >/dev/null; }
 # menu KEYS...: opens the tray menu, and once it is up, times the keys that pick an item.
+menu_otworz() {
+  # shellcheck disable=SC2086 # the point is two numbers
+  "$polecenie" 300 "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- xdotool mousemove $punkt click 3 >/dev/null
+}
 menu() {
   local nazwa=$1
   shift
-  # shellcheck disable=SC2086 # the point is two numbers
-  "$polecenie" 300 "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- xdotool mousemove $punkt click 3 >/dev/null
+  menu_otworz
   zmierz "$nazwa" xdotool key "$@"
+}
+# zakoncz NAME: the quit picked from the menu; WYJSCIE[N,NAME] gets the ms until the program
+# itself has ended, apart from the X server's and the window manager's teardown after it.
+declare -A WYJSCIE
+zakoncz() {
+  local poczatek czujnik
+  menu_otworz
+  poczatek=$(date +%s%N)
+  # Ended, reaped or not: gone from /proc or a zombie there.
+  (while awk '{ exit $3 == "Z" }' "/proc/$pid/stat" 2>/dev/null; do sleep 0.002; done
+    date +%s%N >"$tmp/wyjscie") &
+  czujnik=$!
+  zmierz "$1" xdotool key "${zamknij[@]}"
+  wait "$czujnik"
+  WYJSCIE[$n,$1]=$((($(cat "$tmp/wyjscie") - poczatek) / 1000000))
 }
 
 # uruchom PROGRAM LOG: the program started and quiet, its tray icon found.
@@ -88,14 +106,14 @@ for n in "${liczby[@]}"; do
     menu "${p}rozwin" Down Down Right Down Down Down Return
     menu "${p}na-wierzch" Down Down Right Return
     menu "${p}nie-na-wierzch" Down Down Right Down Return
-    menu "${p}zamknij" "${zamknij[@]}"
+    zakoncz "${p}zamknij"
     zakonczony
     uruchom "$program" "$tmp/$wersja-$n-2.log"
-    menu "${p}zamknij-bez-zmian" "${zamknij[@]}"
+    zakoncz "${p}zamknij-bez-zmian"
     zakonczony
     uruchom "$program" "$tmp/$wersja-$n-3.log"
     menu "${p}zwin-2" Down Down Right Down Down Return
-    menu "${p}zamknij-zmienione" "${zamknij[@]}"
+    zakoncz "${p}zamknij-zmienione"
     zakonczony
   done
 
@@ -134,6 +152,13 @@ for n in "${liczby[@]}"; do
     [ -z "${PODLOGA[$p]:-}" ] || read -r xms _ <<<"${WYNIK[$n,${PODLOGA[$p]}]}"
     awk -v n="$n" -v p="$p" -v ms="$ms" -v cpu="$cpu" -v x="$xms" \
       'BEGIN { printf "%6d %-23s | %9d %9d | %9s %7s\n", n, p, ms, cpu, x, x == "-" ? "-" : sprintf("%.2f", ms / (x > 0 ? x : 1)) }'
+  done
+done
+echo
+echo "the program's own quit: ms from the command until it ended"
+for n in "${liczby[@]}"; do
+  for p in "${polecenia[@]}"; do
+    [ -z "${WYJSCIE[$n,$p]:-}" ] || printf '%6d %-23s | %9d\n' "$n" "$p" "${WYJSCIE[$n,$p]}"
   done
 done
 a=${liczby[0]} b=${liczby[-1]}

@@ -3,11 +3,11 @@
 #include "ut_pliki.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -18,7 +18,6 @@ struct TZapisZbiorczy::TPlik {
     QString sciezka;
     QByteArray bajty;
     mode_t tryb = 0;
-    dev_t urzadzenie = 0;
     std::unique_ptr<QTemporaryFile> tymczasowy;
 };
 
@@ -33,7 +32,11 @@ TZapisZbiorczy::~TZapisZbiorczy()
     biezacy = nullptr;
     FPliki.clear();
     // The renames made meanwhile reach the disk before the program says it is done.
-    SynchronizujSystemy();
+    for (const QString &folder : std::as_const(FFoldery))
+        if (const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
 }
 
 TZapisZbiorczy *TZapisZbiorczy::Biezacy()
@@ -56,43 +59,36 @@ void TZapisZbiorczy::Przygotuj(const QString &sciezka, const QByteArray &bajty)
     // file of the user's own.
     p->tryb = jest && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : TrybNowegoPliku();
     p->tymczasowy = std::make_unique<QTemporaryFile>(sciezka + QStringLiteral(".zapis-XXXXXX"));
-    struct stat nowy = {};
     if (!p->tymczasowy->open() || p->tymczasowy->write(bajty) != bajty.size() || !p->tymczasowy->flush()
-        || ::fchmod(p->tymczasowy->handle(), p->tryb) != 0 || ::fstat(p->tymczasowy->handle(), &nowy) != 0)
+        || ::fchmod(p->tymczasowy->handle(), p->tryb) != 0)
         return;
+    // On its way to the disk at once (no waiting): the syncs later find it written, and one
+    // commit of the file system takes them all.
+    ::sync_file_range(p->tymczasowy->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
     // Named now (Qt makes it unnamed, gone once closed), then closed, so that a thousand notes
     // hold no thousand descriptors; reopened when taken.
     if (p->tymczasowy->fileName().isEmpty())
         return;
     p->tymczasowy->close();
-    p->urzadzenie = nowy.st_dev;
-    Zanotuj(QFileInfo(sciezka).path());
     for (qsizetype i = 0; i < FPliki.size(); ++i)
         if (FPliki.at(i)->sciezka == sciezka)
             FPliki.removeAt(i--);
     FPliki.append(std::move(p));
 }
 
-QList<dev_t> TZapisZbiorczy::SynchronizujSystemy() const
-{
-    QList<dev_t> nieudane;
-    for (const TSystem &s : FSystemy) {
-        const int fd = ::open(QFile::encodeName(s.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0 || ::syncfs(fd) != 0)
-            nieudane.append(s.urzadzenie);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    return nieudane;
-}
-
 void TZapisZbiorczy::Synchronizuj()
 {
-    const QList<dev_t> nieudane = SynchronizujSystemy();
-    // Files whose data may not be down are never put in place: their saves write their own.
-    for (qsizetype i = 0; i < FPliki.size(); ++i)
-        if (nieudane.contains(FPliki.at(i)->urzadzenie))
+    // The standard sync of each, all written first: the first one's commit takes in what the
+    // others need, and they find it done.
+    for (qsizetype i = 0; i < FPliki.size(); ++i) {
+        const int fd = ::open(QFile::encodeName(FPliki.at(i)->tymczasowy->fileName()).constData(), O_RDONLY | O_CLOEXEC);
+        const bool udany = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        // A file whose data may not be down is never put in place: its save writes its own.
+        if (!udany)
             FPliki.removeAt(i--);
+    }
     FZsynchronizowane = true;
 }
 
@@ -115,11 +111,6 @@ std::unique_ptr<QTemporaryFile> TZapisZbiorczy::Wez(const QString &sciezka, cons
 
 void TZapisZbiorczy::Zanotuj(const QString &folder)
 {
-    struct stat st = {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
-        return;
-    for (const TSystem &s : std::as_const(FSystemy))
-        if (s.urzadzenie == st.st_dev)
-            return;
-    FSystemy.append({st.st_dev, folder});
+    if (!FFoldery.contains(folder))
+        FFoldery.append(folder);
 }

@@ -10,10 +10,11 @@
 class QTemporaryFile;
 
 // Many files saved at once (the quit) reach the disk together: their bytes go to temporary
-// files first, all synced by one sync of their file system, and each save that writes
-// exactly those bytes then takes its temporary file instead of writing and syncing its own;
-// the rest of the save (the last look, the guarded swap) is ZapiszPlik's as ever. When it
-// ends, what no save took is removed and the renames are synced together. One at a time.
+// files first, all of them written before any is synced, so that the file system commits
+// them in one go rather than one a file; each save that writes exactly those bytes then
+// takes its temporary file instead of writing and syncing its own, the rest of the save
+// (the last look, the guarded swap) being ZapiszPlik's as ever. When it ends, what no save
+// took is removed and the folders the saves renamed into are synced. One at a time.
 class TZapisZbiorczy final
 {
 public:
@@ -25,27 +26,20 @@ public:
     // The bytes a save of sciezka is about to write; nothing is prepared where they cannot
     // be written (the save then goes its own way).
     void Przygotuj(const QString &sciezka, const QByteArray &bajty);
-    // All that was prepared is on the disk; a file system that could not sync keeps none.
+    // All that was prepared is on the disk; a file that could not be synced is dropped.
     void Synchronizuj();
 
     // The one living now, or null.
     static TZapisZbiorczy *Biezacy();
     // The temporary file for sciezka, synced, holding bajty with mode tryb; null if none.
     std::unique_ptr<QTemporaryFile> Wez(const QString &sciezka, const QByteArray &bajty, mode_t tryb);
-    // A file renamed into folder meanwhile: its file system is synced again at the end.
+    // A file renamed into folder meanwhile: the folder is synced at the end.
     void Zanotuj(const QString &folder);
 
 private:
     struct TPlik;
-    // A file system by a folder on it.
-    struct TSystem {
-        dev_t urzadzenie;
-        QString folder;
-    };
-    // The file systems that could not be synced.
-    QList<dev_t> SynchronizujSystemy() const;
 
     QList<std::shared_ptr<TPlik>> FPliki;
-    QList<TSystem> FSystemy;
+    QList<QString> FFoldery;
     bool FZsynchronizowane = false;
 };
