@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <utility>
 #include <unistd.h>
@@ -15,7 +16,6 @@ TZapisZbiorczy *biezacy = nullptr;
 } // namespace
 
 struct TZapisZbiorczy::TPlik {
-    QString sciezka;
     QByteArray bajty;
     mode_t tryb = 0;
     std::unique_ptr<QTemporaryFile> tymczasowy;
@@ -53,7 +53,6 @@ void TZapisZbiorczy::Przygotuj(const QString &sciezka, const QByteArray &bajty)
     if (jest && S_ISDIR(st.st_mode))
         return;
     auto p = std::make_shared<TPlik>();
-    p->sciezka = sciezka;
     p->bajty = bajty;
     // As ZapiszPlik gives it: an existing file keeps its permissions, a link gives way to a
     // file of the user's own.
@@ -70,24 +69,20 @@ void TZapisZbiorczy::Przygotuj(const QString &sciezka, const QByteArray &bajty)
     if (p->tymczasowy->fileName().isEmpty())
         return;
     p->tymczasowy->close();
-    for (qsizetype i = 0; i < FPliki.size(); ++i)
-        if (FPliki.at(i)->sciezka == sciezka)
-            FPliki.removeAt(i--);
-    FPliki.append(std::move(p));
+    FPliki.insert(sciezka, std::move(p));
 }
 
 void TZapisZbiorczy::Synchronizuj()
 {
     // The standard sync of each, all written first: the first one's commit takes in what the
     // others need, and they find it done.
-    for (qsizetype i = 0; i < FPliki.size(); ++i) {
-        const int fd = ::open(QFile::encodeName(FPliki.at(i)->tymczasowy->fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    for (auto i = FPliki.begin(); i != FPliki.end();) {
+        const int fd = ::open(QFile::encodeName((*i)->tymczasowy->fileName()).constData(), O_RDONLY | O_CLOEXEC);
         const bool udany = fd >= 0 && ::fsync(fd) == 0;
         if (fd >= 0)
             ::close(fd);
         // A file whose data may not be down is never put in place: its save writes its own.
-        if (!udany)
-            FPliki.removeAt(i--);
+        i = udany ? std::next(i) : FPliki.erase(i);
     }
     FZsynchronizowane = true;
 }
@@ -96,17 +91,10 @@ std::unique_ptr<QTemporaryFile> TZapisZbiorczy::Wez(const QString &sciezka, cons
 {
     if (!FZsynchronizowane)
         return nullptr;
-    for (qsizetype i = 0; i < FPliki.size(); ++i) {
-        TPlik &p = *FPliki.at(i);
-        if (p.sciezka != sciezka)
-            continue;
-        std::unique_ptr<QTemporaryFile> wynik;
-        if (p.bajty == bajty && p.tryb == tryb && p.tymczasowy->open())
-            wynik = std::move(p.tymczasowy);
-        FPliki.removeAt(i);
-        return wynik;
-    }
-    return nullptr;
+    const std::shared_ptr<TPlik> p = FPliki.take(sciezka);
+    if (!p || p->bajty != bajty || p->tryb != tryb || !p->tymczasowy->open())
+        return nullptr;
+    return std::move(p->tymczasowy);
 }
 
 void TZapisZbiorczy::Zanotuj(const QString &folder)

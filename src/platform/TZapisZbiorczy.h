@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -39,7 +40,8 @@ public:
 private:
     struct TPlik;
 
-    QList<std::shared_ptr<TPlik>> FPliki;
+    // By the files' paths: a quit of thousands of notes looks one up per save.
+    QHash<QString, std::shared_ptr<TPlik>> FPliki;
     QList<QString> FFoldery;
     bool FZsynchronizowane = false;
 };
