@@ -5,6 +5,7 @@
 #include "TApplicationEvents.h"
 #include "TEkran.h"
 #include "TKopiaRatunkowa.h"
+#include "TZapisZbiorczy.h"
 #include "VxStorageXML.h"
 #include "ut_pliki.h"
 #include "ut_x11.h"
@@ -82,7 +83,14 @@ void TMainForm::FormCloseQuery(QObject *, bool &CanClose)
 {
     // Notes still arriving open no more while the others close.
     FZmiany.Wstrzymaj();
-    Wiszki_Zamknij();
+    {
+        // What the notes write reaches the disk in one sync, before any file is replaced,
+        // not in one per file; the renames then are synced once more.
+        TZapisZbiorczy zbiorczy;
+        Wiszki_Enum([&zbiorczy](TNotatkaForm *nf, int) { nf->PrzygotujZapis(zbiorczy); }, 0);
+        zbiorczy.Synchronizuj();
+        Wiszki_Zamknij();
+    }
     // A note that could not save its body stays open, and so does the program.
     if (!TEkran::Formy<TNotatkaForm>(false).isEmpty())
         CanClose = false;

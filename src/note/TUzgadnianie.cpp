@@ -2,6 +2,7 @@
 #include "TUzgadnianie.h"
 
 #include "EBladPliku.h"
+#include "TTekstTresci.h"
 #include "TvxXML.h"
 
 #include <QFileInfo>
@@ -102,6 +103,7 @@ QPoint TUzgadnianie::MiejsceWPliku(const TvxXML &xml)
 void TUzgadnianie::Zapomnij()
 {
     FStanWk = FStanWkt = TStanPliku();
+    FTrescDokladna = false;
 }
 
 void TUzgadnianie::ZacznijOdczyt()
@@ -154,5 +156,11 @@ void TUzgadnianie::Zapamietaj(bool MaPlik, const QString &Tytul, const QString &
     if (widziane->Wkt.Stan && !innyWkt) {
         FStanWkt = *widziane->Wkt.Stan;
         FTrescNaDysku = Tresc;
+        FTrescDokladna = FStanWkt.Zawiera(TTekstTresci::DoPliku(Tresc));
     }
+}
+
+bool TUzgadnianie::TrescBezZmian(const QString &Plik, const QString &Tresc)
+{
+    return FTrescDokladna && FStanWkt.Jest() && Tresc == FTrescNaDysku && FStanWkt.Aktualny(PlikTresci(Plik));
 }

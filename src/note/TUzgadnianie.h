@@ -85,6 +85,8 @@ public:
     // The last save found a version it had not seen in a file's place; asking clears it.
     bool InnaWersja() { return std::exchange(FInnaWersja, false); }
 
+    // The body file still holds exactly what a save of Tresc would write: nothing to write.
+    bool TrescBezZmian(const QString &Plik, const QString &Tresc);
     bool JestWk() const { return FStanWk.Jest(); }
     const QString &TrescNaDysku() const { return FTrescNaDysku; }
     const TStanOkna &OknoNaDysku() const { return FOknoNaDysku; }
@@ -103,6 +105,8 @@ private:
     TStanPliku FStanWkt;
     QString FTytulNaDysku;
     QString FTrescNaDysku;
+    // The body file's bytes are those a save of FTrescNaDysku writes.
+    bool FTrescDokladna = false;
     TStanOkna FOknoNaDysku{};
     QPoint FMiejsceWPliku;
     bool FInnaWersja = false;

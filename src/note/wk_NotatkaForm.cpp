@@ -134,7 +134,8 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     };
     VxStorageXml1->OnZapiszZmienne = [this](QObject *, TvxXML &xml, TvxXMLNode &node) {
         VxStorageXml1ZapiszZmienne(node);
-        FUzgadnianie.UstawMiejsceNaDysku(TUzgadnianie::MiejsceWPliku(xml));
+        if (!VxStorageXml1->Podglad())
+            FUzgadnianie.UstawMiejsceNaDysku(TUzgadnianie::MiejsceWPliku(xml));
     };
     // The storage reads the files at every showing; right after Czytaj it would find the same.
     OnShow = [this, czytajIPokaz = OnShow](QObject *Sender) {

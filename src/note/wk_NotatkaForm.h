@@ -34,6 +34,7 @@ class QPainter;
 class TMenuKolorow;
 class TVxLabel;
 class TVxStorageXml;
+class TZapisZbiorczy;
 class TvxXML;
 class TvxXMLNode;
 
@@ -81,6 +82,9 @@ public:
     // here then goes to a new note of its own.
     void ZapiszPrzedKoncem();
     void Czytaj();
+    // Hands the batch the bytes a save now would write to the note's files, so that they
+    // reach the disk with the other notes' before the save puts them in place.
+    void PrzygotujZapis(TZapisZbiorczy &Zbiorczy);
     void MyOnKonfigZmiana();
     void MyOnDeactivate();
     // Moves both files to the trash and closes without saving; where they cannot go, the

@@ -4,6 +4,7 @@
 
 #include "TPulpit.h"
 #include "TTekstTresci.h"
+#include "TZapisZbiorczy.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxPanel.h"
@@ -34,6 +35,18 @@ void TNotatkaForm::ZapiszWTle()
     FZapisWTle = true;
     Zapisz();
     FZapisWTle = false;
+}
+
+void TNotatkaForm::PrzygotujZapis(TZapisZbiorczy &Zbiorczy)
+{
+    if (Plik.isEmpty())
+        return;
+    if (const QByteArray wk = VxStorageXml1->DoZapisu(TVxStorage::sriKomponenty | TVxStorage::sriZmienne); !wk.isEmpty())
+        Zbiorczy.Przygotuj(Plik, wk);
+    // As the save decides (VxStorageXml1AfterZapiszWsz); a guess that proves wrong costs only time.
+    if ((FTrescWlasna || lTresc->Caption() != FUzgadnianie.TrescNaDysku())
+        && !FUzgadnianie.TrescBezZmian(Plik, lTresc->Caption()))
+        Zbiorczy.Przygotuj(PlikTresci(Plik), TTekstTresci::DoPliku(lTresc->Caption()));
 }
 
 void TNotatkaForm::Czytaj()
@@ -134,7 +147,8 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     // neither read nor changed is not its to write.
     VxStorageXml1->SetOczekiwanyStan(nullptr);
     if (Plik.isEmpty() || FUzgadnianie.InnaWersjaWk()
-        || (!FTrescWlasna && lTresc->Caption() == FUzgadnianie.TrescNaDysku())) {
+        || (!FTrescWlasna && lTresc->Caption() == FUzgadnianie.TrescNaDysku())
+        || FUzgadnianie.TrescBezZmian(Plik, lTresc->Caption())) {
         ZapamietajStanDysku();
         return;
     }

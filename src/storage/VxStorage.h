@@ -106,6 +106,8 @@ protected:
     {
     public:
         virtual ~TUchwyt() = default;
+        // What a write stores.
+        TSaveReadItemSet Czesci;
     };
 
     virtual void UstawDomyslnaNazwePliku() = 0;
@@ -115,6 +117,8 @@ protected:
     virtual bool CzytajWartosc(TUchwyt &h, const QString &nazwa, QString &wartosc) = 0;
     virtual void Zamknij(std::unique_ptr<TUchwyt> h, bool Zapis) = 0;
     virtual void ZdarzenieZmiennych(TUchwyt &h, bool Zapis) = 0;
+    // Writes h.Czesci of the form into h, as a save does.
+    void ZapiszCzesci(TUchwyt &h);
 
     QString FNazwaPliku;
     bool FAktywny = true;

@@ -4,6 +4,11 @@
 #include "VxStorage.h"
 #include "ut_pliki.h"
 
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
 class TvxXML;
 class TvxXMLNode;
 
@@ -35,6 +40,11 @@ public:
     TOnStanPliku OnStanPliku;
     // A save replaces its own file only while it is in this state; null: in any. Not owned.
     void SetOczekiwanyStan(const TStanPliku *Stan) { FOczekiwany = Stan; }
+    // The bytes a save of Czesci would write to its own file now; empty when it would write
+    // nothing there, or no file of its own, or the file did not read whole.
+    QByteArray DoZapisu(TSaveReadItemSet Czesci);
+    // The values are being written into a document of its own to look at, not into the file.
+    bool Podglad() const { return FPodglad; }
 
 protected:
     void UstawDomyslnaNazwePliku() override;
@@ -47,7 +57,31 @@ protected:
 
 private:
     struct TPlik;
+    // A read, a write, or a look at what a write would make.
+    enum TDostep { dOdczyt, dZapis, dPodglad };
+    // Loads the file into p's own document. False when that must not go on: for a write, a
+    // file there but unreadable, or one not read whole whose bytes could not be kept aside;
+    // for a look, a file there but unreadable.
+    bool Wczytaj(TPlik &p, TDostep Dostep);
+    // The file loaded into p and written over with the parts p.Czesci, as a save does.
+    bool Nadpisz(TPlik &p, TDostep Dostep);
+    // Before a read's values go into the form: what the file holds where a save writes.
+    void ZapamietajOdczyt(TPlik &p);
+    // The parts p.Czesci written into an empty document of p's own, to look at.
+    void ZapiszWzor(TPlik &p);
+    // The digest of the values p holds, when the file is still as they were last written or
+    // read: empty when that is not known.
+    QByteArray SkrotNowych(TPlik &p, bool &BezZmian);
 
     bool FWspolnyXML = true;
     const TStanPliku *FOczekiwany = nullptr;
+    bool FPodglad = false;
+    // Its own file as last read whole or written: where, in which state, and a digest of the
+    // values a save writes as the file holds them.
+    struct TZnany {
+        TStanPliku Stan;
+        QString Plik;
+        QByteArray Skrot;
+    };
+    std::optional<TZnany> FZnany;
 };

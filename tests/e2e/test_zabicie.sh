@@ -46,6 +46,8 @@ sprawdz_notatki() {
 }
 
 pozostalosci() { find "$E2E_WISZKI" -name '*.zapis-*' | wc -l; }
+# The tray icon may dock before the start has looked at the folder.
+bez_pozostalosci() { [ "$(pozostalosci)" -eq 0 ]; }
 
 # One file of another program's beside a leftover of ours: only ours goes.
 printf x >"$E2E_WISZKI/0005.wk.zapis-Ab12Cd"
@@ -66,7 +68,8 @@ for ((r = 1; r <= RUNDY; r++)); do
   # Every round starts from the old files, so each kill cuts between old and new.
   cp "$WZOR"/* "$E2E_WISZKI"/
   wiszka_start
-  [ "$(pozostalosci)" -eq 0 ] || fail "round $r: the start left $(pozostalosci) temporary files"
+  czekaj 30 "the start to remove what the kill left" bez_pozostalosci ||
+    fail "round $r: the start left $(pozostalosci) temporary files"
   opoznienie_ms=$((RANDOM % (czas_ms + 1)))
   kill -TERM "$E2E_PID"
   sleep "$(awk "BEGIN { print $opoznienie_ms / 1000 }")"
@@ -80,6 +83,6 @@ done
 echo "$RUNDY rounds, $zostawione temporary files left by kills in all"
 
 wiszka_start
-[ "$(pozostalosci)" -eq 0 ] || fail "the last start left temporary files"
+czekaj 30 "the last start to remove what the kills left" bez_pozostalosci || fail "the last start left temporary files"
 wiszka_stop
 sprawdz_notatki last

@@ -55,6 +55,11 @@ std::optional<bool> TStanPliku::BezCzytania(const TOtwartyPlik &plik) const
     return std::nullopt;
 }
 
+bool TStanPliku::Zawiera(const QByteArray &bajty) const
+{
+    return FJest && FZnanySkrot && FRozmiar == bajty.size() && FSkrot == skrot(bajty);
+}
+
 bool TStanPliku::TeSameBajty(const QString &sciezka) const
 {
     QByteArray bajty;

@@ -30,6 +30,9 @@ public:
     // Whether the file at sciezka holds what this state describes, its bytes compared where
     // they are known (a writer may keep the times); changes nothing.
     bool Trzyma(const QString &sciezka) const;
+    // Whether the file held exactly these bytes, as far as the digest of what was read or
+    // written tells; false where its bytes were never known.
+    bool Zawiera(const QByteArray &bajty) const;
     // The same file, not one put in its place.
     bool TenSamWezel(const struct stat &st) const;
 

@@ -3,6 +3,7 @@
 #include "TKopiaRatunkowa.h"
 #include "TKosz.h"
 #include "TOtwartyPlik.h"
+#include "TZapisZbiorczy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -151,15 +153,14 @@ bool PlikDoCzytania(const QString &sciezka)
 
 namespace {
 const QString PrzyrostekZapisu = QStringLiteral(".zapis-");
+} // namespace
 
-// The mode a new file gets from the user's umask.
 mode_t TrybNowegoPliku()
 {
     const mode_t maska = ::umask(0);
     ::umask(maska);
     return 0666 & ~maska;
 }
-} // namespace
 
 namespace {
 // The regular file already holds exactly these bytes: writing them again would only give a
@@ -225,11 +226,6 @@ TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad,
 {
     if (JuzZapisany(sciezka, bajty, zapisany.Stan))
         return pdPodmieniony;
-    QTemporaryFile tymczasowy(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
-    if (!tymczasowy.open()) {
-        blad = tymczasowy.errorString();
-        return pdBlad;
-    }
     const QByteArray nazwa = QFile::encodeName(sciezka);
     struct stat st = {};
     const bool jest = ::lstat(nazwa.constData(), &st) == 0;
@@ -240,17 +236,23 @@ TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad,
         return pdBlad;
     }
     // An existing file keeps its permissions; a link gives way to a file of the user's own.
-    const bool zwykly = jest && S_ISREG(st.st_mode);
-    const int fd = tymczasowy.handle();
+    const mode_t tryb = jest && S_ISREG(st.st_mode) ? (st.st_mode & 07777) : TrybNowegoPliku();
+    TZapisZbiorczy *zbiorczy = TZapisZbiorczy::Biezacy();
     // The temporary file removes itself: on any failure, and after a swap, which left the old
     // file under its name (after a rename there is nothing left to remove).
-    if (tymczasowy.write(bajty) != bajty.size() || !tymczasowy.flush()) {
-        blad = tymczasowy.errorString();
-        return pdBlad;
+    std::unique_ptr<QTemporaryFile> tymczasowy = zbiorczy ? zbiorczy->Wez(sciezka, bajty, tryb) : nullptr;
+    // One written and synced with others already: its bytes are down.
+    const bool gotowy = tymczasowy != nullptr;
+    if (!gotowy) {
+        tymczasowy = std::make_unique<QTemporaryFile>(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
+        if (!tymczasowy->open() || tymczasowy->write(bajty) != bajty.size() || !tymczasowy->flush()) {
+            blad = tymczasowy->errorString();
+            return pdBlad;
+        }
     }
+    const int fd = tymczasowy->handle();
     struct stat nowy = {};
-    if (::fchmod(fd, zwykly ? (st.st_mode & 07777) : TrybNowegoPliku()) != 0 || ::fsync(fd) != 0
-        || ::fstat(fd, &nowy) != 0) {
+    if ((!gotowy && (::fchmod(fd, tryb) != 0 || ::fsync(fd) != 0)) || ::fstat(fd, &nowy) != 0) {
         bladSystemu(blad);
         return pdBlad;
     }
@@ -264,8 +266,10 @@ TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad,
         return innaWersja();
     if (przedPodmiana)
         przedPodmiana(sciezka);
-    if (const TPodmiana p = podmien(tymczasowy.fileName(), nazwa, oczekiwany, blad); p != pdPodmieniony)
+    if (const TPodmiana p = podmien(tymczasowy->fileName(), nazwa, oczekiwany, blad); p != pdPodmieniony)
         return p == pdInnaWersja ? innaWersja() : p;
+    if (zbiorczy)
+        zbiorczy->Zanotuj(QFileInfo(sciezka).path());
     // Replaced once more right after: what sits there now is another version.
     struct stat teraz = {};
     if (::lstat(nazwa.constData(), &teraz) != 0 || teraz.st_ino != nowy.st_ino || teraz.st_dev != nowy.st_dev)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <sys/types.h>
 #include <optional>
 
 // File helpers shared by the notes and the main form.
@@ -76,6 +77,9 @@ struct TZapisanyPlik {
 // save fails and zapisany says another version was found.
 bool ZapiszPlik(const QString &sciezka, const QByteArray &bajty, QString &blad,
                 const TStanPliku *oczekiwany = nullptr, TZapisanyPlik *zapisany = nullptr);
+
+// The mode a new file gets from the user's umask.
+mode_t TrybNowegoPliku();
 
 // For tests: called by ZapiszPlik after its last look at the file, right before the rename,
 // so that a test can rename another version in at that moment as a sync engine may.
