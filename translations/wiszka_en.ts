@@ -257,6 +257,41 @@
     </message>
 </context>
 <context>
+    <name>TKoloryWiszki</name>
+    <message>
+        <source>Żółty</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Pomarańczowy</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Czerwony</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Różowy</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Fioletowy</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Niebieski</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Zielony</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Grafitowy</source>
+        <translation>Graphite</translation>
+    </message>
+</context>
+<context>
     <name>TKonfigForm</name>
     <message>
         <source>Czcionka:</source>
@@ -497,6 +532,21 @@
     <message>
         <source>%1 (konflikt)</source>
         <translation>%1 (conflict)</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuKolorow</name>
+    <message>
+        <source>Kolor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Domyślny</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Inny…</source>
+        <translation>Other…</translation>
     </message>
 </context>
 <context>
