@@ -8,7 +8,8 @@
 class TMainForm;
 
 // The command line: --help and --version, and the commands on the notes, which the running
-// copy of the program does (a later start hands them over, TJednaKopia).
+// copy of the program does (a later start hands them over on D-Bus, TUslugaDBus, or over
+// TJednaKopia's socket).
 class WierszPolecen final
 {
 public:
@@ -16,6 +17,8 @@ public:
     struct TPolecenie {
         QString Nazwa;
         QString Argument;
+        // The argument is to be the clipboard's text: main reads it, where the clipboard is.
+        bool ZeSchowka = false;
     };
 
     // Answers --help and --version before any display is opened, so both work over ssh.
@@ -29,6 +32,9 @@ public:
     // of the table makes.
     static QString DoLinii(const TPolecenie &p);
     static std::optional<TPolecenie> ZLinii(const QString &linia);
+    // The D-Bus method that does the command in the running copy (zArgumentem: it takes the
+    // command's argument); none for one only the socket carries.
+    static const char *Metoda(const TPolecenie &p, bool &zArgumentem);
     // Does the command in this copy; what came of it, for the user.
     static QString Wykonaj(TMainForm &mf, const TPolecenie &p);
     // What came of a command, on standard error: the user who typed it reads it there.
