@@ -1,6 +1,7 @@
 #include "WierszPolecen.h"
 
 #include "TCoolTrayIcon.h"
+#include "ut_pliki.h"
 #include "wk_Import.h"
 #include "wk_MainForm.h"
 
@@ -27,8 +28,7 @@ QString Importuj(TMainForm &mf, const QString &zrodlo)
 
 QString Nowa(TMainForm &mf, const QString &tekst)
 {
-    mf.Wiszka_NowaZTekstem(tekst);
-    return {};
+    return mf.Wiszka_NowaZTekstem(tekst) ? QString() : WierszPolecen::ZaDlugiTekst();
 }
 
 QString Pokaz(TMainForm &mf, const QString &)
@@ -107,6 +107,11 @@ int Blad(const QString &tekst)
     return 2;
 }
 } // namespace
+
+QString WierszPolecen::ZaDlugiTekst()
+{
+    return tr("Tekst jest za długi na wiszkę (więcej niż %1 MB); nie dodano wiszki.").arg(NajwiekszyPlik >> 20);
+}
 
 QString WierszPolecen::Pomoc()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ class TMainForm;
 // TJednaKopia's socket).
 class WierszPolecen final
 {
+    Q_DECLARE_TR_FUNCTIONS(WierszPolecen)
+
 public:
     // A command with its argument, as the table of commands names it.
     struct TPolecenie {
@@ -37,6 +40,8 @@ public:
     static const char *Metoda(const TPolecenie &p, bool &zArgumentem);
     // Does the command in this copy; what came of it, for the user.
     static QString Wykonaj(TMainForm &mf, const TPolecenie &p);
+    // What a new note's text too large for a note is told.
+    static QString ZaDlugiTekst();
     // What came of a command, on standard error: the user who typed it reads it there.
     static void Zglos(const QString &wynik);
 

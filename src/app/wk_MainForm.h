@@ -38,7 +38,8 @@ public:
     QString Wiszka_PodajNazwePliku() const override;
     TNotatkaForm *Wiszka_Otworz(const QString &APlik);
     TNotatkaForm *Wiszka_Nowa() override;
-    // A new note with the text as its body, written at once.
+    // A new note with the text as its body, written at once; none for a body larger than a
+    // note file may be (it could not be read back).
     TNotatkaForm *Wiszka_NowaZTekstem(const QString &tekst);
     // The number in a note file's name (0012 for 0012.wk); -1 for a name without one.
     static int Wiszka_Numer(const QString &APlik);

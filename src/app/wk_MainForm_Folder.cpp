@@ -64,8 +64,11 @@ TNotatkaForm *TMainForm::Wiszka_Nowa()
 
 TNotatkaForm *TMainForm::Wiszka_NowaZTekstem(const QString &tekst)
 {
+    const QString tresc = TTekstTresci::ZCRLF(tekst);
+    if (TTekstTresci::DoPliku(tresc).size() > NajwiekszyPlik)
+        return nullptr;
     TNotatkaForm *nf = Wiszka_Nowa();
-    nf->lTresc->SetCaption(TTekstTresci::ZCRLF(tekst));
+    nf->lTresc->SetCaption(tresc);
     nf->MyOnKonfigZmiana();
     nf->Zapisz();
     return nf;

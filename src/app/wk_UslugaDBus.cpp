@@ -67,15 +67,19 @@ std::optional<QString> TUslugaDBus::Wywolaj(const WierszPolecen::TPolecenie &p)
     if (zArgumentem)
         wywolanie << p.Argument;
     const QDBusMessage odpowiedz = bus.call(wywolanie);
+    if (odpowiedz.type() != QDBusMessage::ErrorMessage)
+        return QString();
     // The holder went away meanwhile: the command starts this copy instead.
-    if (odpowiedz.type() == QDBusMessage::ErrorMessage)
+    if (odpowiedz.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+        || odpowiedz.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
         return std::nullopt;
-    return QString();
+    return odpowiedz.errorMessage();
 }
 
 void TUslugaDBus::NewNote(const QString &text)
 {
-    FMainForm.Wiszka_NowaZTekstem(text);
+    if (!FMainForm.Wiszka_NowaZTekstem(text) && calledFromDBus())
+        sendErrorReply(QDBusError::InvalidArgs, WierszPolecen::ZaDlugiTekst());
 }
 
 void TUslugaDBus::ShowAll()

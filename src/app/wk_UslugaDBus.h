@@ -2,6 +2,7 @@
 
 #include "WierszPolecen.h"
 
+#include <QDBusContext>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -26,7 +27,7 @@ Q_DECLARE_METATYPE(TWiszkaDBus)
 // shown. Every method does what the tray or the notes list does, through the main form's
 // actions, so nothing on the bus writes a note's files any other way. The session bus
 // lets only its own user's processes call, so no check of the caller is needed here.
-class TUslugaDBus final : public QObject
+class TUslugaDBus final : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "pl.wiszka.Wiszka")
@@ -41,11 +42,13 @@ public:
     // notes folder) holds it: this copy then runs without it.
     bool Zarejestruj();
 
-    // A later start: the command done by the copy that holds the name; its answer, or none
-    // when no session bus or no holder is there, or the command has no method.
+    // A later start: the command done by the copy that holds the name; its answer (empty, or
+    // the error it sent), or none when no session bus or no holder is there, or the command
+    // has no method.
     static std::optional<QString> Wywolaj(const WierszPolecen::TPolecenie &p);
 
 public Q_SLOTS:
+    // An error reply for a text too large for a note.
     Q_SCRIPTABLE void NewNote(const QString &text);
     Q_SCRIPTABLE void ShowAll();
     Q_SCRIPTABLE void HideAll();

@@ -4,6 +4,7 @@
 #include "TTekstTresci.h"
 #include "Uzytkownik.h"
 #include "WierszPolecen.h"
+#include "ut_pliki.h"
 #include "wk_UslugaDBus.h"
 #include "wk_def.h"
 
@@ -93,16 +94,22 @@ void TestUslugaDBus::nowaZTekstem_data()
 {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<bool>("magistrala");
-    QTest::newRow("empty") << QString() << false;
-    QTest::newRow("polish-lines") << QStringLiteral("Żółw\nw dwóch liniach") << false;
-    QTest::newRow("markup-is-text") << QStringLiteral("<b>&amp;</b>") << false;
-    QTest::newRow("bus") << QStringLiteral("Z magistrali\r\nale z CR LF") << true;
+    QTest::addColumn<bool>("dodana");
+    // A body file over the read limit could never be read back whole.
+    const QString zaDuzo(int(NajwiekszyPlik), u'a');
+    QTest::newRow("empty") << QString() << false << true;
+    QTest::newRow("polish-lines") << QStringLiteral("Żółw\nw dwóch liniach") << false << true;
+    QTest::newRow("markup-is-text") << QStringLiteral("<b>&amp;</b>") << false << true;
+    QTest::newRow("bus") << QStringLiteral("Z magistrali\r\nale z CR LF") << true << true;
+    QTest::newRow("too-large") << zaDuzo << false << false;
+    QTest::newRow("too-large-bus") << zaDuzo << true << false;
 }
 
 void TestUslugaDBus::nowaZTekstem()
 {
     QFETCH(QString, tekst);
     QFETCH(bool, magistrala);
+    QFETCH(bool, dodana);
     Program p;
     p.folder.Utworz("0000.wk");
     TMainForm &mf = p.Start();
@@ -110,7 +117,12 @@ void TestUslugaDBus::nowaZTekstem()
     if (magistrala)
         usluga.NewNote(tekst);
     else
-        QCOMPARE(WierszPolecen::Wykonaj(mf, {QStringLiteral("nowa"), tekst}), QString());
+        QCOMPARE(WierszPolecen::Wykonaj(mf, {QStringLiteral("nowa"), tekst}), dodana ? QString() : WierszPolecen::ZaDlugiTekst());
+    if (!dodana) {
+        QCOMPARE(Notatki().size(), 1);
+        QCOMPARE(QDir(p.folder.Wiszki()).entryList(QDir::Files), QStringList{QStringLiteral("0000.wk")});
+        return;
+    }
     QCOMPARE(Notatki().size(), 2);
     TNotatkaForm *nf = Notatki().last();
     QCOMPARE(nf->Plik, p.folder.Plik(QStringLiteral("0001.wk")));
