@@ -13,7 +13,7 @@
 
 namespace {
 // Sticky's colour names, as its notes show them.
-quint32 KolorNazwy(const QString &nazwa, bool &znany)
+std::optional<quint32> KolorNazwy(const QString &nazwa)
 {
     static const QHash<QString, quint32> kolory{
         {QStringLiteral("yellow"), 0xFFF59D}, {QStringLiteral("green"), 0xC5E1A5},
@@ -23,8 +23,7 @@ quint32 KolorNazwy(const QString &nazwa, bool &znany)
         {QStringLiteral("grey"), 0xE0E0E0},   {QStringLiteral("gray"), 0xE0E0E0},
     };
     const auto it = kolory.constFind(nazwa.toLower());
-    znany = it != kolory.cend();
-    return znany ? *it : 0;
+    return it != kolory.cend() ? std::optional<quint32>(*it) : std::nullopt;
 }
 
 std::optional<double> Liczba(const QJsonObject &o, const char *klucz)
@@ -135,10 +134,7 @@ TWynikImportu TImportSticky::ZBajtow(const QByteArray &bajty, const QString &pli
             if (const int ktora = ++powtorzenia[n.Identyfikator]; ktora > 1)
                 n.Identyfikator += u'#' + QString::number(ktora);
             n.UstawGeometrie(Liczba(o, "x"), Liczba(o, "y"), Liczba(o, "width"), Liczba(o, "height"));
-            bool znany = false;
-            const quint32 kolor = KolorNazwy(o.value(QStringLiteral("color")).toString(), znany);
-            if (znany)
-                n.KolorTla = kolor;
+            n.KolorTla = KolorNazwy(o.value(QStringLiteral("color")).toString());
             if (!wynik.Dodaj(std::move(n)))
                 return wynik;
         }

@@ -124,6 +124,11 @@ void TestImportuj::dwaRazyDodajeRaz()
         QCOMPARE(WPliku(*nf, {"Kolory", "TrescKolorTla"}), Zapisany(n.KolorTla));
         QCOMPARE(WPliku(*nf, {"Kolory", "TytulKolorTla_1"}), Zapisany(n.KolorTla));
         QCOMPARE(WPliku(*nf, {"Kolory", "KolorTekstu"}), Zapisany(n.KolorTekstu));
+        // The body shows the source's background below its text.
+        if (n.KolorTla) {
+            const QImage tresc = Uzytkownik::ObrazTresci(*nf);
+            QCOMPARE(tresc.pixelColor(tresc.width() / 2, tresc.height() - 5), QColor(QRgb(*n.KolorTla)));
+        }
     }
 
     // Again, and again after a restart: what came over once is found in the notes' files.
