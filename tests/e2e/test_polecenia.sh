@@ -112,6 +112,12 @@ czekaj 30 "the name on the bus" wlasciciel || fail "the running copy holds no na
 metoda() {
   timeout 60 dbus-send --session --print-reply --dest=pl.wiszka.Wiszka /pl/wiszka/Wiszka "pl.wiszka.Wiszka.$@"
 }
+opis=$(timeout 60 dbus-send --session --print-reply --dest=pl.wiszka.Wiszka /pl/wiszka/Wiszka \
+  org.freedesktop.DBus.Introspectable.Introspect) || fail "no introspection"
+for wpis in '<method name="ListNotes">' '<arg type="a(isb)" direction="out"/>' '<method name="ShowNote">' \
+  '<method name="NewNote">' '<method name="ShowList">'; do
+  grep -qF "$wpis" <<<"$opis" || fail "the interface lacks $wpis: $opis"
+done
 metoda NewNote string:"Z magistrali" >/dev/null || fail "NewNote failed"
 czekaj_na_okna 6
 czekaj 30 "the bus's note" ma_tresc 0005 "Z magistrali" || fail "0005.wkt holds: $(tresc 0005)"
