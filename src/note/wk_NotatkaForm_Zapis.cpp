@@ -1,4 +1,5 @@
-// TNotatkaForm: persistence, the note file through the storage component and the body's side file.
+// TNotatkaForm: saving and reading, the note file through the storage component (all its
+// hooks) and the body's side file.
 #include "wk_NotatkaForm.h"
 
 #include "TPulpit.h"
@@ -12,8 +13,6 @@
 #include "ut_pliki.h"
 
 #include <utility>
-
-// ---- persistence ----
 
 bool TNotatkaForm::Zapisz()
 {
@@ -45,6 +44,18 @@ void TNotatkaForm::Czytaj()
     VxStorageXml1->SetNazwaPliku(Plik);
     VxStorageXml1->CzytajWszystko(TVxStorage::sriKomponenty | TVxStorage::sriZmienne);
     FZanikanie.BezMyszy();
+}
+
+void TNotatkaForm::VxStorageXml1BeforeCzytajWsz()
+{
+    FUzgadnianie.ZacznijOdczyt();
+}
+
+void TNotatkaForm::VxStorageXml1StanPliku(const TZapisanyPlik &Wk)
+{
+    // Another file than the note's (the name of one it left) is no state of its own.
+    if (VxStorageXml1->NazwaPliku() == Plik)
+        FUzgadnianie.WidzianyWk(Wk);
 }
 
 void TNotatkaForm::VxStorageXml1BeforeZapiszWsz()
