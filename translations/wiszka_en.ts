@@ -698,4 +698,11 @@
         <translation>The source has more than %1 notes; the first %1 were brought over.</translation>
     </message>
 </context>
+<context>
+    <name>WierszPolecen</name>
+    <message>
+        <source>Tekst jest za długi na wiszkę (więcej niż %1 MB); nie dodano wiszki.</source>
+        <translation>The text is too long for a note (over %1 MB); no note was added.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "WierszPolecen.h"
 
 #include "TCoolTrayIcon.h"
+#include "ut_pliki.h"
 #include "wk_Import.h"
 #include "wk_MainForm.h"
 
@@ -8,7 +9,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 void wypisz(std::FILE *strumien, const QString &tekst)
@@ -23,25 +26,72 @@ QString Importuj(TMainForm &mf, const QString &zrodlo)
     return tekst;
 }
 
+QString Nowa(TMainForm &mf, const QString &tekst)
+{
+    return mf.Wiszka_NowaZTekstem(tekst) ? QString() : WierszPolecen::ZaDlugiTekst();
+}
+
+QString Pokaz(TMainForm &mf, const QString &)
+{
+    mf.UstawWidocznosc(true);
+    return {};
+}
+
+QString Ukryj(TMainForm &mf, const QString &)
+{
+    mf.UstawWidocznosc(false);
+    return {};
+}
+
+QString Przelacz(TMainForm &mf, const QString &)
+{
+    mf.PrzelaczWidocznosc();
+    return {};
+}
+
+QString Lista(TMainForm &mf, const QString &szukane)
+{
+    mf.PokazListe(szukane);
+    return {};
+}
+
+enum class TArgument { Brak, Wymagany, Opcjonalny };
+
 // The commands on the notes: the Polish name, the English one, the argument's name in the
-// help (none when it takes none), what the help says of it, and what it does.
+// help, whether it must be given, what the help says of it, what it does, and the method
+// of the D-Bus service that does the same (none: only the socket carries it).
 struct TWierszTabeli {
     const char *Nazwa;
     const char *NazwaAngielska;
     const char *Argument;
+    TArgument RodzajArgumentu;
     const char *Opis;
     QString (*Wykonaj)(TMainForm &mf, const QString &argument);
     // A file or folder, made absolute for the running copy, whose folder may be another.
     bool Sciezka;
+    const char *Metoda;
 };
 
 constexpr TWierszTabeli Tabela[] = {
-    {"importuj", "import", "SOURCE",
+    {"nowa", "new", "[TEXT]", TArgument::Opcjonalny,
+     "add a note with TEXT as its body; with --ze-schowka\n"
+     "(--from-clipboard) the clipboard's text",
+     Nowa, false, "NewNote"},
+    {"pokaz", "show", "", TArgument::Brak, "show all notes", Pokaz, false, "ShowAll"},
+    {"ukryj", "hide", "", TArgument::Brak, "hide all notes", Ukryj, false, "HideAll"},
+    {"przelacz", "toggle", "", TArgument::Brak, "show all notes when hidden, else hide them", Przelacz, false,
+     "Toggle"},
+    {"lista", "list", "[SEARCH]", TArgument::Opcjonalny, "open the notes list, searching for SEARCH", Lista,
+     false, "ShowList"},
+    {"importuj", "import", "SOURCE", TArgument::Wymagany,
      "bring over the notes of xpad (~/.config/xpad), KNotes\n"
      "(~/.local/share/notes) or Sticky (~/.config/sticky/notes.json);\n"
      "notes brought over before are not added again",
-     Importuj, true},
+     Importuj, true, nullptr},
 };
+
+// Turns --nowa into a note of the clipboard's text.
+constexpr const char *cZeSchowka[] = {"ze-schowka", "from-clipboard"};
 
 const TWierszTabeli *Wiersz(const QString &nazwa)
 {
@@ -58,12 +108,17 @@ int Blad(const QString &tekst)
 }
 } // namespace
 
+QString WierszPolecen::ZaDlugiTekst()
+{
+    return tr("Tekst jest za długi na wiszkę (więcej niż %1 MB); nie dodano wiszki.").arg(NajwiekszyPlik >> 20);
+}
+
 QString WierszPolecen::Pomoc()
 {
     QString polecenia;
     for (const TWierszTabeli &w : Tabela) {
         QString naglowek = QStringLiteral("  --%1, --%2").arg(QLatin1String(w.Nazwa), QLatin1String(w.NazwaAngielska));
-        if (*w.Argument)
+        if (w.RodzajArgumentu != TArgument::Brak)
             naglowek += u' ' + QLatin1String(w.Argument);
         polecenia += naglowek + u'\n';
         for (const QString &linia : QString::fromLatin1(w.Opis).split(u'\n'))
@@ -111,24 +166,39 @@ std::optional<int> WierszPolecen::Obsluz(int argc, const char *const *argv)
 
 std::optional<int> WierszPolecen::Reszta(const QStringList &argumenty, std::optional<TPolecenie> *polecenie)
 {
+    bool zeSchowka = false;
     for (qsizetype i = 1; i < argumenty.size(); ++i) {
         const QString &a = argumenty.at(i);
+        if (std::any_of(std::begin(cZeSchowka), std::end(cZeSchowka),
+                        [&a](const char *n) { return a == QLatin1String("--") + QLatin1String(n); })) {
+            zeSchowka = true;
+            continue;
+        }
         const qsizetype rowna = a.indexOf(u'=');
         const TWierszTabeli *w = a.startsWith(QLatin1String("--")) ? Wiersz(a.mid(2, rowna < 0 ? -1 : rowna - 2)) : nullptr;
-        if (!w || !polecenie || *polecenie)
+        if (!w || !polecenie || *polecenie || (rowna >= 0 && w->RodzajArgumentu == TArgument::Brak))
             return Blad(QStringLiteral("unrecognised argument '%1'").arg(a));
         TPolecenie p{QString::fromLatin1(w->Nazwa), {}};
-        if (*w->Argument) {
-            if (rowna < 0 && i + 1 >= argumenty.size())
-                return Blad(QStringLiteral("'%1' needs %2").arg(a, QLatin1String(w->Argument)));
-            p.Argument = rowna < 0 ? argumenty.at(++i) : a.mid(rowna + 1);
-        }
+        // An optional argument is the next one unless that is an option: --nowa=--x for such a text.
+        const bool nastepny = i + 1 < argumenty.size()
+                              && (w->RodzajArgumentu == TArgument::Wymagany || !argumenty.at(i + 1).startsWith(u'-'));
+        if (rowna >= 0)
+            p.Argument = a.mid(rowna + 1);
+        else if (w->RodzajArgumentu != TArgument::Brak && nastepny)
+            p.Argument = argumenty.at(++i);
+        else if (w->RodzajArgumentu == TArgument::Wymagany)
+            return Blad(QStringLiteral("'%1' needs %2").arg(a, QLatin1String(w->Argument)));
         if (w->Sciezka) {
             if (!QFileInfo::exists(p.Argument))
                 return Blad(QStringLiteral("no such file or folder '%1'").arg(p.Argument));
             p.Argument = QFileInfo(p.Argument).absoluteFilePath();
         }
         *polecenie = p;
+    }
+    if (zeSchowka) {
+        if (!polecenie || (*polecenie && ((*polecenie)->Nazwa != QLatin1String("nowa") || !(*polecenie)->Argument.isEmpty())))
+            return Blad(QStringLiteral("'--ze-schowka' takes no TEXT and goes with no other command"));
+        *polecenie = TPolecenie{QStringLiteral("nowa"), {}, true};
     }
     return std::nullopt;
 }
@@ -150,7 +220,15 @@ std::optional<WierszPolecen::TPolecenie> WierszPolecen::ZLinii(const QString &li
 
 void WierszPolecen::Zglos(const QString &wynik)
 {
-    wypisz(stderr, wynik + u'\n');
+    if (!wynik.isEmpty())
+        wypisz(stderr, wynik + u'\n');
+}
+
+const char *WierszPolecen::Metoda(const TPolecenie &p, bool &zArgumentem)
+{
+    const TWierszTabeli *w = Wiersz(p.Nazwa);
+    zArgumentem = w && w->RodzajArgumentu != TArgument::Brak;
+    return w ? w->Metoda : nullptr;
 }
 
 QString WierszPolecen::Wykonaj(TMainForm &mf, const TPolecenie &p)

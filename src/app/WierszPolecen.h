@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,14 +9,19 @@
 class TMainForm;
 
 // The command line: --help and --version, and the commands on the notes, which the running
-// copy of the program does (a later start hands them over, TJednaKopia).
+// copy of the program does (a later start hands them over on D-Bus, TUslugaDBus, or over
+// TJednaKopia's socket).
 class WierszPolecen final
 {
+    Q_DECLARE_TR_FUNCTIONS(WierszPolecen)
+
 public:
     // A command with its argument, as the table of commands names it.
     struct TPolecenie {
         QString Nazwa;
         QString Argument;
+        // The argument is to be the clipboard's text: main reads it, where the clipboard is.
+        bool ZeSchowka = false;
     };
 
     // Answers --help and --version before any display is opened, so both work over ssh.
@@ -29,8 +35,13 @@ public:
     // of the table makes.
     static QString DoLinii(const TPolecenie &p);
     static std::optional<TPolecenie> ZLinii(const QString &linia);
+    // The D-Bus method that does the command in the running copy (zArgumentem: it takes the
+    // command's argument); none for one only the socket carries.
+    static const char *Metoda(const TPolecenie &p, bool &zArgumentem);
     // Does the command in this copy; what came of it, for the user.
     static QString Wykonaj(TMainForm &mf, const TPolecenie &p);
+    // What a new note's text too large for a note is told.
+    static QString ZaDlugiTekst();
     // What came of a command, on standard error: the user who typed it reads it there.
     static void Zglos(const QString &wynik);
 

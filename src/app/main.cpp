@@ -9,10 +9,12 @@
 #include "wk_Jezyk.h"
 #include "wk_MainForm.h"
 #include "wk_PrzejecieDanych.h"
+#include "wk_UslugaDBus.h"
 #include "wk_def.h"
 #include "wk_sciezki.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <cstdio>
 #include <memory>
@@ -34,15 +36,26 @@ int main(int argc, char *argv[])
     Jezyk::Zastosuj();
     // The program runs until the main form closes, not until the last note does.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The desktop entry's ID, which the session bus name and the icon share.
+    QGuiApplication::setDesktopFileName(TUslugaDBus::Nazwa);
+
+    if (polecenie && polecenie->ZeSchowka)
+        polecenie->Argument = QGuiApplication::clipboard()->text();
+    // On the session bus the copy holding the name acts; elsewhere the folder's socket carries it.
+    if (const auto odpowiedz = polecenie ? TUslugaDBus::Wywolaj(*polecenie) : std::nullopt) {
+        WierszPolecen::Zglos(*odpowiedz);
+        return 0;
+    }
 
     TJednaKopia kopia(UtworzKatalogWiszek(), FolderProgramu::Plik(QStringLiteral(".lock")));
     if (polecenie)
         kopia.SetPolecenie(WierszPolecen::DoLinii(*polecenie));
     if (!kopia.Zajmij()) {
         // A running copy of an older version takes every call for a wake.
+        // A command's answer ends with a line break, so that a quiet one is told from none.
         if (polecenie)
             WierszPolecen::Zglos(kopia.Odpowiedz().isEmpty() ? QStringLiteral("wiszka: the running copy did not take the command")
-                                                             : kopia.Odpowiedz());
+                                                             : kopia.Odpowiedz().chopped(1));
         return 0;
     }
 
@@ -55,10 +68,12 @@ int main(int argc, char *argv[])
     TUtrataEkranu utrataEkranu;
     auto mainForm = std::make_unique<TMainForm>();
     mainForm->Wiszki_Przywroc();
+    TUslugaDBus usluga(*mainForm);
+    usluga.Zarejestruj();
     kopia.OnWezwanie = [&mainForm](QObject *) { mainForm->PokazWiszki(); };
     kopia.OnPolecenie = [&mainForm](const QString &linia, QString &odpowiedz) {
         if (const auto p = WierszPolecen::ZLinii(linia))
-            odpowiedz = WierszPolecen::Wykonaj(*mainForm, *p);
+            odpowiedz = WierszPolecen::Wykonaj(*mainForm, *p) + u'\n';
     };
     if (polecenie)
         WierszPolecen::Zglos(WierszPolecen::Wykonaj(*mainForm, *polecenie));

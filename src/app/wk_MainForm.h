@@ -38,6 +38,11 @@ public:
     QString Wiszka_PodajNazwePliku() const override;
     TNotatkaForm *Wiszka_Otworz(const QString &APlik);
     TNotatkaForm *Wiszka_Nowa() override;
+    // A new note with the text as its body, written at once; none for a body larger than a
+    // note file may be (it could not be read back).
+    TNotatkaForm *Wiszka_NowaZTekstem(const QString &tekst);
+    // The number in a note file's name (0012 for 0012.wk); -1 for a name without one.
+    static int Wiszka_Numer(const QString &APlik);
     void Wiszki_Czytaj();
     // Others' changes in the notes folder (TZmianyFolderu): a note file that appears opens,
     // a changed one is read again or kept beside the local version, a deleted one closes;
@@ -78,8 +83,16 @@ public:
     void Wiszka_DoOnDeactivate(TNotatkaForm *nf, int Data);
     void Wiszka_DoOnKonfigZmiana(TNotatkaForm *nf, int Data);
 
+    // The notes list, made when first asked for; szukane, when given, is searched for.
+    void PokazListe(const QString &szukane = QString());
+    // The note of that number shown, raised and focused; false when there is none.
+    bool PokazWiszke(int numer);
+
     // What a left click on the tray icon does; also a later start's call to this one.
     void PokazWiszki();
+    // All notes shown or hidden, as the tray's clicks do.
+    void UstawWidocznosc(bool widoczne);
+    void PrzelaczWidocznosc();
     // "Zamknij" and the end of the session: every note closes and saves, then the program
     // ends, unless a note could not save and stayed open.
     void ZamknijProgram();

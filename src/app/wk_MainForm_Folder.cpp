@@ -4,6 +4,8 @@
 
 #include "TEkran.h"
 #include "TKopiaRatunkowa.h"
+#include "TTekstTresci.h"
+#include "VxLabel.h"
 #include "ut_pliki.h"
 #include "wk_Konflikty.h"
 #include "wk_NotatkaForm.h"
@@ -26,6 +28,13 @@ QString TMainForm::Wiszka_PodajNazwePliku() const
         if (!QFileInfo::exists(kandydat) && !zajete.contains(kandydat))
             return kandydat;
     }
+}
+
+int TMainForm::Wiszka_Numer(const QString &APlik)
+{
+    bool liczba = false;
+    const int numer = QFileInfo(APlik).completeBaseName().toInt(&liczba);
+    return liczba && numer >= 0 ? numer : -1;
 }
 
 TNotatkaForm *TMainForm::Wiszka_Otworz(const QString &APlik)
@@ -51,6 +60,30 @@ void TMainForm::Wiszka_OtworzZnaleziona(const QString &APlik)
 TNotatkaForm *TMainForm::Wiszka_Nowa()
 {
     return Wiszka_Otworz(Wiszka_PodajNazwePliku());
+}
+
+TNotatkaForm *TMainForm::Wiszka_NowaZTekstem(const QString &tekst)
+{
+    const QString tresc = TTekstTresci::ZCRLF(tekst);
+    if (TTekstTresci::DoPliku(tresc).size() > NajwiekszyPlik)
+        return nullptr;
+    TNotatkaForm *nf = Wiszka_Nowa();
+    nf->lTresc->SetCaption(tresc);
+    nf->MyOnKonfigZmiana();
+    nf->Zapisz();
+    return nf;
+}
+
+bool TMainForm::PokazWiszke(int numer)
+{
+    for (TNotatkaForm *nf : TEkran::Formy<TNotatkaForm>(false))
+        if (Wiszka_Numer(nf->Plik) == numer) {
+            nf->show();
+            nf->raise();
+            nf->activateWindow();
+            return true;
+        }
+    return false;
 }
 
 void TMainForm::Wiszki_Czytaj()

@@ -134,18 +134,26 @@ void TMainForm::Zamknij1Click()
 
 void TMainForm::PokazWiszki()
 {
-    FWiszkiWidoczne = true;
+    UstawWidocznosc(true);
+}
+
+void TMainForm::UstawWidocznosc(bool widoczne)
+{
+    FWiszkiWidoczne = widoczne;
     Wiszki_OdswiezWidocznosc();
+}
+
+void TMainForm::PrzelaczWidocznosc()
+{
+    UstawWidocznosc(!FWiszkiWidoczne);
 }
 
 void TMainForm::CoolTrayIcon1MouseDown(QObject *, Qt::MouseButton Button)
 {
-    if (Button == Qt::LeftButton) {
+    if (Button == Qt::LeftButton)
         PokazWiszki();
-    } else if (Button == Qt::MiddleButton) {
-        FWiszkiWidoczne = !FWiszkiWidoczne;
-        Wiszki_OdswiezWidocznosc();
-    }
+    else if (Button == Qt::MiddleButton)
+        PrzelaczWidocznosc();
     // The right button's menu is the tray icon's own.
 }
 
@@ -178,6 +186,13 @@ void TMainForm::PokazKonfiguracje()
     }
     KonfigForm->raise();
     KonfigForm->activateWindow();
+}
+
+void TMainForm::PokazListe(const QString &szukane)
+{
+    // Until the notes list is built, its command shows the notes it would list.
+    Q_UNUSED(szukane);
+    PokazWiszki();
 }
 
 void TMainForm::Wiszka_Pomoc()

@@ -209,31 +209,72 @@ void TestStart::polecenia_data()
 {
     QTest::addColumn<QStringList>("argumenty");
     QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("nazwa");
     QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("zeSchowka");
     const QString tu = QDir::currentPath();
     const QString folder = QDir::tempPath();
-    QTest::newRow("import-polish") << QStringList{QStringLiteral("--importuj"), folder} << -1 << folder;
-    QTest::newRow("import-english") << QStringList{QStringLiteral("--import"), folder} << -1 << folder;
-    QTest::newRow("import-equals") << QStringList{QStringLiteral("--import=") + folder} << -1 << folder;
+    const QString import = QStringLiteral("importuj");
+    const QString nowa = QStringLiteral("nowa");
+    const QString zolw = QStringLiteral("Żółw\nna dwie linie");
+    const auto a = [](std::initializer_list<const char *> l) {
+        QStringList w;
+        for (const char *s : l)
+            w.append(QString::fromUtf8(s));
+        return w;
+    };
+    QTest::newRow("import-polish") << QStringList{QStringLiteral("--importuj"), folder} << -1 << import << folder << false;
+    QTest::newRow("import-english") << QStringList{QStringLiteral("--import"), folder} << -1 << import << folder << false;
+    QTest::newRow("import-equals") << QStringList{QStringLiteral("--import=") + folder} << -1 << import << folder << false;
     // The running copy may run in another folder.
-    QTest::newRow("import-relative") << QStringList{QStringLiteral("--importuj"), QStringLiteral(".")} << -1 << tu;
-    QTest::newRow("import-without-source") << QStringList{QStringLiteral("--importuj")} << 2 << QString();
-    QTest::newRow("import-no-such-source") << QStringList{QStringLiteral("--import"), folder + QStringLiteral("/brak-zrodla")} << 2 << QString();
-    QTest::newRow("two-commands") << QStringList{QStringLiteral("--import"), folder, QStringLiteral("--import"), folder} << 2 << QString();
-    QTest::newRow("command-and-other") << QStringList{QStringLiteral("--import"), folder, QStringLiteral("--bogus")} << 2 << QString();
+    QTest::newRow("import-relative") << QStringList{QStringLiteral("--importuj"), QStringLiteral(".")} << -1 << import << tu << false;
+    QTest::newRow("import-without-source") << a({"--importuj"}) << 2 << QString() << QString() << false;
+    QTest::newRow("import-no-such-source") << QStringList{QStringLiteral("--import"), folder + QStringLiteral("/brak-zrodla")} << 2 << QString() << QString() << false;
+    QTest::newRow("two-commands") << QStringList{QStringLiteral("--import"), folder, QStringLiteral("--import"), folder} << 2 << QString() << QString() << false;
+    QTest::newRow("command-and-other") << QStringList{QStringLiteral("--import"), folder, QStringLiteral("--bogus")} << 2 << QString() << QString() << false;
+
+    QTest::newRow("new-empty") << a({"--nowa"}) << -1 << nowa << QString() << false;
+    QTest::newRow("new-text") << QStringList{QStringLiteral("--new"), zolw} << -1 << nowa << zolw << false;
+    QTest::newRow("new-equals-dash") << a({"--nowa=-5 stopni"}) << -1 << nowa << QStringLiteral("-5 stopni") << false;
+    QTest::newRow("new-empty-text") << a({"--nowa", ""}) << -1 << nowa << QString() << false;
+    QTest::newRow("new-then-option") << a({"--nowa", "--bogus"}) << 2 << QString() << QString() << false;
+    QTest::newRow("new-two-texts") << a({"--nowa", "raz", "dwa"}) << 2 << QString() << QString() << false;
+    QTest::newRow("new-from-clipboard") << a({"--nowa", "--ze-schowka"}) << -1 << nowa << QString() << true;
+    QTest::newRow("clipboard-first") << a({"--from-clipboard", "--new"}) << -1 << nowa << QString() << true;
+    QTest::newRow("clipboard-alone") << a({"--ze-schowka"}) << -1 << nowa << QString() << true;
+    QTest::newRow("clipboard-and-text") << a({"--nowa", "tekst", "--ze-schowka"}) << 2 << QString() << QString() << false;
+    QTest::newRow("clipboard-and-show") << a({"--pokaz", "--ze-schowka"}) << 2 << QString() << QString() << false;
+    QTest::newRow("show") << a({"--pokaz"}) << -1 << QStringLiteral("pokaz") << QString() << false;
+    QTest::newRow("show-english") << a({"--show"}) << -1 << QStringLiteral("pokaz") << QString() << false;
+    QTest::newRow("show-with-value") << a({"--show=1"}) << 2 << QString() << QString() << false;
+    QTest::newRow("show-and-word") << a({"--show", "wszystko"}) << 2 << QString() << QString() << false;
+    QTest::newRow("hide") << a({"--ukryj"}) << -1 << QStringLiteral("ukryj") << QString() << false;
+    QTest::newRow("hide-english") << a({"--hide"}) << -1 << QStringLiteral("ukryj") << QString() << false;
+    QTest::newRow("toggle") << a({"--przelacz"}) << -1 << QStringLiteral("przelacz") << QString() << false;
+    QTest::newRow("toggle-english") << a({"--toggle"}) << -1 << QStringLiteral("przelacz") << QString() << false;
+    QTest::newRow("list") << a({"--lista"}) << -1 << QStringLiteral("lista") << QString() << false;
+    QTest::newRow("list-search") << a({"--list", "zolw"}) << -1 << QStringLiteral("lista") << QStringLiteral("zolw") << false;
+    QTest::newRow("show-and-hide") << a({"--pokaz", "--ukryj"}) << 2 << QString() << QString() << false;
 }
 
 void TestStart::polecenia()
 {
     QFETCH(QStringList, argumenty);
     QFETCH(int, kod);
+    QFETCH(QString, nazwa);
     QFETCH(QString, argument);
+    QFETCH(bool, zeSchowka);
     std::optional<WierszPolecen::TPolecenie> polecenie;
     QCOMPARE(WierszPolecen::Reszta(QStringList{QStringLiteral("wiszka")} + argumenty, &polecenie).value_or(-1), kod);
     if (kod >= 0)
         return;
     QVERIFY(polecenie);
-    QCOMPARE(polecenie->Nazwa, QStringLiteral("importuj"));
+    QCOMPARE(polecenie->Nazwa, nazwa);
+    QCOMPARE(polecenie->ZeSchowka, zeSchowka);
+    if (nazwa != QLatin1String("importuj")) {
+        QCOMPARE(polecenie->Argument, argument);
+        return;
+    }
     QCOMPARE(QFileInfo(polecenie->Argument), QFileInfo(argument));
     QVERIFY(QFileInfo(polecenie->Argument).isAbsolute());
 }
@@ -250,7 +291,8 @@ void TestStart::polecenieWLinii()
     QCOMPARE(z->Argument, p.Argument);
     QVERIFY(!WierszPolecen::ZLinii(QStringLiteral("nieznane /tmp")));
     QVERIFY(!WierszPolecen::ZLinii(QString()));
-    for (const char *nazwa : {"--importuj", "--import"})
+    for (const char *nazwa : {"--importuj", "--import", "--nowa", "--new", "--ze-schowka", "--from-clipboard",
+                              "--pokaz", "--show", "--ukryj", "--hide", "--przelacz", "--toggle", "--lista", "--list"})
         QVERIFY(WierszPolecen::Pomoc().contains(QLatin1String(nazwa)));
 }
 

@@ -13,10 +13,13 @@ cmake --install "$BUILD" --prefix "$HOME/.local" >"$E2E_DIR/install.log" ||
   fail "cmake --install failed: $(tail -n 5 "$E2E_DIR/install.log")"
 wiszka=$HOME/.local/bin/wiszka
 [ -x "$wiszka" ] || fail "no program in ~/.local/bin"
-wpis=$HOME/.local/share/applications/wiszka.desktop
+wpis=$HOME/.local/share/applications/pl.wiszka.Wiszka.desktop
 desktop-file-validate "$wpis" || fail "the installed desktop entry is not valid"
 [ "$(grep -c "^Exec=$wiszka\$" "$wpis")" -eq 2 ] || fail "the desktop entry does not start $wiszka: $(grep ^Exec "$wpis")"
-[ -f "$HOME/.local/share/icons/hicolor/48x48/apps/wiszka.png" ] || fail "no icon under ~/.local/share"
+for polecenie in --nowa --lista; do
+  grep -qxF "Exec=$wiszka $polecenie" "$wpis" || fail "the action $polecenie does not start $wiszka: $(grep ^Exec "$wpis")"
+done
+[ -f "$HOME/.local/share/icons/hicolor/48x48/apps/pl.wiszka.Wiszka.png" ] || fail "no icon under ~/.local/share"
 
 "$wiszka" >>"$E2E_DIR/wiszka.log" 2>&1 &
 E2E_PID=$!

@@ -23,41 +23,43 @@ korzen=$E2E_DIR/korzen
 dpkg -x "$deb" "$korzen"
 
 oczekiwane="./usr/bin/wiszka
-./usr/share/applications/wiszka.desktop
+./usr/share/applications/pl.wiszka.Wiszka.desktop
 ./usr/share/doc/wiszka/changelog.gz
 ./usr/share/doc/wiszka/copyright"
 for r in 128 16 22 24 256 32 48 64; do
-  oczekiwane+=$'\n'"./usr/share/icons/hicolor/${r}x$r/apps/wiszka.png"
+  oczekiwane+=$'\n'"./usr/share/icons/hicolor/${r}x$r/apps/pl.wiszka.Wiszka.png"
 done
 oczekiwane+="
-./usr/share/icons/hicolor/scalable/apps/wiszka.svg
+./usr/share/icons/hicolor/scalable/apps/pl.wiszka.Wiszka.svg
 ./usr/share/man/man1/wiszka.1.gz
 ./usr/share/man/pl/man1/wiszka.1.gz
 ./usr/share/metainfo/pl.wiszka.Wiszka.metainfo.xml"
 pliki=$(cd "$korzen" && find . -type f | LC_ALL=C sort)
 [ "$pliki" = "$oczekiwane" ] || fail "the package holds: $pliki"
 for r in 16 256; do
-  file "$korzen/usr/share/icons/hicolor/${r}x$r/apps/wiszka.png" | grep -q "$r x $r" ||
+  file "$korzen/usr/share/icons/hicolor/${r}x$r/apps/pl.wiszka.Wiszka.png" | grep -q "$r x $r" ||
     fail "the ${r}px icon is not ${r}x$r"
 done
 
 zaleznosci=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6svg6 libxcb1 libc6 libstdc++6; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6dbus6 libqt6svg6 libxcb1 libc6 libstdc++6; do
   grep -q "\b$p\b" <<<"$zaleznosci" || fail "Depends lacks $p: $zaleznosci"
 done
-desktop-file-validate "$korzen/usr/share/applications/wiszka.desktop" || fail "the desktop entry is not valid"
-# English untagged, Polish beside it, the action as well.
+desktop-file-validate "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop" || fail "the desktop entry is not valid"
+# English untagged, Polish beside it, the actions as well.
 for wpis in 'GenericName=Sticky notes' 'GenericName[pl]=Karteczki na pulpicie' 'Name=Show all notes' \
-  'Name[pl]=Pokaż wszystkie wiszki'; do
-  grep -qxF "$wpis" "$korzen/usr/share/applications/wiszka.desktop" || fail "the desktop entry lacks $wpis"
+  'Name[pl]=Pokaż wszystkie wiszki' 'Name=New note' 'Name[pl]=Nowa wiszka' 'Name=Notes list' \
+  'Name[pl]=Lista wiszek' 'Exec=/usr/bin/wiszka --nowa' 'Exec=/usr/bin/wiszka --lista' \
+  'Icon=pl.wiszka.Wiszka'; do
+  grep -qxF "$wpis" "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop" || fail "the desktop entry lacks $wpis"
 done
 man_strona() { gzip -dc "$korzen/usr/share/man/$1/wiszka.1.gz"; }
 man_strona man1 | grep -q 'Show all notes' || fail "the English man page does not name the action"
 man_strona pl/man1 | grep -q 'Pokaż wszystkie wiszki' || fail "the Polish man page does not name the action"
 dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n || fail "Recommends lacks Qt's translations"
 # The entry and its action start the installed program by its path, not the build's.
-[ "$(grep -c '^Exec=/usr/bin/wiszka$' "$korzen/usr/share/applications/wiszka.desktop")" -eq 2 ] ||
-  fail "the desktop entry starts: $(grep ^Exec "$korzen/usr/share/applications/wiszka.desktop")"
+[ "$(grep -c '^Exec=/usr/bin/wiszka$' "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop")" -eq 2 ] ||
+  fail "the desktop entry starts: $(grep ^Exec "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop")"
 appstreamcli validate --no-net "$korzen/usr/share/metainfo/pl.wiszka.Wiszka.metainfo.xml" >&2 ||
   fail "the AppStream metainfo is not valid"
 # The whole upload: the package, its debug symbols and the build's record.
