@@ -14,6 +14,7 @@
 // grows with the work does so by far more than that: a byte a save is 24 KB.
 //   soak [NOTES] [HOURS] [ALARMS]
 #include "bloki.h"
+#include "TKrokiZanikania.h"
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WyslijZdarzenie.h"
 #include "VxCheckGroupBox.h"
@@ -122,9 +123,11 @@ Stan stan(const std::vector<TNotatkaForm *> &notatki)
     // Less the watch's own blocks, one for each object it follows.
     Stan s{long(mallinfo2().uordblks), ZyweBloki() - long(nowe.size()), zywe, 0, TBudzik::Czekajace()};
     for (const TNotatkaForm *nf : notatki)
-        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPlus(), &nf->Zanikanie().TimerAlphaMinus(), &nf->Zanikanie().TimerAlphaPokaz(),
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPokaz(),
                                 &nf->Zanikanie().TimerAlphaUkryj(), &nf->Zanikanie().TimerZloz(), &nf->TimerAlarm, &nf->TimerZapis})
             s.timery += t->Enabled() ? 1 : 0;
+    // Every note fading counts, as a timer of its own would.
+    s.timery += TKrokiZanikania::Liczba();
     s.timery += TBudzik::DoSprawdzenia() > 0 ? 1 : 0;
     return s;
 }

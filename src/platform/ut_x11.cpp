@@ -155,12 +155,22 @@ constexpr uint32_t atomAtom = 4; // XCB_ATOM_ATOM
 
 } // namespace
 
+namespace {
+int wyslania = 0;
+} // namespace
+
 void WyslijDoX()
 {
+    ++wyslania;
     xcb_connection_t *c = polaczenie();
     static const auto flush = funkcja<int (*)(xcb_connection_t *)>("xcb_flush");
     if (c && flush)
         flush(c);
+}
+
+int WyslaniaDoX()
+{
+    return wyslania;
 }
 
 std::optional<bool> JestCudzeAktywneOknoWX()

@@ -6,10 +6,12 @@
 
 #include "TvxXML.h"
 #include "VxLabel.h"
+#include "WyslijZdarzenie.h"
 #include "wk_NotatkaForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QtTest>
 
@@ -80,6 +82,23 @@ inline QString TytulWPliku(const QString &plik)
     for (const char *nazwa : {"Comp", "lTytul", "Caption"})
         n = n ? n->NodeByName(QLatin1String(nazwa)) : nullptr;
     return n ? n->Value() : QString();
+}
+
+// The mouse comes onto the note's title, and leaves the note for a place beside it.
+inline void MyszNaTytul(TNotatkaForm *nf)
+{
+    auto *tytul = qobject_cast<QWidget *>(nf->property("lTytul").value<QObject *>());
+    QCursor::setPos(tytul->mapToGlobal(tytul->rect().center()));
+    QCoreApplication::processEvents();
+    wyslij(tytul, QEvent::Enter);
+}
+
+inline void MyszObokNotatki(TNotatkaForm *nf)
+{
+    QCursor::setPos(nf->frameGeometry().bottomRight() + QPoint(40, 40));
+    QCoreApplication::processEvents();
+    wyslij(qobject_cast<QWidget *>(nf->property("lTytul").value<QObject *>()), QEvent::Leave);
+    wyslij(nf, QEvent::Leave);
 }
 
 } // namespace Uzytkownik

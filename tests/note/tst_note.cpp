@@ -157,9 +157,11 @@ private slots:
         QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("Treść"));
         QCOMPARE(nf->Alarm_DateTime(), 46371.75);
         QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
-        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPlus(), &nf->Zanikanie().TimerAlphaMinus(), &nf->Zanikanie().TimerAlphaPokaz(),
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPokaz(),
                                 &nf->Zanikanie().TimerAlphaUkryj(), &nf->Zanikanie().TimerZloz(), &nf->TimerAlarm})
             QVERIFY(!t->Enabled());
+        QVERIFY(!nf->Zanikanie().KrokiPlus());
+        QVERIFY(!nf->Zanikanie().KrokiMinus());
         QVERIFY(!nf->TimerAlarmLicz.Enabled());
 
         nf->Plik = plik;
@@ -841,8 +843,6 @@ private slots:
         QCOMPARE(nf->Zanikanie().TimerZloz().Interval(), opoznienia);
         QVERIFY(!nf->Zanikanie().TimerZloz().Enabled());
         QCOMPARE(nf->TimerAlarm.Interval(), miganie);
-        QCOMPARE(nf->Zanikanie().TimerAlphaPlus().Interval(), 50);
-        QCOMPARE(nf->Zanikanie().TimerAlphaMinus().Interval(), 50);
         QCOMPARE(nf->TimerAlarmLicz.Interval(), 10000);
     }
 

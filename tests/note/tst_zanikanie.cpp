@@ -123,8 +123,8 @@ class TstZanikanie : public QObject
         const QString r = k.mid(1);
         const int n = r.toInt();
         const std::map<QChar, bool> timery = {
-            {u'P', nf->Zanikanie().TimerAlphaPokaz().Enabled()}, {u'p', nf->Zanikanie().TimerAlphaPlus().Enabled()},
-            {u'U', nf->Zanikanie().TimerAlphaUkryj().Enabled()}, {u'm', nf->Zanikanie().TimerAlphaMinus().Enabled()},
+            {u'P', nf->Zanikanie().TimerAlphaPokaz().Enabled()}, {u'p', nf->Zanikanie().KrokiPlus()},
+            {u'U', nf->Zanikanie().TimerAlphaUkryj().Enabled()}, {u'm', nf->Zanikanie().KrokiMinus()},
             {u'Z', nf->Zanikanie().TimerZloz().Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
             {u'L', nf->TimerAlarmLicz.Enabled()}};
         switch (k[0].unicode()) {
