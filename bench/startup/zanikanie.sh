@@ -59,10 +59,10 @@ przebieg() {
 programy "${buildy[0]}"
 baza=$(klienci)
 echo "medians of $powtorzenia interleaved runs${PRZYPNIJ:+, X server and window manager pinned to CPU $PRZYPNIJ}; ms from launch until quiet for ${cisza_ms} ms, CPU ms of each"
-printf '%5s %-4s %-28s | %8s %8s %8s %8s\n' N fade build ms wiszka X openbox
+printf '%5s %-6s %-12s | %8s %8s %8s %8s\n' N fade build ms wiszka X openbox
 for n in "${liczby[@]}"; do
   for ((b = 0; b < ${#buildy[@]}; b++)); do
-    WISZKA= programy "${buildy[b]}"
+    programy "${buildy[b]}"
     for z in on off; do
       program=$(przygotuj_wiszke "$wiszka" "$tmp/w-$b-$n-$z" "$n")
       [ "$z" = on ] || printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n\t<AlphaBlend>\r\n\t\t<Aktywne>F</Aktywne>\r\n\t</AlphaBlend>\r\n</Konfig>\r\n' |
@@ -74,19 +74,20 @@ for n in "${liczby[@]}"; do
     for ((b = 0; b < ${#buildy[@]}; b++)); do
       for z in on off; do
         profil=
-        [ -z "${PROFIL:-}" ] || profil=$PROFIL/$(basename "$(dirname "${buildy[b]}")")-$n-$z.data
+        [ -z "${PROFIL:-}" ] || profil=$PROFIL/$(basename "$(dirname "$(realpath "${buildy[b]}")")")-$n-$z.data
         przebieg "$tmp/w-$b-$n-$z/wiszka" "$profil" >>"$tmp/$b-$n-$z"
       done
     done
   done
   for ((b = 0; b < ${#buildy[@]}; b++)); do
     declare -A M=()
+    nazwa=$(basename "$(dirname "$(realpath "${buildy[b]}")")")
     for z in on off; do
       for k in 1 2 3 4; do M[$z,$k]=$(cut -d' ' -f$k "$tmp/$b-$n-$z" | mediana); done
-      printf '%5d %-4s %-28s | %8d %8d %8d %8d\n' "$n" "$z" "${buildy[b]: -28}" "${M[$z,1]}" "${M[$z,2]}" "${M[$z,3]}" "${M[$z,4]}"
+      printf '%5d %-6s %-12s | %8d %8d %8d %8d\n' "$n" "$z" "$nazwa" "${M[$z,1]}" "${M[$z,2]}" "${M[$z,3]}" "${M[$z,4]}"
     done
-    awk -v n="$n" -v b="${buildy[b]: -28}" -v a="${M[on,1]} ${M[on,2]} ${M[on,3]} ${M[on,4]}" \
+    awk -v n="$n" -v b="$nazwa" -v a="${M[on,1]} ${M[on,2]} ${M[on,3]} ${M[on,4]}" \
       -v o="${M[off,1]} ${M[off,2]} ${M[off,3]} ${M[off,4]}" 'BEGIN { split(a, x, " "); split(o, y, " ")
-      printf "%5d %-4s %-28s | %7.2fx %7.2fx %7.2fx %7.2fx\n", n, "on/off", b, x[1] / y[1], x[2] / y[2], x[3] / y[3], x[4] / y[4] }'
+      printf "%5d %-6s %-12s | %7.2fx %7.2fx %7.2fx %7.2fx\n", n, "on/off", b, x[1] / y[1], x[2] / y[2], x[3] / y[3], x[4] / y[4] }'
   done
 done

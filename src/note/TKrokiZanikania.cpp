@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -67,9 +68,10 @@ void TKrokiZanikania::nastaw()
     const qint64 kiedy = kolejka.begin()->first.Kiedy;
     if (t.Enabled() && kiedy == nastawiony)
         return;
-    // Disabled first: the countdown starts now even where the interval stays the same.
+    // Disabled first: the countdown starts now even where the interval stays the same. No
+    // step is further off than an interval, also where the clock was just swapped.
     t.SetEnabled(false);
-    t.SetInterval(int(qMax<qint64>(1, kiedy - ZegarTimerow::Teraz())));
+    t.SetInterval(int(std::clamp<qint64>(kiedy - ZegarTimerow::Teraz(), 1, Interval())));
     t.SetEnabled(true);
     nastawiony = kiedy;
 }
@@ -113,9 +115,9 @@ void TKrokiZanikania::tik()
     }
     for (const auto &[z, kiedy] : nalezne)
         wstaw(z, kiedy);
-    for (const auto &[z, kiedy] : nalezne)
-        if (Biegnie(z) && z->Krok())
-            z->ZatrzymajKroki();
+    for (const auto &n : nalezne)
+        if (Biegnie(n.first) && n.first->Krok())
+            n.first->ZatrzymajKroki();
     // One write to the X server for all of this tick's opacities.
     WyslijDoX();
     nastaw();
