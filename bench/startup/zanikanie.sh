@@ -6,7 +6,8 @@
 # off is AlphaBlend/Aktywne F. Every build given runs with both settings on the same private
 # X session, taking turns, so a load on the machine weighs on all alike; medians of REPEATS
 # runs. CISZA must be longer than the fade's delay, or the quiet before the fade ends a run.
-#   PROFIL=DIR    records wiszka's profile of each run there (perf record -g),
+#   PROFIL=DIR    records the profile of wiszka, the X server and the window manager over
+#                 each run there (perf record -g; perf report --sort comm,dso,sym splits them),
 #                 BUILD-N-on.data; the profiler's own load then weighs on the figures.
 #   [PRZYPNIJ=CPU] [CISZA=SECONDS] [PROFIL=DIR] bench/startup/zanikanie.sh REPEATS "N..." BUILD_DIR...
 set -euo pipefail
@@ -38,7 +39,7 @@ przebieg() {
   pid=$!
   t1=$(date +%s%N)
   if [ -n "$profil" ]; then
-    perf record -q -g -p "$pid" -o "$profil" 2>/dev/null &
+    perf record -q -g -p "$pid,$EKRAN_XVFB_PID,$EKRAN_WM_PID" -o "$profil" 2>/dev/null &
     perf=$!
   fi
   wynik=$("$polecenie" "$cisza_ms" "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- true)
