@@ -3,13 +3,12 @@
 #include "FolderProgramu.h"
 #include "TKonfigHost.h"
 #include "TForm.h"
-#include "TTimer.h"
 #include "TWiszkiHost.h"
+#include "wk_Polecenia.h"
+#include "wk_ZmianyFolderu.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QList>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -20,12 +19,14 @@ class QMenu;
 class TApplicationEvents;
 class TCoolTrayIcon;
 class TNotatkaForm;
-class TObserwatorFolderu;
 class TVxStorageXml;
 
 // The hidden main form: the tray icon and its menu, the notes folder, the commands on all
 // notes at once, start-up and shutdown. It keeps no list of notes: the notes are the
 // TNotatkaForm forms of the screen's list, walked by Wiszki_Enum.
+// wk_MainForm.cpp holds construction, start-up and quitting; _Tray.cpp the tray icon, its
+// menu and what its items open; _Wiszki.cpp the commands over all notes and snapping;
+// _Folder.cpp the notes folder's naming, opening and reading.
 class TMainForm final : public TForm, public TWiszkiHost, public TKonfigHost
 {
     Q_OBJECT
@@ -38,9 +39,9 @@ public:
     TNotatkaForm *Wiszka_Otworz(const QString &APlik);
     TNotatkaForm *Wiszka_Nowa() override;
     void Wiszki_Czytaj();
-    // Others' changes in the notes folder (wk_MainForm_Folder.cpp): a note file that
-    // appears opens, a changed one is read again or kept beside the local version, a
-    // deleted one closes; files still being written are looked at again later.
+    // Others' changes in the notes folder (TZmianyFolderu): a note file that appears opens,
+    // a changed one is read again or kept beside the local version, a deleted one closes;
+    // files still being written are looked at again later.
     void Wiszki_ZmianyWFolderze(const QSet<QString> &nazwy, bool wszystko);
     void Wiszka_OtworzZFolderu(const QString &APlik) override;
     // The rescue copies an earlier end left (TKopiaRatunkowa) become new notes of the folder.
@@ -118,7 +119,7 @@ private:
     void FormCloseQuery(QObject *Sender, bool &CanClose);
     void CoolTrayIcon1MouseDown(QObject *Sender, Qt::MouseButton Button);
     void ApplicationEvents1Deactivate(QObject *Sender);
-    void UtworzMenu();
+    void UtworzTray();
     void Dodaj1Click();
     void UstawZawszenawierzchu1Click();
     void UstawZawszenawierzchu2Click();
@@ -129,12 +130,9 @@ private:
     void Oprogramie1Click();
     void Zamknij1Click();
 
-    void Wiszki_Porcja();
-    bool Wiszki_Krok();
-    void Wiszki_Dokoncz();
     TListaWiszek Wiszki_DoPodniesienia() const;
-    void Wiszki_Obserwuj();
-    void Wiszki_OtworzKolejne();
+    // A note file found in the folder opens without the focus.
+    void Wiszka_OtworzZnaleziona(const QString &APlik);
     void PokazOProgramie();
     void PokazKonfiguracje();
     void Wiszka_Pomoc();
@@ -145,28 +143,6 @@ private:
     bool FZamykaniePrzerwane = false;
     // Notes found in the folder are opening (at start, or as they arrive): without focus.
     bool FCzytanie = false;
-    TObserwatorFolderu *FObserwator = nullptr;
-    // Note files that did not read whole yet: how they looked last, and since when so.
-    struct TOczekujacy {
-        QByteArray Wyglad;
-        qint64 OdZmiany = 0;
-    };
-    QHash<QString, TOczekujacy> FOczekujace;
-    TTimer FPonownie;
-    // Note files that arrived, opened a slice at a time so the event loop has its turns.
-    QStringList FDoOtwarcia;
-    TTimer FKolejne;
-    // Commands over all notes, the first one running.
-    struct TPolecenie {
-        TWiszkaFormEnum Akcja;
-        int Data = 0;
-        std::function<TListaWiszek()> Wybierz;
-        bool Rozpoczete = false;
-        QList<QPointer<TNotatkaForm>> Notatki;
-        qsizetype Nastepna = 0;
-    };
-    QList<TPolecenie> FPolecenia;
-    // Set while a command's action runs: a nested walk does not step the command again.
-    bool FWKroku = false;
-    TTimer FPorcje;
+    TZmianyFolderu FZmiany;
+    TPolecenia FPolecenia;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "TBudzik.h"
+#include "TEdycjaTresci.h"
+#include "TEdycjaTytulu.h"
+#include "TFont.h"
 #include "TForm.h"
+#include "TKoloryWiszki.h"
 #include "TKrawedzie.h"
 #include "TPomiarTresci.h"
 #include "TPrzeciaganie.h"
@@ -20,13 +24,13 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPainter;
+class TMenuKolorow;
 class TVxLabel;
 class TVxStorageXml;
 class TvxXML;
@@ -50,8 +54,6 @@ public:
 
     // Full path of the note file; empty: the note has no file (after deletion).
     QString Plik;
-    // A refresh has run since the last refresh request.
-    bool ByloOdswiezone = false;
 
     bool Zlozona() const { return FZlozona; }
     void SetZlozona(bool Value);
@@ -66,6 +68,10 @@ public:
     bool EdycjaTresci() const { return FEdycjaTresci; }
     bool Alarm_Dziala() const { return FAlarm_Dziala; }
     double Alarm_DateTime() const { return FAlarm_DateTime; }
+    // The note's own colours; null: the settings' ones, which it then follows.
+    const TKoloryWiszki *Kolory() const { return FKolory.get(); }
+    // Shown at once (null: the settings' colours again), saved with the next save.
+    void SetKolory(const TKoloryWiszki *Value);
 
     // False when the body file could not be written (the user has been told).
     bool Zapisz();
@@ -90,8 +96,8 @@ public:
     void PoStarcie() { FZanikanie.PoStarcie(); }
     // Fading and auto-collapse, as far as they show: their timers and the mouse.
     const TZanikanie &Zanikanie() const { return FZanikanie; }
-    // Builds the pop-up menu, once; it is built when it first opens.
-    void UtworzMenu();
+    // The title's and the body's pop-up menu, built when it is first asked for.
+    QMenu *PopupMenu1();
 
     // The window's layered alpha: on or off, and its value 0 (invisible) to 255.
     bool AlphaBlend() const { return FAlphaBlend; }
@@ -102,32 +108,9 @@ public:
     bool MyResize() const { return FMyResize; }
     // The title bar; the title editor lies over it while the title is edited.
     TVxLabel *lTytul = nullptr;
-    // The editors exist from the first editing on (UtworzEdytory); null until then.
-    QLineEdit *eTytul = nullptr;
     // The title bar's buttons, drawn into the title label.
     const TPrzyciskiTytulu &Przyciski() const { return FPrzyciski; }
     TVxLabel *lTresc = nullptr;
-    QPlainTextEdit *mTresc = nullptr;
-    // The pop-up menu, its items and pictures exist from UtworzMenu on (Menu is null until
-    // then): a note whose menu never opens keeps no pointers to them.
-    struct TMenuWiszki {
-        QMenu *PopupMenu1 = nullptr;
-        QAction *Dodaj1 = nullptr;
-        QAction *Dodajzeschowka1 = nullptr;
-        QAction *Edytujtytu1 = nullptr;
-        QAction *Edytujtre1 = nullptr;
-        QAction *Alarm1 = nullptr;
-        QAction *Zawszenawierzchu1 = nullptr;
-        QAction *Zablokowana1 = nullptr;
-        QAction *Automatycznyrozmiar1 = nullptr;
-        QAction *Zwinita1 = nullptr;
-        QAction *ytudoschowka1 = nullptr;
-        QAction *redoschowka1 = nullptr;
-        QAction *Usu1 = nullptr;
-        // Menu pictures: 0 "Usuń", 1 "Nowa wiszka".
-        QList<QIcon> ImageList1;
-    };
-    std::unique_ptr<TMenuWiszki> Menu;
     TTimer TimerAlarm;
     // Waits for the alarm's moment on the program's one alarm clock.
     TBudzik TimerAlarmLicz;
@@ -146,6 +129,29 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // Builds the pop-up menu, once; it is built when it first opens.
+    void UtworzMenu();
+    // The pop-up menu, its items and pictures exist from UtworzMenu on (Menu is null until
+    // then): a note whose menu never opens keeps no pointers to them.
+    struct TMenuWiszki {
+        QMenu *PopupMenu1 = nullptr;
+        QAction *Dodaj1 = nullptr;
+        QAction *Dodajzeschowka1 = nullptr;
+        QAction *Edytujtytu1 = nullptr;
+        QAction *Edytujtre1 = nullptr;
+        QAction *Alarm1 = nullptr;
+        TMenuKolorow *Kolor1 = nullptr;
+        QAction *Zawszenawierzchu1 = nullptr;
+        QAction *Zablokowana1 = nullptr;
+        QAction *Automatycznyrozmiar1 = nullptr;
+        QAction *Zwinita1 = nullptr;
+        QAction *ytudoschowka1 = nullptr;
+        QAction *redoschowka1 = nullptr;
+        QAction *Usu1 = nullptr;
+        // Menu pictures: 0 "Usuń", 1 "Nowa wiszka".
+        QList<QIcon> ImageList1;
+    };
+    std::unique_ptr<TMenuWiszki> Menu;
     // The title as the storage finds it (the lTytul property).
     QObject *TytulDoZapisu() const;
     // Saves without a word to the user: a failure stays quiet, the next save point reports it.
@@ -169,23 +175,22 @@ private:
     // Lays the panel's children out in its client area and fits the window to the panel.
     void Rozmiesc();
 
-    void UtworzEdytory();
+    // The editors, made when their editing first starts: most notes are never edited.
+    TEdycjaTytulu &EdycjaT();
+    TEdycjaTresci &EdycjaTr();
     void UstawCzcionkiEdytorow();
+    // The designed title font, bold Tahoma 8 pt, until the settings give theirs.
+    static TFont CzcionkaTytulu();
     void SetEdycjaTytulu(bool Value);
     void SetEdycjaTresci(bool Value);
-    void UstawEdycje(bool &Flaga, bool Value, void (TNotatkaForm::*Wejscie)());
-    void WejdzWEdycjeTytulu();
-    void WejdzWEdycjeTresci();
-    // The editors' look and geometry, so that their text shows exactly where the labels draw it.
-    void UstawEdytory();
-    void ZapiszPoPisaniu();
+    void UstawEdycje(bool &Flaga, bool Value, const std::function<void()> &Wejscie);
     void TimerZapisTimer();
     void lTytulClick();
     void lTytulDblClick();
     void lTrescClick();
     void lTrescDblClick();
-    void eTytulChange();
-    void mTrescChange();
+    // Typing in an editor: the label has the change; the note fits it and saves soon.
+    void PoZmianie();
     void Edytujtytu1Click();
     void Edytujtre1Click();
     void sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender);
@@ -194,14 +199,14 @@ private:
     // What the title-bar buttons do (wk_NotatkaForm_Przyciski.cpp).
     void PrzyciskKlik(const TPrzyciskTytulu *b);
 
-    // Dragging by the title or the body; positions are the cursor's, read as each event is handled.
+    // Dragging by the title or the body (wk_NotatkaForm_Mysz.cpp); positions are the cursor's,
+    // read as each event is handled.
     void lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift);
     void lTytulMouseMove(TShiftState Shift);
     void lTytulMouseUp();
-    void eTytulMouseDown(Qt::MouseButton Button);
-    void mTrescMouseDown(Qt::MouseButton Button);
 
     void PopupMenu1Popup();
+    void Dodaj1Click();
     void Dodajzeschowka1Click();
     void TytulDoSchowka();
     void TrescDoSchowka();
@@ -257,6 +262,17 @@ private:
     void TimerAlarmLiczTimer();
     void TimerAlarmTimer();
 
+    // Colours of its own (wk_NotatkaForm_Kolory.cpp).
+    // What the note shows: its own colours where it has them, else the settings'.
+    const TKoloryWiszki &KoloryPokazane() const;
+    void UstawWygladTresci();
+    // The colours as the note file holds them; a note that has none and gets none is left as it is.
+    void CzytajKolory(const TvxXMLNode &node);
+    void Kolor1Wybor(const TKoloryWiszki *Kolory);
+
+    // Owned by the window, as its other parts.
+    TEdycjaTytulu *FEdycjaT = nullptr;
+    TEdycjaTresci *FEdycjaTr = nullptr;
     // Sizing by the edges, from the mouse's first coming onto the frame (Krawedzie).
     std::unique_ptr<TKrawedzie> FKrawedzie;
     TKrawedzie &Krawedzie();
@@ -293,6 +309,9 @@ private:
     // The body is this note's to write: read from its file, typed, or made on this computer.
     // A note whose body file has not arrived yet must not write the placeholder beside it.
     bool FTrescWlasna = false;
+    // A refresh has run since the last refresh request; beside the other flags, where it
+    // takes no word of its own.
+    bool ByloOdswiezone = false;
     using TKoniec = TUzgadnianie::TKoniec;
     TKoniec FKoniec = TUzgadnianie::knNie;
     // The label that took the last single press of the left button, for its click.
@@ -300,4 +319,6 @@ private:
     TPrzyciskiTytulu FPrzyciski;
     // What the note last read from or wrote to its files.
     TUzgadnianie FUzgadnianie;
+    // Null for a note in the settings' colours, so that it costs nothing more.
+    std::unique_ptr<TKoloryWiszki> FKolory;
 };

@@ -1,4 +1,5 @@
-// TNotatkaForm: display and layout, the settings' look, the title's look, sizes and places of the parts.
+// TNotatkaForm: what the note shows: its refresh, the settings' look, the title's look, its
+// size, the places of its parts and its frame.
 #include "wk_NotatkaForm.h"
 
 #include "TTekstTresci.h"
@@ -8,9 +9,8 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
-
-
 
 namespace {
 
@@ -24,7 +24,24 @@ QSize rozmiarTytulu(const TVxLabel *l)
 
 } // namespace
 
-// ---- display ----
+void TNotatkaForm::Odswiez()
+{
+    ByloOdswiezone = false;
+    OdswiezJesliTrzeba();
+}
+
+void TNotatkaForm::OdswiezJesliTrzeba()
+{
+    // Window lists and the window manager name a note by its title. Set while the note is
+    // read, before its window exists, it costs the display nothing.
+    setWindowTitle(lTytul->Caption());
+    if (FCreating || ByloOdswiezone)
+        return;
+    ByloOdswiezone = true;
+    UstawRozmiar();
+    UstawPrzyciski();
+    SprawdzAlarm();
+}
 
 void TNotatkaForm::MyOnKonfigZmiana()
 {
@@ -32,8 +49,7 @@ void TNotatkaForm::MyOnKonfigZmiana()
     UstawWygladTytulu();
     FKonfigZastosowany = true;
     UstawCzcionkiEdytorow();
-    lTresc->SetFont(Konfig->TrescFont());
-    lTresc->SetKolorTla1(Konfig->TrescKolorTla());
+    UstawWygladTresci();
     UstawAlpha(Konfig->AlphaBlend.Aktywne, Konfig->AlphaBlend.MaxWart);
     FZanikanie.UstawCzasy();
     update();
@@ -51,9 +67,10 @@ void TNotatkaForm::UstawWygladTytulu()
         lTytul->SetKolorTla1(Konfig->AlarmTytulKolorTla_1());
         lTytul->SetKolorTla2(Konfig->AlarmTytulKolorTla_2());
     } else {
-        lTytul->SetFont(Konfig->TytulFont());
-        lTytul->SetKolorTla1(Konfig->TytulKolorTla_1());
-        lTytul->SetKolorTla2(Konfig->TytulKolorTla_2());
+        const TKoloryWiszki &k = KoloryPokazane();
+        lTytul->SetFont(k.TytulFont(*Konfig));
+        lTytul->SetKolorTla1(k.Tytul1(*Konfig));
+        lTytul->SetKolorTla2(k.Tytul2(*Konfig));
     }
     OdswiezPrzyciski();
 }
@@ -65,11 +82,13 @@ void TNotatkaForm::OdswiezPrzyciski()
 
 void TNotatkaForm::UstawRozmiar()
 {
-    if (eTytul) {
-        eTytul->setVisible(FEdycjaTytulu);
-        mTresc->setVisible(!FZlozona && FEdycjaTresci);
+    if (FEdycjaT)
+        FEdycjaT->Edytor().setVisible(FEdycjaTytulu);
+    if (FEdycjaTr) {
+        QPlainTextEdit &m = FEdycjaTr->Edytor();
+        m.setVisible(!FZlozona && FEdycjaTresci);
         // A note sized to its text shows all of it; one the user sized scrolls when it must.
-        mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        m.setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
     lTresc->setVisible(!FZlozona && !FEdycjaTresci);
     if (!FAutoRozmiar) {
@@ -119,13 +138,20 @@ void TNotatkaForm::Rozmiesc()
     lTytul->setGeometry(k.left(), k.top(), k.width(), lTytul->height());
     const QRect tresc(k.left(), k.top() + lTytul->height(), k.width(), qMax(0, k.height() - lTytul->height()));
     lTresc->setGeometry(tresc);
-    if (mTresc)
-        mTresc->setGeometry(tresc);
+    if (FEdycjaTr)
+        FEdycjaTr->Edytor().setGeometry(tresc);
 }
 
 void TNotatkaForm::UstawPrzyciski()
 {
     FPrzyciski.Rozmiesc(*lTytul);
-    if (eTytul)
-        eTytul->setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+    if (FEdycjaT)
+        FEdycjaT->Edytor().setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+}
+
+void TNotatkaForm::paintEvent(QPaintEvent *)
+{
+    QPainter canvas(this);
+    static const QPen obrys(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    TVxPanel::RysujWlasny(canvas, size(), obrys, Kolor::clBtnFace);
 }

@@ -1,97 +1,31 @@
 #include "TvxXMLCzytnik.h"
 #include "TvxXMLTekst.h"
 
-#include "KodowanieAnsi.h"
-
 #include <QtEndian>
 
-#include <cstring>
 #include <iterator>
-
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the text is read as little-endian UTF-16 code units");
 
 namespace {
 
-bool odstep(char16_t c)
-{
-    return c == u'\t' || c == u'\n' || c == u'\r' || c == u' ';
-}
-
-QStringView przytnij(QStringView t)
-{
-    qsizetype od = 0;
-    qsizetype doo = t.size();
-    while (od < doo && t[od].unicode() <= 32)
-        ++od;
-    while (doo > od && t[doo - 1].unicode() <= 32)
-        --doo;
-    return t.sliced(od, doo - od);
-}
-
-bool rowneAscii(QStringView t, QStringView wzor)
-{
-    if (t.size() < wzor.size())
-        return false;
-    for (qsizetype i = 0; i < wzor.size(); ++i) {
-        char16_t c = t[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            c -= u'a' - u'A';
-        if (c != wzor[i].unicode())
-            return false;
-    }
-    return true;
-}
-
-// The four entities the writer makes, in any letter case; any other "&" stays as it is.
-QString odescapuj(QStringView t, qsizetype amp)
-{
-    struct Encja
-    {
-        QStringView nazwa;
-        char16_t znak;
-    };
-    static constexpr Encja encje[] = {{u"&QUOT;", u'"'}, {u"&GT;", u'>'}, {u"&LT;", u'<'}, {u"&AMP;", u'&'}};
-    QString wynik;
-    wynik.reserve(t.size());
-    qsizetype od = 0;
-    while (amp >= 0) {
-        wynik += t.sliced(od, amp - od);
-        od = amp + 1;
-        wynik += u'&';
-        for (const Encja &e : encje) {
-            if (rowneAscii(t.sliced(amp), e.nazwa)) {
-                wynik.back() = e.znak;
-                od = amp + e.nazwa.size();
-                break;
-            }
-        }
-        amp = t.indexOf(u'&', od);
-    }
-    wynik += t.sliced(od);
-    return wynik;
-}
-
 // What the tree's parts take of the heap, as they are made: a node from its pool and its
-// place in the parent's list; an attribute, its block and its place; a text's block beyond
-// its characters; a byte block's buffer beyond its bytes.
+// place in the parent's list; an attribute, its block and its place. Texts and byte blocks
+// are TvxXMLPamiec's to count.
 constexpr qsizetype KosztWezla = sizeof(TvxXMLNode) + 2 * sizeof(void *);
 constexpr qsizetype KosztAtrybutu = sizeof(TvxXMLAttr) + 4 * sizeof(void *);
-constexpr qsizetype KosztTekstu = 32;
-constexpr qsizetype KosztBloku = 512;
 
 bool koniecNazwyElementu(char16_t c)
 {
-    return odstep(c) || c == u'/' || c == u'>';
+    return TvxXMLWejscie::Odstep(c) || c == u'/' || c == u'>';
 }
 
 bool koniecNazwyAtrybutu(char16_t c)
 {
-    return odstep(c) || c == u'=' || c == u'>';
+    return TvxXMLWejscie::Odstep(c) || c == u'=' || c == u'>';
 }
 
 bool koniecNazwyZamykajacej(char16_t c)
 {
-    return odstep(c) || c == u'>';
+    return TvxXMLWejscie::Odstep(c) || c == u'>';
 }
 
 } // namespace
@@ -106,157 +40,45 @@ bool TvxXMLCzytnik::Czytaj(const TvxXMLBuf &buf)
     main.Clear();
     if (buf.size() < 2)
         return false;
-    if (buf.startsWith("\xFF\xFE")) {
-        FXml.SetUnicode(true);
-        FBaza = buf.constData() + 2;
-        FDlugosc = buf.size() - 2;
-    } else {
-        FXml.SetUnicode(false);
-        FSurowe = buf.constData();
-        FZdekodowany = KodowanieAnsi::Dekoduj(buf);
-        FBaza = reinterpret_cast<const char *>(FZdekodowany.utf16());
-        FDlugosc = FZdekodowany.size() * 2;
-    }
-    FPoz = 0;
-    FKoniec = false;
-    FPamiec = PamiecNaPoczatek + PamiecNaBajt * FDlugosc;
-    wyrownaj();
+    FXml.SetUnicode(buf.startsWith("\xFF\xFE"));
+    FWe.Ustaw(buf, FXml.Unicode());
+    FPamiec.Przydziel(PamiecNaPoczatek + PamiecNaBajt * FWe.Dlugosc());
     const bool wynik = czytajDzieci(main, 0, true);
     if (FXml.AllowNoEndTag())
         przestaw(main);
     return wynik;
 }
 
-bool TvxXMLCzytnik::nieparzysty(const char *baza) const
-{
-    return ((reinterpret_cast<quintptr>(baza) + quintptr(FPoz)) & 1) != 0;
-}
-
-void TvxXMLCzytnik::wyrownaj()
-{
-    FAktywna = FBaza;
-    if (zostalo() == 0 || !nieparzysty(FBaza))
-        return;
-    if (!FBazaPrzesunieta) {
-        // One copy serves every odd position, so odd byte blocks cost no more than one.
-        FPrzesuniety.resize(FDlugosc + 1);
-        char *d = FPrzesuniety.data();
-        if (nieparzysty(d))
-            ++d;
-        std::memcpy(d, FBaza, size_t(FDlugosc));
-        FBazaPrzesunieta = d;
-    }
-    FAktywna = FBazaPrzesunieta;
-}
-
 bool TvxXMLCzytnik::wydaj(qsizetype bajtow)
 {
-    FPamiec -= bajtow;
-    if (FPamiec >= 0)
+    if (FPamiec.Wydaj(bajtow))
         return true;
-    FKoniec = true;
+    FWe.Zakoncz();
     FNiedopasowany.clear();
     return false;
-}
-
-// A text of the tree's own; its cost is counted, and the next node or attribute pays for it.
-QString TvxXMLCzytnik::kopia(QStringView t)
-{
-    if (!t.isEmpty())
-        FPamiec -= KosztTekstu + 2 * t.size();
-    return t.toString();
-}
-
-QString TvxXMLCzytnik::wspolny(QStringView t)
-{
-    // Stored files repeat the same names and short values section after section; a small
-    // direct-mapped table keeps the last text of each slot, so a repeat costs no allocation.
-    if (t.isEmpty() || t.size() > 32)
-        return kopia(t);
-    const size_t slot = (size_t(t.size()) * 31 + t.front().unicode() * 7 + t[t.size() / 2].unicode() * 3
-                         + t.back().unicode())
-        & (FWspolne.size() - 1);
-    QString &zapamietany = FWspolne[slot];
-    if (zapamietany != t)
-        zapamietany = kopia(t);
-    return zapamietany;
-}
-
-QString TvxXMLCzytnik::wartosc(QStringView t)
-{
-    const qsizetype amp = t.indexOf(u'&');
-    if (amp < 0)
-        return wspolny(t);
-    QString wynik = odescapuj(t, amp);
-    FPamiec -= KosztTekstu + 2 * wynik.size();
-    return wynik;
-}
-
-void TvxXMLCzytnik::pominOdstepy()
-{
-    const int c = znak();
-    if (c != brak && odstep(char16_t(c)))
-        czytajDo([](char16_t z) { return !odstep(z); });
-    else if (c != brak)
-        cofnij();
-}
-
-// Takes the next znakow characters; doKonca means the search ran into the end of the input,
-// which counts as an attempt to read past it.
-QStringView TvxXMLCzytnik::przejdz(qsizetype znakow, bool doKonca)
-{
-    const QStringView t(tutaj(), znakow);
-    FPoz += 2 * znakow;
-    if (doKonca)
-        FKoniec = true;
-    return t;
-}
-
-template <typename Koniec>
-QStringView TvxXMLCzytnik::czytajDo(Koniec koniec)
-{
-    const char16_t *p = tutaj();
-    const qsizetype n = zostalo();
-    qsizetype i = 0;
-    while (i < n && !koniec(p[i]))
-        ++i;
-    return przejdz(i, i == n);
-}
-
-QStringView TvxXMLCzytnik::czytajDo(QStringView znacznik)
-{
-    const qsizetype n = zostalo();
-    const qsizetype i = QStringView(tutaj(), n).indexOf(znacznik);
-    if (i < 0) {
-        przejdz(n, true);
-        return {};
-    }
-    const QStringView t = przejdz(i, false);
-    FPoz += 2 * znacznik.size();
-    return t;
 }
 
 bool TvxXMLCzytnik::czytajDzieci(TvxXMLNode &e, int glebokosc, bool zatrzymujeDzieci)
 {
     FNiedopasowany.clear();
     bool wynik = true;
-    while (!FKoniec) {
-        pominOdstepy();
-        if (znak() != u'<')
+    while (!FWe.Koniec()) {
+        FWe.PominOdstepy();
+        if (FWe.Znak() != u'<')
             return false;
-        const int c = znak();
+        const int c = FWe.Znak();
         if (c == u'/') {
-            const QStringView nazwa = czytajDo(koniecNazwyZamykajacej);
-            pominOdstepy();
-            if (znak() == u'>' && (nazwa == e.FName || TvxXMLTekst::RowneNazwy(nazwa, e.FName))) {
+            const QStringView nazwa = FWe.CzytajDo(koniecNazwyZamykajacej);
+            FWe.PominOdstepy();
+            if (FWe.Znak() == u'>' && (nazwa == e.FName || TvxXMLTekst::RowneNazwy(nazwa, e.FName))) {
                 e.FHasEndTag = true;
                 return wynik;
             }
             FNiedopasowany = nazwa.toString().toUpper();
             return false;
         }
-        if (c != brak)
-            cofnij();
+        if (c != TvxXMLWejscie::brak)
+            FWe.Cofnij();
         if (!wydaj(KosztWezla))
             return false;
         auto nowy = std::make_unique<TvxXMLNode>();
@@ -282,7 +104,7 @@ bool TvxXMLCzytnik::czytajDzieci(TvxXMLNode &e, int glebokosc, bool zatrzymujeDz
         }
         if (!wynik)
             return false;
-        pominOdstepy();
+        FWe.PominOdstepy();
     }
     return wynik;
 }
@@ -291,23 +113,22 @@ bool TvxXMLCzytnik::czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e)
 {
     FZamkniety = false;
     FCData = false;
-    int c = znak();
+    int c = FWe.Znak();
     if (c == u'!') {
-        const qsizetype poZnaku = FPoz;
-        if (zostalo() < 7) {
-            FKoniec = true;
+        if (FWe.Zostalo() < 7) {
+            FWe.Zakoncz();
             return false;
         }
-        if (rowneAscii(QStringView(tutaj(), 7), u"[CDATA[")) {
-            FPoz += 2 * 7;
-            e.SetCData(kopia(czytajDo(QStringView(u"]]>"))));
+        if (TvxXMLWejscie::RowneAscii(QStringView(FWe.Tutaj(), 7), u"[CDATA[")) {
+            FWe.Przeskocz(7);
+            e.SetCData(FPamiec.Kopia(FWe.CzytajDo(QStringView(u"]]>"))));
             FCData = true;
             return true;
         }
         // Anything else after "<!" (a document type, say) is taken as a comment.
-        FPoz = poZnaku + 2 * 2;
+        FWe.Przeskocz(2);
         n.FNodeType = nComment;
-        n.FValue = kopia(przytnij(czytajDo(QStringView(u"-->"))));
+        n.FValue = FPamiec.Kopia(TvxXMLWejscie::Przytnij(FWe.CzytajDo(QStringView(u"-->"))));
         FZamkniety = true;
         return true;
     }
@@ -316,27 +137,27 @@ bool TvxXMLCzytnik::czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e)
     } else if (c == u'?') {
         n.FNodeType = nSpec;
         FZamkniety = true;
-    } else if (c != brak) {
-        cofnij();
+    } else if (c != TvxXMLWejscie::brak) {
+        FWe.Cofnij();
     }
 
-    const QStringView nazwa = czytajDo(koniecNazwyElementu);
-    pominOdstepy();
+    const QStringView nazwa = FWe.CzytajDo(koniecNazwyElementu);
+    FWe.PominOdstepy();
     bool zakonczony = false;
-    c = znak();
+    c = FWe.Znak();
     if (c == u'/') {
-        if (znak() != u'>')
+        if (FWe.Znak() != u'>')
             return false;
         FZamkniety = true;
         zakonczony = true;
     } else if (c == u'>') {
         zakonczony = true;
-    } else if (c != brak) {
-        cofnij();
+    } else if (c != TvxXMLWejscie::brak) {
+        FWe.Cofnij();
     }
     if (nazwa.isEmpty())
         return false;
-    n.FName = wspolny(nazwa);
+    n.FName = FPamiec.Wspolny(nazwa);
     if (!zakonczony && !czytajAtrybuty(n))
         return false;
     return czytajTresc(n);
@@ -344,31 +165,31 @@ bool TvxXMLCzytnik::czytajZnacznik(TvxXMLNode &n, TvxXMLNode &e)
 
 bool TvxXMLCzytnik::czytajAtrybuty(TvxXMLNode &n)
 {
-    while (!FKoniec) {
-        pominOdstepy();
-        const int c = znak();
+    while (!FWe.Koniec()) {
+        FWe.PominOdstepy();
+        const int c = FWe.Znak();
         if (c == u'/') {
             FZamkniety = true;
-            return znak() == u'>';
+            return FWe.Znak() == u'>';
         }
         if (c == u'>')
             return true;
-        if (c != brak)
-            cofnij();
-        const QStringView nazwa = czytajDo(koniecNazwyAtrybutu);
+        if (c != TvxXMLWejscie::brak)
+            FWe.Cofnij();
+        const QStringView nazwa = FWe.CzytajDo(koniecNazwyAtrybutu);
         if (n.FNodeType == nSpec && nazwa == u"?")
-            return znak() == u'>';
-        pominOdstepy();
-        if (znak() != u'=')
+            return FWe.Znak() == u'>';
+        FWe.PominOdstepy();
+        if (FWe.Znak() != u'=')
             return false;
-        pominOdstepy();
-        if (znak() != u'"')
+        FWe.PominOdstepy();
+        if (FWe.Znak() != u'"')
             return false;
-        const QStringView surowa = czytajDo([](char16_t z) { return z == u'"'; });
-        pominOdstepy();
-        if (znak() != u'"' || !wydaj(KosztAtrybutu))
+        const QStringView surowa = FWe.CzytajDo([](char16_t z) { return z == u'"'; });
+        FWe.PominOdstepy();
+        if (FWe.Znak() != u'"' || !wydaj(KosztAtrybutu))
             return false;
-        n.FvxXMLAttrs.Append(wspolny(przytnij(nazwa)), wartosc(surowa));
+        n.FvxXMLAttrs.Append(FPamiec.Wspolny(TvxXMLWejscie::Przytnij(nazwa)), FPamiec.Wartosc(surowa));
     }
     // The input ended inside the start tag.
     return false;
@@ -377,24 +198,20 @@ bool TvxXMLCzytnik::czytajAtrybuty(TvxXMLNode &n)
 bool TvxXMLCzytnik::czytajTresc(TvxXMLNode &n)
 {
     if (n.FNodeType == nByteData) {
-        // In an ANSI input one byte of the file is one character of the text.
-        const bool ansi = !FXml.Unicode();
-        const qsizetype od = ansi ? FPoz / 2 : FPoz;
-        const qsizetype dostepne = (ansi ? FDlugosc / 2 : FDlugosc) - od;
+        qsizetype dostepne = 0;
+        const char *dane = FWe.Bajty(dostepne);
         // Too short for the size field: the block cannot be read.
         if (dostepne < 4)
             return false;
-        const qsizetype przeczytane = czytajBajty(n, (ansi ? FSurowe : FBaza) + od, dostepne);
-        FPoz += ansi ? 2 * przeczytane : przeczytane;
-        wyrownaj();
+        FWe.PominBajty(czytajBajty(n, dane, dostepne));
         return true;
     }
     if (FXml.TrimData())
-        pominOdstepy();
-    QStringView t = czytajDo([](char16_t z) { return z == u'<'; });
+        FWe.PominOdstepy();
+    QStringView t = FWe.CzytajDo([](char16_t z) { return z == u'<'; });
     if (FXml.TrimData())
-        t = przytnij(t);
-    n.FValue = wartosc(t);
+        t = TvxXMLWejscie::Przytnij(t);
+    n.FValue = FPamiec.Wartosc(t);
     return true;
 }
 
@@ -408,7 +225,7 @@ qsizetype TvxXMLCzytnik::czytajBajty(TvxXMLNode &n, const char *dane, qsizetype 
         strumien.setData(dane + 4, qsizetype(rozmiar));
     else
         strumien.setData(QByteArray());
-    FPamiec -= KosztBloku + strumien.size();
+    FPamiec.Blok(strumien.size());
     strumien.open(QIODevice::ReadWrite);
     return 4 + qsizetype(rozmiar);
 }

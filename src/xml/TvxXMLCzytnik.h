@@ -1,14 +1,13 @@
 #pragma once
 
 #include "TvxXML.h"
+#include "TvxXMLPamiec.h"
+#include "TvxXMLWejscie.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QStringView>
 
-#include <array>
-
-// The tolerant reader: one recursive-descent pass over the whole input held in memory.
+// The tolerant reader: one recursive-descent pass over the whole input held in memory,
+// building the tree (the input's lexing is TvxXMLWejscie's, the tree's heap TvxXMLPamiec's).
 // It never raises; on failure the tree keeps everything read up to the fault.
 class TvxXMLCzytnik final
 {
@@ -28,36 +27,8 @@ public:
     static constexpr qsizetype PamiecNaPoczatek = 1024 * 1024;
 
 private:
-    static constexpr int brak = -1; // no character: the input has ended
-
-    qsizetype zostalo() const { return FPoz < FDlugosc ? (FDlugosc - FPoz) / 2 : 0; }
-    const char16_t *tutaj() const
-    {
-        return zostalo() > 0 ? reinterpret_cast<const char16_t *>(FAktywna + FPoz) : u"";
-    }
-    bool nieparzysty(const char *baza) const;
-    void wyrownaj();
-    int znak()
-    {
-        if (zostalo() == 0) {
-            FKoniec = true;
-            return brak;
-        }
-        const char16_t c = *tutaj();
-        FPoz += 2;
-        return c;
-    }
-    void cofnij() { FPoz -= 2; }
-    void pominOdstepy();
-    QStringView przejdz(qsizetype znakow, bool doKonca);
-    template <typename Koniec>
-    QStringView czytajDo(Koniec koniec);
-    QStringView czytajDo(QStringView znacznik);
     // Takes bajtow of the tree's allowance; false, the input ending here, once it is spent.
     bool wydaj(qsizetype bajtow);
-    QString kopia(QStringView t);
-    QString wspolny(QStringView t);
-    QString wartosc(QStringView t);
 
     // glebokosc: e's depth once rearranged; zatrzymujeDzieci: e's children stay its own
     // there (e is the main node, was itself moved up, or end tags are required).
@@ -69,18 +40,9 @@ private:
     void przestaw(TvxXMLNode &n);
 
     TvxXML &FXml;
-    const char *FSurowe = nullptr; // the bytes of an ANSI input, for its byte blocks
-    QString FZdekodowany;          // and its text
-    const char *FBaza = nullptr; // the text as little-endian UTF-16 bytes
-    qsizetype FDlugosc = 0;
-    QByteArray FPrzesuniety;    // a copy of the text at the other address parity...
-    const char *FBazaPrzesunieta = nullptr; // ...for positions left odd by a byte block
-    const char *FAktywna = nullptr; // whichever of the two is aligned at FPoz
-    qsizetype FPoz = 0;         // byte offset of the next character
-    bool FKoniec = false;
+    TvxXMLWejscie FWe;
+    TvxXMLPamiec FPamiec;
     bool FZamkniety = false;
     bool FCData = false;
-    qsizetype FPamiec = 0;  // what the tree may still take
     QString FNiedopasowany; // upper-cased name of the last end tag that matched nothing
-    std::array<QString, 512> FWspolne; // recent names and short values, shared rather than copied
 };

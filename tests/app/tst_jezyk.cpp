@@ -1,6 +1,7 @@
 #include "PozycjeMenu.h"
 #include "TEkran.h"
 #include "TFontDialog.h"
+#include "Uzytkownik.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
 #include "wk_AboutForm.h"
@@ -106,11 +107,11 @@ QStringList TekstyProgramu()
     Pozycje(mf->pmTray, t);
     for (TForm *f : TEkran::Forms()) {
         if (auto *nf = qobject_cast<TNotatkaForm *>(f)) {
-            nf->UtworzMenu();
+            Uzytkownik::ZbudowaneMenu(nf);
             t += Teksty(nf);
             // The title-bar buttons are drawn, not widgets: their hints are asked for.
-            for (const TPrzyciskTytulu *b : {&nf->Przyciski().sbStayOnTop_Wlacz, &nf->Przyciski().sbStayOnTop_Wylacz,
-                                              &nf->Przyciski().sbZablokuj_Wylacz, &nf->Przyciski().sbZablokuj_Wlacz})
+            for (const TPrzyciskTytulu *b : {&Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz"), &Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wylacz"),
+                                              &Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wylacz"), &Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz")})
                 t << b->toolTip();
         }
     }
