@@ -1,52 +1,19 @@
 // Many notes fading at once: each keeps the opacities and moments it has on its own, the
 // notes due together step in one tick with one write to the X server, and with no note
 // fading nothing ticks.
-#include "PlikiTestowe.h"
+#include "TestNotatek.h"
 #include "TKrokiZanikania.h"
-#include "Uzytkownik.h"
-#include "ZegarTimerow.h"
 #include "ut_x11.h"
-#include "wk_NotatkaForm.h"
-#include "wk_def.h"
 
 #include <QCursor>
-#include <QDir>
-#include <QPointer>
-#include <QTemporaryDir>
-#include <QtTest>
 
 #include <map>
 
-using namespace Qt::StringLiterals;
-
-class TstKrokiZanikania final : public QObject
+class TstKrokiZanikania final : public TTestNotatek
 {
     Q_OBJECT
 
-    QTemporaryDir FDir;
-    QList<QPointer<TNotatkaForm>> FNotatki;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(FDir.isValid());
-        Konfig = new TKonfig;
-        ZegarTimerow::UstawReczny(true);
-    }
-    void cleanupTestCase()
-    {
-        delete Konfig;
-        Konfig = nullptr;
-    }
-    void cleanup()
-    {
-        for (const QPointer<TNotatkaForm> &nf : std::as_const(FNotatki))
-            delete nf.data();
-        FNotatki.clear();
-        for (const QString &plik : QDir(FDir.path()).entryList(QDir::Files))
-            QFile::remove(FDir.filePath(plik));
-    }
-
     // Notes opened together, at moment 0, with the fading settings of the defaults but for
     // `ustawienia`; at each moment of `zdarzenia` the mouse comes onto (nN) or leaves (wN)
     // note N. Each note's opacities are its `przebiegi` entry: "MS:A,B,..." is A at MS, B 50
@@ -88,7 +55,6 @@ private slots:
         QFETCH(QString, zdarzenia);
         QFETCH(QStringList, przebiegi);
         QFETCH(int, tiki);
-        Konfig->KopiujZ(TKonfig());
         for (const QString &u : ustawienia.split(u' ', Qt::SkipEmptyParts)) {
             const QStringList nw = u.split(u'=');
             const int v = nw[1].toInt();
@@ -113,15 +79,13 @@ private slots:
 
         // Small notes with room between them, the pointer away from all.
         QCursor::setPos(790, 590);
+        QList<TNotatkaForm *> notatkiRzedu;
         for (int i = 0; i < notatki; ++i) {
-            const QString plik = FDir.filePath(u"%1.wk"_s.arg(i, 4, 10, QChar(u'0')));
-            QVERIFY(PlikiTestowe::zapiszPlik(
-                plik, PlikiTestowe::utf16(u"<Wiszka><FormPos><Top>%1</Top><Left>%2</Left></FormPos></Wiszka>"_s
-                                              .arg(20 + i / 4 * 100)
-                                              .arg(20 + i % 4 * 200))));
-            TNotatkaForm *nf = TNotatkaForm::Otworz(plik);
-            nf->show();
-            FNotatki << nf;
+            const QString plik = nowyPlik();
+            zapiszNotatke(plik, u"<Wiszka><FormPos><Top>%1</Top><Left>%2</Left></FormPos></Wiszka>"_s
+                                    .arg(20 + i / 4 * 100)
+                                    .arg(20 + i % 4 * 200));
+            notatkiRzedu << otworz(plik);
         }
         QList<QStringList> widziane(notatki);
         QList<int> ostatnie(notatki, 255);
@@ -135,7 +99,7 @@ private slots:
                 chwile << t;
             QVERIFY2(WyslaniaDoX() - przed <= 1, qPrintable(u"at %1 ms"_s.arg(t)));
             for (int i = 0; i < notatki; ++i) {
-                const int a = FNotatki[i]->AlphaBlendValue();
+                const int a = notatkiRzedu[i]->AlphaBlendValue();
                 if (a != ostatnie[i]) {
                     widziane[i] << u"%1=%2"_s.arg(t).arg(a);
                     if (zmiany.isEmpty() || zmiany.last() != t)
@@ -144,7 +108,7 @@ private slots:
                 ostatnie[i] = a;
             }
             for (auto [z, k] = plan.equal_range(t); z != k; ++z) {
-                TNotatkaForm *nf = FNotatki[z->second.mid(1).toInt()];
+                TNotatkaForm *nf = notatkiRzedu[z->second.mid(1).toInt()];
                 if (z->second[0] == u'n')
                     Uzytkownik::MyszNaTytul(nf);
                 else
