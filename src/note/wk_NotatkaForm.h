@@ -8,6 +8,7 @@
 #include "TKoloryWiszki.h"
 #include "TKrawedzie.h"
 #include "TPomiarTresci.h"
+#include "TPowtarzanie.h"
 #include "TPrzeciaganie.h"
 #include "TPrzyciskiTytulu.h"
 #include "TStanPliku.h"
@@ -258,6 +259,10 @@ private:
     bool UstawAlarm();
     // Compares the alarm with the clock, switches its timers, then applies the title's look.
     void SprawdzAlarm();
+    // The alarm's moment; a repeating alarm whose moment has come goes on to the next one.
+    void UstawMomentAlarmu(TPowtarzanie::TChwila Chwila);
+    void CzytajPowtarzanie(const TvxXMLNode &node);
+    void ZapiszPowtarzanie(TvxXMLNode &node) const;
     void Alarm1Click();
     void TimerAlarmLiczTimer();
     void TimerAlarmTimer();
@@ -314,6 +319,10 @@ private:
     bool ByloOdswiezone = false;
     using TKoniec = TUzgadnianie::TKoniec;
     TKoniec FKoniec = TUzgadnianie::knNie;
+    // How the alarm repeats, and the day of the month it keeps while a shorter month moved
+    // it to its last day (0: the moment's own day); one byte, the last the flags leave free.
+    TPowtarzanie::TRegula FAlarm_Powtarzaj : 3 = TPowtarzanie::prNie;
+    quint8 FAlarm_Dzien : 5 = 0;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
     TPrzyciskiTytulu FPrzyciski;

@@ -1,4 +1,5 @@
 #include "PozycjeMenu.h"
+#include "TColorBox.h"
 #include "TEkran.h"
 #include "TFontDialog.h"
 #include "Uzytkownik.h"
@@ -155,6 +156,12 @@ QStringList Uciete(QWidget *forma)
             sprawdz(b->text(), fm.horizontalAdvance(b->text()) + ikona + 8, b->width());
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
             sprawdz(g->title(), fm.horizontalAdvance(g->title()) + 16, g->width());
+        } else if (auto *c = qobject_cast<QComboBox *>(w); c && !qobject_cast<TColorBox *>(c)) {
+            // The style's hint holds the longest item; a colour box's adds room for its swatches.
+            QStringList pozycje;
+            for (int i = 0; i < c->count(); ++i)
+                pozycje << c->itemText(i);
+            sprawdz(pozycje.join(u'|'), c->sizeHint().width(), c->width());
         } else if (auto *v = qobject_cast<TVxLabel *>(w)) {
             sprawdz(v->Caption(), QFontMetrics(v->Font().doQFont()).horizontalAdvance(v->Caption()), v->width());
         }

@@ -2,8 +2,8 @@
 
 // What a user does with a note and sees of it, for the tests: opening a note from its files,
 // choosing a menu item by its caption, clicking the title or its buttons, typing, leaving the
-// note for another window, and reading what the note shows, what its timers wait for and what
-// its files hold. The one place the tests reach a note's parts.
+// note for another window, working the alarm dialog, and reading what the note shows, what its
+// timers wait for and what its files hold. The one place the tests reach a note's parts.
 
 #include "TvxXML.h"
 #include "VxLabel.h"
@@ -18,7 +18,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
+#include <initializer_list>
 
 namespace Uzytkownik {
 
@@ -267,14 +271,15 @@ inline QImage ObrazTresci(TNotatkaForm *nf)
     return EtykietaTresci(nf)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The title a note file holds; empty when it holds none.
-inline QString TytulWPliku(const QString &plik)
+// The text a note file holds at that path of elements below the note's own; empty when it
+// holds none.
+inline QString WPliku(const QString &plik, std::initializer_list<const char *> droga)
 {
     TvxXML xml;
     if (!xml.LoadFromFile(plik))
         return {};
     const TvxXMLNode *n = std::as_const(xml).NodeByName(QStringLiteral("Wiszka"));
-    for (const char *nazwa : {"Comp", "lTytul", "Caption"})
+    for (const char *nazwa : droga)
         n = n ? n->NodeByName(QLatin1String(nazwa)) : nullptr;
     return n ? n->Value() : QString();
 }
@@ -294,6 +299,35 @@ inline void MyszObokNotatki(TNotatkaForm *nf)
     QCoreApplication::processEvents();
     wyslij(EtykietaTytulu(nf), QEvent::Leave);
     wyslij(nf, QEvent::Leave);
+}
+
+// The title a note file holds; empty when it holds none.
+inline QString TytulWPliku(const QString &plik)
+{
+    return WPliku(plik, {"Comp", "lTytul", "Caption"});
+}
+
+// A part of a window by its object name; a test without it cannot go on.
+template <typename T>
+T *Czesc(const QWidget *okno, const char *nazwa)
+{
+    T *c = okno->findChild<T *>(QLatin1String(nazwa));
+    if (!c)
+        qFatal("no part \"%s\"", nazwa);
+    return c;
+}
+
+// "Alarm" from the note's menu; once its dialog shows, akcja does there what the user does
+// and closes it.
+inline void WDialoguAlarmu(TNotatkaForm *nf, const std::function<void(QWidget *)> &akcja)
+{
+    QTimer::singleShot(0, qApp, [akcja] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"AlarmSetForm" && w->isVisible())
+                return akcja(w);
+        QFAIL("no alarm dialog is shown");
+    });
+    WybierzZMenu(nf, QStringLiteral("Alarm"));
 }
 
 } // namespace Uzytkownik

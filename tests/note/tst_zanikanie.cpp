@@ -1,5 +1,5 @@
 // Fading, auto-collapse and the alarm of a note, as scripts of steps on virtual time.
-#include "TVxStorageXml_WspolnyXML.h"
+#include "SrodowiskoNotatek.h"
 #include "WyslijZdarzenie.h"
 #include "TvxXML.h"
 #include "Uzytkownik.h"
@@ -227,17 +227,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
-        Konfig = new TKonfig;
-        ZegarTimerow::UstawReczny(true);
-        // The dialog's place goes to the shared document, held here as the settings dialog
-        // would hold it: nothing reaches the settings file beside the test program.
-        WspolnyXML_Pobierz(FDir.filePath(QStringLiteral("wiszka.xml")));
+        SrodowiskoNotatek::Przygotuj(FDir.path());
     }
     void cleanupTestCase()
     {
-        WspolnyXML_Usun();
-        delete Konfig;
-        Konfig = nullptr;
+        SrodowiskoNotatek::Sprzatnij();
     }
     void init()
     {
