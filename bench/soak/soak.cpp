@@ -14,6 +14,7 @@
 // grows with the work does so by far more than that: a byte a save is 24 KB.
 //   soak [NOTES] [HOURS] [ALARMS]
 #include "bloki.h"
+#include "TKrokiZanikania.h"
 #include "TVxStorageXml_WspolnyXML.h"
 #include "Uzytkownik.h"
 #include "WyslijZdarzenie.h"
@@ -123,9 +124,11 @@ Stan stan(const std::vector<TNotatkaForm *> &notatki)
     // Less the watch's own blocks, one for each object it follows.
     Stan s{long(mallinfo2().uordblks), ZyweBloki() - long(nowe.size()), zywe, 0, TBudzik::Czekajace()};
     for (const TNotatkaForm *nf : notatki)
-        for (const TTimer *t : std::initializer_list<const TTimer *>{&Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus"), &Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus"), &Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz"),
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz"),
                                 &Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj"), &Uzytkownik::Czasomierz(nf, u"TimerZloz"), &Uzytkownik::Czasomierz(nf, u"TimerAlarm"), &Uzytkownik::Czasomierz(nf, u"TimerZapis")})
             s.timery += t->Enabled() ? 1 : 0;
+    // Every note fading counts, as a timer of its own would.
+    s.timery += TKrokiZanikania::Liczba();
     s.timery += TBudzik::DoSprawdzenia() > 0 ? 1 : 0;
     return s;
 }

@@ -2,6 +2,7 @@
 // collapsing a while after it has gone.
 #include "TZanikanie.h"
 
+#include "TKrokiZanikania.h"
 #include "wk_def.h"
 
 #include <QtGlobal>
@@ -18,21 +19,16 @@ int doCzasu(quint32 ms)
 TZanikanie::TZanikanie(TNotatka &Notatka)
     : FNotatka(Notatka)
 {
-    FTimerAlphaPlus.SetInterval(50);
-    FTimerAlphaMinus.SetInterval(50);
     FTimerAlphaPokaz.SetInterval(200);
     FTimerZloz.SetInterval(3000);
-    FTimerAlphaPlus.OnTimer = [this] {
-        if (KrokPlus())
-            FTimerAlphaPlus.SetEnabled(false);
-    };
-    FTimerAlphaMinus.OnTimer = [this] {
-        if (KrokMinus())
-            FTimerAlphaMinus.SetEnabled(false);
-    };
     FTimerAlphaPokaz.OnTimer = [this] { TimerAlphaPokazTimer(); };
     FTimerAlphaUkryj.OnTimer = [this] { TimerAlphaUkryjTimer(); };
     FTimerZloz.OnTimer = [this] { TimerZlozTimer(); };
+}
+
+TZanikanie::~TZanikanie()
+{
+    ZatrzymajKroki();
 }
 
 void TZanikanie::UstawCzasy()
@@ -49,8 +45,7 @@ void TZanikanie::PokazStart()
         return;
     FTimerZloz.SetEnabled(false);
     FTimerAlphaUkryj.SetEnabled(false);
-    FTimerAlphaMinus.SetEnabled(false);
-    FTimerAlphaPlus.SetEnabled(false);
+    ZatrzymajKroki();
     FTimerAlphaPokaz.SetEnabled(true);
 }
 
@@ -65,8 +60,7 @@ void TZanikanie::UkryjStart()
     if (w.BezZanikania)
         return;
     FTimerAlphaPokaz.SetEnabled(false);
-    FTimerAlphaMinus.SetEnabled(false);
-    FTimerAlphaPlus.SetEnabled(false);
+    ZatrzymajKroki();
     FTimerAlphaUkryj.SetEnabled(true);
 }
 
@@ -76,6 +70,27 @@ void TZanikanie::PoStarcie()
         return;
     FTimerAlphaUkryj.SetEnabled(false);
     FTimerAlphaUkryj.SetEnabled(true);
+}
+
+void TZanikanie::KrokiStart(TKierunek Kierunek)
+{
+    if (FKroki == Kierunek)
+        return;
+    FKroki = Kierunek;
+    TKrokiZanikania::Start(this);
+}
+
+void TZanikanie::ZatrzymajKroki()
+{
+    if (FKroki == TKierunek::Brak)
+        return;
+    FKroki = TKierunek::Brak;
+    TKrokiZanikania::Stop(this);
+}
+
+bool TZanikanie::Krok()
+{
+    return FKroki == TKierunek::Plus ? KrokPlus() : KrokMinus();
 }
 
 bool TZanikanie::KrokPlus()
@@ -131,16 +146,14 @@ void TZanikanie::TimerAlphaPokazTimer()
 {
     FTimerAlphaPokaz.SetEnabled(false);
     FTimerAlphaUkryj.SetEnabled(false);
-    FTimerAlphaMinus.SetEnabled(false);
-    FTimerAlphaPlus.SetEnabled(true);
+    KrokiStart(TKierunek::Plus);
 }
 
 void TZanikanie::TimerAlphaUkryjTimer()
 {
     FTimerAlphaPokaz.SetEnabled(false);
     FTimerAlphaUkryj.SetEnabled(false);
-    FTimerAlphaPlus.SetEnabled(false);
-    FTimerAlphaMinus.SetEnabled(true);
+    KrokiStart(TKierunek::Minus);
 }
 
 void TZanikanie::TimerZlozTimer()

@@ -19,7 +19,8 @@ public:
             bool BezZanikania; // on top or collapsed where the settings keep such notes opaque, or its alarm blinks
         };
         virtual TWarunki Warunki() const = 0;
-        // The window's alpha, 0 (invisible) to 255.
+        // The window's alpha, 0 (invisible) to 255. A fade step's value goes to the X server
+        // with the other notes' steps of its tick (TKrokiZanikania), not on its own.
         virtual int AlphaWartosc() const = 0;
         virtual void UstawAlphaWartosc(int Wartosc) = 0;
         virtual void Zwin() = 0;
@@ -31,6 +32,7 @@ public:
     };
 
     explicit TZanikanie(TNotatka &Notatka);
+    ~TZanikanie();
     TZanikanie(const TZanikanie &) = delete;
     TZanikanie &operator=(const TZanikanie &) = delete;
 
@@ -53,14 +55,21 @@ public:
     // the pointer has gone from the note meanwhile.
     void SprawdzWyjscieMyszy();
 
-    const TTimer &TimerAlphaPlus() const { return FTimerAlphaPlus; }
-    const TTimer &TimerAlphaMinus() const { return FTimerAlphaMinus; }
+    // The fade steps run, in (Plus) or out (Minus), every 50 ms on the program's one step timer.
+    bool KrokiPlus() const { return FKroki == TKierunek::Plus; }
+    bool KrokiMinus() const { return FKroki == TKierunek::Minus; }
     const TTimer &TimerAlphaPokaz() const { return FTimerAlphaPokaz; }
     const TTimer &TimerAlphaUkryj() const { return FTimerAlphaUkryj; }
     const TTimer &TimerZloz() const { return FTimerZloz; }
 
 private:
+    friend class TKrokiZanikania;
+    enum class TKierunek : quint8 { Brak, Plus, Minus };
+    // A step already running that way goes on, keeping its phase.
+    void KrokiStart(TKierunek Kierunek);
+    void ZatrzymajKroki();
     // One step towards the bound; true when it is reached.
+    bool Krok();
     bool KrokPlus();
     bool KrokMinus();
     void TimerAlphaPokazTimer();
@@ -68,10 +77,9 @@ private:
     void TimerZlozTimer();
 
     TNotatka &FNotatka;
-    TTimer FTimerAlphaPlus;
-    TTimer FTimerAlphaMinus;
     TTimer FTimerAlphaPokaz;
     TTimer FTimerAlphaUkryj;
     TTimer FTimerZloz;
+    TKierunek FKroki = TKierunek::Brak;
     bool FJestMyszka = false;
 };

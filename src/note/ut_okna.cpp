@@ -19,7 +19,7 @@ void UstawNaWierzchu(QWidget *okno, bool on)
         w->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc)
+void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc, bool teraz)
 {
     // Qt's Wayland platform has no window opacity, and says so on every step of a fade.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -27,7 +27,8 @@ void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc)
     okno->setWindowOpacity(wartosc);
     // Qt on X queues a window's property changes and sends them only when it next handles an
     // X event; a fade runs on timers alone, so its opacity would wait for the next mouse move.
-    WyslijDoX();
+    if (teraz)
+        WyslijDoX();
 }
 
 TShiftState StanKlawiszy(bool Dwuklik)

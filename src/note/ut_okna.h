@@ -33,8 +33,9 @@ TShiftState StanKlawiszy(bool Dwuklik = false);
 // the window is created in that group.
 void UstawNaWierzchu(QWidget *okno, bool on);
 
-// Sets a window's opacity (0..1) and has the window system take it now, not with its next event.
-void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc);
+// Sets a window's opacity (0..1) and has the window system take it now, not with its next
+// event; with teraz false it goes with the caller's own WyslijDoX, one for many windows.
+void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc, bool teraz = true);
 
 // The clipboard's text, empty when it holds none.
 QString TekstZeSchowka();

@@ -161,7 +161,8 @@ private:
     QObject *TytulDoZapisu() const;
     // Saves without a word to the user: a failure stays quiet, the next save point reports it.
     void ZapiszWTle();
-    void UstawAlpha(bool on, int value);
+    // teraz false: a fade step, sent to X with the other notes' steps of its tick.
+    void UstawAlpha(bool on, int value, bool teraz = true);
 
     void FormCreate();
     void FormShow();

@@ -14,16 +14,16 @@ TZanikanie::TNotatka::TWarunki TNotatkaForm::Warunki() const
                 || TimerAlarm.Enabled()};
 }
 
-void TNotatkaForm::UstawAlpha(bool on, int value)
+void TNotatkaForm::UstawAlpha(bool on, int value, bool teraz)
 {
     FAlphaBlend = on;
     FAlphaBlendValue = qBound(0, value, 255);
-    UstawNieprzezroczystosc(this, FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0);
+    UstawNieprzezroczystosc(this, FAlphaBlend ? FAlphaBlendValue / 255.0 : 1.0, teraz);
 }
 
 void TNotatkaForm::UstawAlphaWartosc(int Wartosc)
 {
-    UstawAlpha(FAlphaBlend, Wartosc);
+    UstawAlpha(FAlphaBlend, Wartosc, false);
 }
 
 void TNotatkaForm::AlphaPelna()

@@ -534,7 +534,7 @@ void TestApp::zanikanieOdKoncaStartu()
     QCOMPARE(notatki.size(), 2);
     const auto zanikajace = [&notatki] {
         return int(std::count_if(notatki.cbegin(), notatki.cend(),
-                                 [](const TNotatkaForm *nf) { return Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus").Enabled(); }));
+                                 [](const TNotatkaForm *nf) { return Uzytkownik::KrokiMinus(nf); }));
     };
     ZegarTimerow::Uplyw(int(Konfig->AlphaBlend.OpoznMinus) - 1);
     QCOMPARE(zanikajace(), 0);

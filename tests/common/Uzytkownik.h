@@ -8,11 +8,13 @@
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxStorageXML.h"
+#include "WyslijZdarzenie.h"
 #include "wk_NotatkaForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -91,13 +93,12 @@ inline const TPrzyciskTytulu &PrzyciskTytulu(const TNotatkaForm *nf, QStringView
 }
 
 // The note's timers by their names: the alarm's blinking and the save after typing, and the
-// fading's and the collapse's.
+// fading's delays and the collapse's.
 inline const TTimer &Czasomierz(const TNotatkaForm *nf, QStringView nazwa)
 {
     const TZanikanie &z = nf->Zanikanie();
     const std::pair<QStringView, const TTimer *> czasomierze[] = {
         {u"TimerAlarm", &nf->TimerAlarm},          {u"TimerZapis", &nf->TimerZapis},
-        {u"TimerAlphaPlus", &z.TimerAlphaPlus()},  {u"TimerAlphaMinus", &z.TimerAlphaMinus()},
         {u"TimerAlphaPokaz", &z.TimerAlphaPokaz()}, {u"TimerAlphaUkryj", &z.TimerAlphaUkryj()},
         {u"TimerZloz", &z.TimerZloz()}};
     for (const auto &[n, t] : czasomierze)
@@ -107,6 +108,17 @@ inline const TTimer &Czasomierz(const TNotatkaForm *nf, QStringView nazwa)
 }
 
 // The alarm waits for its moment on the program's alarm clock.
+// The fade steps run, in or out: on the program's one step timer, not on one of the note's.
+inline bool KrokiPlus(const TNotatkaForm *nf)
+{
+    return nf->Zanikanie().KrokiPlus();
+}
+
+inline bool KrokiMinus(const TNotatkaForm *nf)
+{
+    return nf->Zanikanie().KrokiMinus();
+}
+
 inline bool AlarmCzeka(const TNotatkaForm *nf)
 {
     return nf->TimerAlarmLicz.Enabled();
@@ -270,6 +282,23 @@ inline QString WPliku(const QString &plik, std::initializer_list<const char *> d
     for (const char *nazwa : droga)
         n = n ? n->NodeByName(QLatin1String(nazwa)) : nullptr;
     return n ? n->Value() : QString();
+}
+
+// The mouse comes onto the note's title, and leaves the note for a place beside it.
+inline void MyszNaTytul(TNotatkaForm *nf)
+{
+    TVxLabel *tytul = EtykietaTytulu(nf);
+    QCursor::setPos(tytul->mapToGlobal(tytul->rect().center()));
+    QCoreApplication::processEvents();
+    wyslij(tytul, QEvent::Enter);
+}
+
+inline void MyszObokNotatki(TNotatkaForm *nf)
+{
+    QCursor::setPos(nf->frameGeometry().bottomRight() + QPoint(40, 40));
+    QCoreApplication::processEvents();
+    wyslij(EtykietaTytulu(nf), QEvent::Leave);
+    wyslij(nf, QEvent::Leave);
 }
 
 // The title a note file holds; empty when it holds none.

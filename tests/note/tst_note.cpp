@@ -17,9 +17,11 @@ private slots:
         QCOMPARE(Uzytkownik::TrescPokazana(nf), QStringLiteral("Treść"));
         QCOMPARE(nf->Alarm_DateTime(), 46371.75);
         QVERIFY(nf->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
-        for (const TTimer *t : std::initializer_list<const TTimer *>{&Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus"), &Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus"), &Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz"),
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz"),
                                 &Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj"), &Uzytkownik::Czasomierz(nf, u"TimerZloz"), &Uzytkownik::Czasomierz(nf, u"TimerAlarm")})
             QVERIFY(!t->Enabled());
+        QVERIFY(!Uzytkownik::KrokiPlus(nf));
+        QVERIFY(!Uzytkownik::KrokiMinus(nf));
         QVERIFY(!Uzytkownik::AlarmCzeka(nf));
 
         nf->Plik = plik;

@@ -148,8 +148,6 @@ private slots:
         QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerZloz").Interval(), opoznienia);
         QVERIFY(!Uzytkownik::Czasomierz(nf, u"TimerZloz").Enabled());
         QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerAlarm").Interval(), miganie);
-        QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus").Interval(), 50);
-        QCOMPARE(Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus").Interval(), 50);
         QCOMPARE(TBudzik::Interval(), 10000);
     }
 

@@ -123,8 +123,8 @@ class TstZanikanie : public QObject
         const QString r = k.mid(1);
         const int n = r.toInt();
         const std::map<QChar, bool> timery = {
-            {u'P', Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz").Enabled()}, {u'p', Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus").Enabled()},
-            {u'U', Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj").Enabled()}, {u'm', Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus").Enabled()},
+            {u'P', Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz").Enabled()}, {u'p', Uzytkownik::KrokiPlus(nf)},
+            {u'U', Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj").Enabled()}, {u'm', Uzytkownik::KrokiMinus(nf)},
             {u'Z', Uzytkownik::Czasomierz(nf, u"TimerZloz").Enabled()},       {u'a', Uzytkownik::Czasomierz(nf, u"TimerAlarm").Enabled()},
             {u'L', Uzytkownik::AlarmCzeka(nf)}};
         switch (k[0].unicode()) {

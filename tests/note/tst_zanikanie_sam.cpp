@@ -89,7 +89,7 @@ private slots:
         ZegarTimerow::Uplyw(3000);
         QCOMPARE(n.FAlpha, alpha);
         QCOMPARE(n.FZwiniecia, zwiniecia);
-        QVERIFY(!z.TimerAlphaMinus().Enabled());
+        QVERIFY(!z.KrokiMinus());
     }
 
     // Back before the fade-out began: nothing fades, nothing collapses; back after it: the
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(n.FAlpha, 160);
         ZegarTimerow::Uplyw(50 * 2);
         QCOMPARE(n.FAlpha, 255);
-        QVERIFY(!z.TimerAlphaPlus().Enabled());
+        QVERIFY(!z.KrokiPlus());
     }
 
     // A leave reported while the pointer is still over a part of the note is no leave.

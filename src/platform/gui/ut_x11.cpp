@@ -68,10 +68,20 @@ std::optional<QList<uint32_t>> wartosci32(xcb_connection_t *c, xcb_window_t okno
 
 } // namespace
 
+namespace {
+int wyslania = 0;
+} // namespace
+
 void WyslijDoX()
 {
+    ++wyslania;
     if (xcb_connection_t *c = polaczenie())
         xcb_flush(c);
+}
+
+int WyslaniaDoX()
+{
+    return wyslania;
 }
 
 std::optional<bool> JestCudzeAktywneOknoWX()

@@ -11,6 +11,8 @@
 
 // Sends the requests Qt has queued for the X server now, not with its next event.
 void WyslijDoX();
+// How often WyslijDoX was called, with an X connection or without: each is a write to the server.
+int WyslaniaDoX();
 
 // Whether another program's window is active now (_NET_ACTIVE_WINDOW of the window manager);
 // nothing when there is no X connection or the answer cannot be read.
