@@ -82,7 +82,7 @@ na_notatke
 menu Down Down Down Down Down Return
 czekaj 30 "the alarm dialog" alarm_dialog || fail "the alarm dialog did not open"
 zrzut dialog-alarmu
-klik_w_oknie "$(okna_o_nazwie Alarm)" 165 248
+klik_w_oknie "$(okna_o_nazwie Alarm)" 165 275
 czekaj 30 "the alarm dialog to close" nie_ma_okna Alarm || fail "Anuluj did not close the alarm dialog"
 czekaj 60 "the note to fade after the alarm dialog" przygaszona "$okno" ||
   fail "opacity $(nieprzezroczystosc "$okno") after the alarm dialog was cancelled away from the note"
