@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -18,6 +19,7 @@ class QAction;
 class QMenu;
 class TApplicationEvents;
 class TCoolTrayIcon;
+class TListaForm;
 class TNotatkaForm;
 class TVxStorageXml;
 
@@ -78,6 +80,9 @@ public:
     void Wiszka_DoOnDeactivate(TNotatkaForm *nf, int Data);
     void Wiszka_DoOnKonfigZmiana(TNotatkaForm *nf, int Data);
 
+    // The notes list, made when first asked for; szukane, when given, is searched for.
+    void PokazListe(const QString &szukane = QString());
+
     // What a left click on the tray icon does; also a later start's call to this one.
     void PokazWiszki();
     // "Zamknij" and the end of the session: every note closes and saves, then the program
@@ -101,6 +106,7 @@ public:
     QList<QIcon> ilIkony;
 
     QAction *Dodaj1;
+    QAction *Lista1;
     QMenu *Wszystkiewiszki1;
     QAction *UstawZawszenawierzchu1;
     QAction *UstawZawszenawierzchu2;
@@ -145,4 +151,6 @@ private:
     bool FCzytanie = false;
     TZmianyFolderu FZmiany;
     TPolecenia FPolecenia;
+    // A form of the screen's list like the notes: freed with them, or with the main form.
+    QPointer<TListaForm> FLista;
 };

@@ -155,7 +155,10 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     DoCreate();
 }
 
-TNotatkaForm::~TNotatkaForm() = default;
+TNotatkaForm::~TNotatkaForm()
+{
+    Zglos(zmZamknieta);
+}
 
 TNotatkaForm *TNotatkaForm::Otworz(const QString &APlik)
 {
@@ -164,6 +167,7 @@ TNotatkaForm *TNotatkaForm::Otworz(const QString &APlik)
     nf->Czytaj();
     if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
         nf->Zapisz();
+    nf->Zglos(zmOtwarta);
     return nf;
 }
 
@@ -243,7 +247,8 @@ void TNotatkaForm::PokazPrzeczytana()
     // once, not made at the designed size and then resized.
     FCreating = false;
     Odswiez();
-    show();
+    if (!FUkryta)
+        show();
     FPrzeczytana = false;
 }
 
@@ -315,6 +320,7 @@ void TNotatkaForm::OdswiezJesliTrzeba()
     // Window lists and the window manager name a note by its title. Set while the note is
     // read, before its window exists, it costs the display nothing.
     setWindowTitle(lTytul->Caption());
+    Zglos(zmZmieniona);
     if (FCreating || ByloOdswiezone)
         return;
     ByloOdswiezone = true;

@@ -61,6 +61,18 @@ public:
     void SetAutoRozmiar(bool Value);
     bool Zablokowana() const { return FZablokowana; }
     void SetZablokowana(bool Value);
+    // Hidden by itself: showing all notes leaves it hidden; its file keeps it so.
+    bool Ukryta() const { return FUkryta; }
+    void SetUkryta(bool Value);
+    // Shown, expanded, on a screen, raised and with the focus: a note picked from a list.
+    void Przywolaj();
+    QString Tytul() const;
+    QString Tresc() const;
+
+    // What a list of the notes hears: a note opened, changed what it shows, or went.
+    enum TZmiana { zmOtwarta, zmZmieniona, zmZamknieta };
+    // Empty while no list listens, so the notes pay nothing for it.
+    static inline TZdarzenie<void(TNotatkaForm *nf, TZmiana Zmiana)> OnZmiana;
 
     bool EdycjaTytulu() const { return FEdycjaTytulu; }
     bool EdycjaTresci() const { return FEdycjaTresci; }
@@ -121,6 +133,7 @@ public:
         QAction *Zablokowana1 = nullptr;
         QAction *Automatycznyrozmiar1 = nullptr;
         QAction *Zwinita1 = nullptr;
+        QAction *Ukryj1 = nullptr;
         QAction *ytudoschowka1 = nullptr;
         QAction *redoschowka1 = nullptr;
         QAction *Usu1 = nullptr;
@@ -148,6 +161,7 @@ protected:
 private:
     // The title as the storage finds it (the lTytul property).
     QObject *TytulDoZapisu() const;
+    void Zglos(TZmiana Zmiana);
     // Saves without a word to the user: a failure stays quiet, the next save point reports it.
     void ZapiszWTle();
     void UstawAlpha(bool on, int value);
@@ -272,6 +286,7 @@ private:
     bool FEdycjaTresci = false;
     double FAlarm_DateTime = 0;
     bool FEdycjaTytulu = false;
+    bool FUkryta = false;
     bool FCreating = true;
     // MyOnKonfigZmiana has run: editors made later take the settings' fonts.
     bool FKonfigZastosowany = false;
