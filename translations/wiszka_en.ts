@@ -202,6 +202,96 @@
     </message>
 </context>
 <context>
+    <name>TImport</name>
+    <message>
+        <source>W &quot;%1&quot; nie ma notatek xpad, KNotes ani Sticky.</source>
+        <translation>“%1” holds no notes of xpad, KNotes or Sticky.</translation>
+    </message>
+    <message>
+        <source>Nie ma pliku ani folderu &quot;%1&quot;.</source>
+        <translation>There is no file or folder “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>TImportKNotes</name>
+    <message>
+        <source>Plik &quot;%1&quot; nie jest notatką KNotes; pominięto go.</source>
+        <translation>The file “%1” is not a KNotes note; it was skipped.</translation>
+    </message>
+</context>
+<context>
+    <name>TImportSticky</name>
+    <message>
+        <source>Plik &quot;%1&quot; jest uszkodzony od bajtu %2 (%3); przeniesiono notatki sprzed tego miejsca.</source>
+        <translation>The file “%1” is damaged from byte %2 on (%3); the notes before that point were brought over.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; nie jest plikiem notatek Sticky.</source>
+        <translation>The file “%1” is not a Sticky notes file.</translation>
+    </message>
+    <message>
+        <source>Grupa &quot;%1&quot; w pliku &quot;%2&quot; nie jest listą notatek; pominięto ją.</source>
+        <translation>The group “%1” in the file “%2” is not a list of notes; it was skipped.</translation>
+    </message>
+    <message>
+        <source>Pozycja %1 grupy &quot;%2&quot; w pliku &quot;%3&quot; nie jest notatką; pominięto ją.</source>
+        <translation>Entry %1 of the group “%2” in the file “%3” is not a note; it was skipped.</translation>
+    </message>
+</context>
+<context>
+    <name>TImportWiszek</name>
+    <message>
+        <source>Przeniesiono wiszek: %1, pominięto (już są): %2, nieudane: %3.</source>
+        <translation>Notes brought over: %1, skipped (already here): %2, failed: %3.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wiszki &quot;%1&quot;: %2</source>
+        <translation>Could not save the note “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TImportXpad</name>
+    <message>
+        <source>Plik &quot;%1&quot; nie wskazuje pliku z treścią; pominięto tę notatkę.</source>
+        <translation>The file “%1” names no content file; this note was skipped.</translation>
+    </message>
+</context>
+<context>
+    <name>TKoloryWiszki</name>
+    <message>
+        <source>Żółty</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Pomarańczowy</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Czerwony</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Różowy</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Fioletowy</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Niebieski</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Zielony</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Grafitowy</source>
+        <translation>Graphite</translation>
+    </message>
+</context>
+<context>
     <name>TKonfigForm</name>
     <message>
         <source>Czcionka:</source>
@@ -495,6 +585,21 @@
     </message>
 </context>
 <context>
+    <name>TMenuKolorow</name>
+    <message>
+        <source>Kolor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Domyślny</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Inny…</source>
+        <translation>Other…</translation>
+    </message>
+</context>
+<context>
     <name>TNotatkaForm</name>
     <message>
         <source>Zawsze na wierzchu</source>
@@ -579,6 +684,44 @@
     <message>
         <source>Ukryj</source>
         <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>TPlikZrodla</name>
+    <message>
+        <source>Nie ma pliku &quot;%1&quot;.</source>
+        <translation>There is no file “%1”.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; jest większy niż %2 MB; pominięto go.</source>
+        <translation>The file “%1” is larger than %2 MB; it was skipped.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku &quot;%1&quot;: %2</source>
+        <translation>Could not read the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; prowadzi poza swój folder; pominięto go.</source>
+        <translation>The file “%1” leads out of its folder; it was skipped.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; ma nieznany zestaw znaków &quot;%2&quot;; odczytano go jako UTF-8.</source>
+        <translation>The file “%1” has an unknown character set “%2”; it was read as UTF-8.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; ma znaki, których nie można odczytać; zastąpiono je znakiem &quot;%2&quot;.</source>
+        <translation>The file “%1” has characters that could not be read; they were replaced by “%2”.</translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; jest dowiązaniem; pominięto go.</source>
+        <translation>The folder “%1” is a link; it was skipped.</translation>
+    </message>
+</context>
+<context>
+    <name>TWynikImportu</name>
+    <message>
+        <source>Źródło ma więcej niż %1 notatek; przeniesiono pierwsze %1.</source>
+        <translation>The source has more than %1 notes; the first %1 were brought over.</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +24,8 @@ int main(int argc, char *argv[])
         return *kod;
     WyborPlatformy::Zastosuj();
     QApplication app(argc, argv);
-    if (const auto kod = WierszPolecen::Reszta(QApplication::arguments()))
+    std::optional<WierszPolecen::TPolecenie> polecenie;
+    if (const auto kod = WierszPolecen::Reszta(QApplication::arguments(), &polecenie))
         return *kod;
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         std::fputs("wiszka: no X server could be reached; on Wayland the notes cannot keep their places\n", stderr);
@@ -34,8 +36,15 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     TJednaKopia kopia(UtworzKatalogWiszek(), FolderProgramu::Plik(QStringLiteral(".lock")));
-    if (!kopia.Zajmij())
+    if (polecenie)
+        kopia.SetPolecenie(WierszPolecen::DoLinii(*polecenie));
+    if (!kopia.Zajmij()) {
+        // A running copy of an older version takes every call for a wake.
+        if (polecenie)
+            WierszPolecen::Zglos(kopia.Odpowiedz().isEmpty() ? QStringLiteral("wiszka: the running copy did not take the command")
+                                                             : kopia.Odpowiedz());
         return 0;
+    }
 
     PrzejecieDanych::ZFolderuProgramu();
     UtworzKonfig();
@@ -47,6 +56,12 @@ int main(int argc, char *argv[])
     auto mainForm = std::make_unique<TMainForm>();
     mainForm->Wiszki_Przywroc();
     kopia.OnWezwanie = [&mainForm](QObject *) { mainForm->PokazWiszki(); };
+    kopia.OnPolecenie = [&mainForm](const QString &linia, QString &odpowiedz) {
+        if (const auto p = WierszPolecen::ZLinii(linia))
+            odpowiedz = WierszPolecen::Wykonaj(*mainForm, *p);
+    };
+    if (polecenie)
+        WierszPolecen::Zglos(WierszPolecen::Wykonaj(*mainForm, *polecenie));
     koniecSesji.OnKoniec = [&mainForm](QObject *) { mainForm->KoniecSesji(); };
     utrataEkranu.OnUtrata = [&mainForm] { mainForm->ZapiszPoUtracieEkranu(); };
 

@@ -89,7 +89,7 @@ TListaModel::TWiersz TListaModel::Opis(TNotatkaForm *nf)
     if (nf->StayOnTop())
         stan.append(tr("na wierzchu"));
     w.Stan = stan.join(QStringLiteral(", "));
-    w.Kolor = Kolor::DoRGB(Konfig->TrescKolorTla());
+    w.Kolor = Kolor::DoRGB(nf->Kolory() ? nf->Kolory()->Tresc(*Konfig) : Konfig->TrescKolorTla());
     w.Ukryta = nf->Ukryta();
     return w;
 }

@@ -2,6 +2,7 @@
 
 #include "TBudzik.h"
 #include "TForm.h"
+#include "TKoloryWiszki.h"
 #include "TKrawedzie.h"
 #include "TPomiarTresci.h"
 #include "TPrzeciaganie.h"
@@ -27,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPainter;
+class TMenuKolorow;
 class TVxLabel;
 class TVxStorageXml;
 class TvxXML;
@@ -50,8 +52,6 @@ public:
 
     // Full path of the note file; empty: the note has no file (after deletion).
     QString Plik;
-    // A refresh has run since the last refresh request.
-    bool ByloOdswiezone = false;
 
     bool Zlozona() const { return FZlozona; }
     void SetZlozona(bool Value);
@@ -78,6 +78,10 @@ public:
     bool EdycjaTresci() const { return FEdycjaTresci; }
     bool Alarm_Dziala() const { return FAlarm_Dziala; }
     double Alarm_DateTime() const { return FAlarm_DateTime; }
+    // The note's own colours; null: the settings' ones, which it then follows.
+    const TKoloryWiszki *Kolory() const { return FKolory.get(); }
+    // Shown at once (null: the settings' colours again), saved with the next save.
+    void SetKolory(const TKoloryWiszki *Value);
 
     // False when the body file could not be written (the user has been told).
     bool Zapisz();
@@ -129,6 +133,7 @@ public:
         QAction *Edytujtytu1 = nullptr;
         QAction *Edytujtre1 = nullptr;
         QAction *Alarm1 = nullptr;
+        TMenuKolorow *Kolor1 = nullptr;
         QAction *Zawszenawierzchu1 = nullptr;
         QAction *Zablokowana1 = nullptr;
         QAction *Automatycznyrozmiar1 = nullptr;
@@ -215,6 +220,7 @@ private:
     void mTrescMouseDown(Qt::MouseButton Button);
 
     void PopupMenu1Popup();
+    void Dodaj1Click();
     void Dodajzeschowka1Click();
     void TytulDoSchowka();
     void TrescDoSchowka();
@@ -270,6 +276,14 @@ private:
     void TimerAlarmLiczTimer();
     void TimerAlarmTimer();
 
+    // Colours of its own (wk_NotatkaForm_Kolory.cpp).
+    // What the note shows: its own colours where it has them, else the settings'.
+    const TKoloryWiszki &KoloryPokazane() const;
+    void UstawWygladTresci();
+    // The colours as the note file holds them; a note that has none and gets none is left as it is.
+    void CzytajKolory(const TvxXMLNode &node);
+    void Kolor1Wybor(const TKoloryWiszki *Kolory);
+
     // Sizing by the edges, from the mouse's first coming onto the frame (Krawedzie).
     std::unique_ptr<TKrawedzie> FKrawedzie;
     TKrawedzie &Krawedzie();
@@ -307,6 +321,9 @@ private:
     // The body is this note's to write: read from its file, typed, or made on this computer.
     // A note whose body file has not arrived yet must not write the placeholder beside it.
     bool FTrescWlasna = false;
+    // A refresh has run since the last refresh request; beside the other flags, where it
+    // takes no word of its own.
+    bool ByloOdswiezone = false;
     using TKoniec = TUzgadnianie::TKoniec;
     TKoniec FKoniec = TUzgadnianie::knNie;
     // The label that took the last single press of the left button, for its click.
@@ -314,4 +331,6 @@ private:
     TPrzyciskiTytulu FPrzyciski;
     // What the note last read from or wrote to its files.
     TUzgadnianie FUzgadnianie;
+    // Null for a note in the settings' colours, so that it costs nothing more.
+    std::unique_ptr<TKoloryWiszki> FKolory;
 };

@@ -1,6 +1,7 @@
 // TNotatkaForm: the pop-up menu and the clipboard.
 #include "wk_NotatkaForm.h"
 
+#include "TMenuKolorow.h"
 #include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "ut_ikony.h"
@@ -33,10 +34,7 @@ void TNotatkaForm::UtworzMenu()
     const auto separator = [&m](const char *nazwa) {
         m.PopupMenu1->addSeparator()->setObjectName(QLatin1String(nazwa));
     };
-    m.Dodaj1 = pozycja("Dodaj1", tr("Nowa wiszka"), [] {
-        if (MainForm)
-            MainForm->Wiszka_Nowa();
-    });
+    m.Dodaj1 = pozycja("Dodaj1", tr("Nowa wiszka"), [this] { Dodaj1Click(); });
     m.Dodaj1->setIcon(m.ImageList1[1]);
     m.Dodajzeschowka1 = pozycja("Dodajzeschowka1", tr("Nowa ze schowka"),
                                 [this] { Dodajzeschowka1Click(); });
@@ -45,6 +43,9 @@ void TNotatkaForm::UtworzMenu()
     m.Edytujtre1 = pozycja("Edytujtre1", tr("Edytuj treść"), [this] { Edytujtre1Click(); });
     separator("N5");
     m.Alarm1 = pozycja("Alarm1", tr("Alarm"), [this] { Alarm1Click(); }, true);
+    m.Kolor1 = new TMenuKolorow(this);
+    m.Kolor1->OnWybor = [this](const TKoloryWiszki *k) { Kolor1Wybor(k); };
+    m.PopupMenu1->addMenu(m.Kolor1)->setObjectName(QStringLiteral("Kolor1"));
     separator("N2");
     m.Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", tr("Zawsze na wierzchu"),
                                   [this] { SetStayOnTop(!FStayOnTop); }, true);
@@ -80,6 +81,7 @@ void TNotatkaForm::PopupMenu1Popup()
     m.Edytujtytu1->setVisible(!FEdycjaTytulu);
     m.Edytujtre1->setVisible(!(FEdycjaTresci || FZlozona));
     m.Alarm1->setChecked(FAlarm_Dziala);
+    m.Kolor1->Zaznacz(FKolory.get(), lTresc->KolorTla1());
 }
 
 void TNotatkaForm::Dodajzeschowka1Click()

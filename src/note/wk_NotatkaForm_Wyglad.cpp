@@ -32,8 +32,7 @@ void TNotatkaForm::MyOnKonfigZmiana()
     UstawWygladTytulu();
     FKonfigZastosowany = true;
     UstawCzcionkiEdytorow();
-    lTresc->SetFont(Konfig->TrescFont());
-    lTresc->SetKolorTla1(Konfig->TrescKolorTla());
+    UstawWygladTresci();
     UstawAlpha(Konfig->AlphaBlend.Aktywne, Konfig->AlphaBlend.MaxWart);
     FZanikanie.UstawCzasy();
     update();
@@ -51,9 +50,10 @@ void TNotatkaForm::UstawWygladTytulu()
         lTytul->SetKolorTla1(Konfig->AlarmTytulKolorTla_1());
         lTytul->SetKolorTla2(Konfig->AlarmTytulKolorTla_2());
     } else {
-        lTytul->SetFont(Konfig->TytulFont());
-        lTytul->SetKolorTla1(Konfig->TytulKolorTla_1());
-        lTytul->SetKolorTla2(Konfig->TytulKolorTla_2());
+        const TKoloryWiszki &k = KoloryPokazane();
+        lTytul->SetFont(k.TytulFont(*Konfig));
+        lTytul->SetKolorTla1(k.Tytul1(*Konfig));
+        lTytul->SetKolorTla2(k.Tytul2(*Konfig));
     }
     OdswiezPrzyciski();
 }

@@ -77,6 +77,7 @@ void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
     // "NAN", "INF" or a moment no calendar holds is as unreadable as a damaged value.
     if (const double m = node.NodeValueDf(QStringLiteral("Alarm_DateTime"), FAlarm_DateTime); Zegar::Poprawny(m))
         FAlarm_DateTime = m;
+    CzytajKolory(node);
 }
 
 void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)
@@ -95,6 +96,7 @@ void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)
     p->NodeByName(QStringLiteral("Height"), true)->SetValueInt(height());
     node.NodeByName(QStringLiteral("Alarm_Dziala"), true)->SetValueBool(FAlarm_Dziala);
     node.NodeByName(QStringLiteral("Alarm_DateTime"), true)->SetValueExt(FAlarm_DateTime);
+    TKoloryWiszki::ZapiszDo(FKolory.get(), node);
 }
 
 void TNotatkaForm::VxStorageXml1AfterCzytajWsz()

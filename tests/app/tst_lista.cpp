@@ -1,4 +1,5 @@
 #include "ProgramTestowy.h"
+#include "TColor.h"
 #include "TSzukanie.h"
 #include "TvxXML.h"
 #include "Uzytkownik.h"
@@ -96,6 +97,7 @@ public:
             t.append(m->index(r, c).data().toString());
         return t.join(u'|');
     }
+    QColor Kolor(int r) const { return FWiszki->model()->index(r, 0).data(Qt::DecorationRole).value<QColor>(); }
     QString Biezacy() const { return FWiszki->currentIndex().data().toString(); }
     QString Stan() const { return FStan->text(); }
     QString Szukane() const { return FSzukaj->text(); }
@@ -211,12 +213,17 @@ void TestLista::wierszPokazujeStan()
     const auto zegar = qScopeGuard([] { Zegar::UstawTeraz(std::nullopt); });
     ZapiszNotatke(p.folder, u"0000.wk"_s, u"Żółw"_s, u"Zielony\nidzie na spacer"_s,
                   u"<Zlozona>T</Zlozona><StayOnTop>T</StayOnTop><Ukryta>T</Ukryta>"
-                  "<Alarm_Dziala>T</Alarm_Dziala><Alarm_DateTime>46001.5</Alarm_DateTime>"_s);
+                  "<Alarm_Dziala>T</Alarm_Dziala><Alarm_DateTime>46001.5</Alarm_DateTime>"
+                  "<Kolory><TrescKolorTla>15333617</TrescKolorTla></Kolory>"_s);
+    ZapiszNotatke(p.folder, u"0001.wk"_s, u"Zakupy"_s, u"mleko"_s);
     TMainForm &mf = p.Start();
     Lista lista(mf);
+    // The swatch is the body's colour: the note's own, else the settings'.
+    QCOMPARE(lista.Kolor(0), Kolor::DoRGB(TColor(15333617)));
+    QCOMPARE(lista.Kolor(1), Kolor::DoRGB(Konfig->TrescKolorTla()));
     const QString alarm = QLocale().toString(Zegar::DoDateTime(46001.5), QLocale::ShortFormat);
     QCOMPARE(lista.Wiersz(0), u"Żółw|Zielony|"_s + alarm + u"|ukryta, zwinięta, na wierzchu"_s);
-    QCOMPARE(lista.Stan(), u"Wiszki: 1   Ukryte: 1"_s);
+    QCOMPARE(lista.Stan(), u"Wiszki: 2   Ukryte: 1"_s);
 }
 
 void TestLista::nadazaZaNotatkami()

@@ -4,6 +4,7 @@
 #include "WyborPlatformy.h"
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,6 +47,7 @@ private slots:
     void trayObrazekWedlugIndeksu();
 
     void drugaKopiaWzywaPierwsza();
+    void polecenieDlaDzialajacej();
     void innyKatalogToInnaKopia();
     void gniazdoPoPadnietejKopii();
     void bezGniazdaKopiaDziala();
@@ -133,6 +135,30 @@ void TestPowloka::drugaKopiaWzywaPierwsza()
     TJednaKopia druga(katalog.path() + QStringLiteral("/./"), blokada(katalog));
     QVERIFY(!druga.Zajmij());
     QTRY_COMPARE(wezwania, 1);
+}
+
+void TestPowloka::polecenieDlaDzialajacej()
+{
+    QTemporaryDir katalog;
+    TJednaKopia pierwsza(katalog.path(), blokada(katalog));
+    int wezwania = 0;
+    QStringList polecenia;
+    pierwsza.OnWezwanie = [&](QObject *) { ++wezwania; };
+    pierwsza.OnPolecenie = [&](const QString &linia, QString &odpowiedz) {
+        polecenia.append(linia);
+        odpowiedz = QStringLiteral("zrobione: ") + linia;
+    };
+    QVERIFY(pierwsza.Zajmij());
+
+    // A later copy's line, sent as TJednaKopia sends it; this test's loop is the running copy's.
+    QLocalSocket gniazdo;
+    gniazdo.connectToServer(pierwsza.NazwaGniazda());
+    QVERIFY(gniazdo.waitForConnected(5000));
+    gniazdo.write("importuj /tmp/%C5%BC\n");
+    QTRY_COMPARE_WITH_TIMEOUT(gniazdo.state(), QLocalSocket::UnconnectedState, 10000);
+    QCOMPARE(QString::fromUtf8(gniazdo.readAll()), QStringLiteral("zrobione: importuj /tmp/%C5%BC"));
+    QCOMPARE(polecenia, QStringList{QStringLiteral("importuj /tmp/%C5%BC")});
+    QCOMPARE(wezwania, 0);
 }
 
 void TestPowloka::innyKatalogToInnaKopia()

@@ -2,6 +2,7 @@
 #include "wk_PrzejecieDanych.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +46,9 @@ private slots:
     void wierszPolecen_data();
     void wierszPolecen();
     void resztaArgumentow();
+    void polecenia_data();
+    void polecenia();
+    void polecenieWLinii();
 
 private:
     std::unique_ptr<QTemporaryDir> FTmp;
@@ -199,6 +203,55 @@ void TestStart::resztaArgumentow()
     QCOMPARE(WierszPolecen::Reszta({QStringLiteral("wiszka"), QStringLiteral("--bogus")}).value_or(-1), 2);
     QVERIFY(WierszPolecen::Wersja().startsWith(QStringLiteral("wiszka " WISZKA_WERSJA_TESTU)));
     QVERIFY(WierszPolecen::Pomoc().contains(QStringLiteral("--version")));
+}
+
+void TestStart::polecenia_data()
+{
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<QString>("argument");
+    const QString tu = QDir::currentPath();
+    const QString folder = QDir::tempPath();
+    QTest::newRow("import-polish") << QStringList{QStringLiteral("--importuj"), folder} << -1 << folder;
+    QTest::newRow("import-english") << QStringList{QStringLiteral("--import"), folder} << -1 << folder;
+    QTest::newRow("import-equals") << QStringList{QStringLiteral("--import=") + folder} << -1 << folder;
+    // The running copy may run in another folder.
+    QTest::newRow("import-relative") << QStringList{QStringLiteral("--importuj"), QStringLiteral(".")} << -1 << tu;
+    QTest::newRow("import-without-source") << QStringList{QStringLiteral("--importuj")} << 2 << QString();
+    QTest::newRow("import-no-such-source") << QStringList{QStringLiteral("--import"), folder + QStringLiteral("/brak-zrodla")} << 2 << QString();
+    QTest::newRow("two-commands") << QStringList{QStringLiteral("--import"), folder, QStringLiteral("--import"), folder} << 2 << QString();
+    QTest::newRow("command-and-other") << QStringList{QStringLiteral("--import"), folder, QStringLiteral("--bogus")} << 2 << QString();
+}
+
+void TestStart::polecenia()
+{
+    QFETCH(QStringList, argumenty);
+    QFETCH(int, kod);
+    QFETCH(QString, argument);
+    std::optional<WierszPolecen::TPolecenie> polecenie;
+    QCOMPARE(WierszPolecen::Reszta(QStringList{QStringLiteral("wiszka")} + argumenty, &polecenie).value_or(-1), kod);
+    if (kod >= 0)
+        return;
+    QVERIFY(polecenie);
+    QCOMPARE(polecenie->Nazwa, QStringLiteral("importuj"));
+    QCOMPARE(QFileInfo(polecenie->Argument), QFileInfo(argument));
+    QVERIFY(QFileInfo(polecenie->Argument).isAbsolute());
+}
+
+void TestStart::polecenieWLinii()
+{
+    // A folder's name may hold any character: spaces, line breaks, Polish letters.
+    const WierszPolecen::TPolecenie p{QStringLiteral("importuj"), QStringLiteral("/tmp/a b\nżółw %20\t/")};
+    const QString linia = WierszPolecen::DoLinii(p);
+    QVERIFY(!linia.contains(u'\n'));
+    const auto z = WierszPolecen::ZLinii(linia);
+    QVERIFY(z);
+    QCOMPARE(z->Nazwa, p.Nazwa);
+    QCOMPARE(z->Argument, p.Argument);
+    QVERIFY(!WierszPolecen::ZLinii(QStringLiteral("nieznane /tmp")));
+    QVERIFY(!WierszPolecen::ZLinii(QString()));
+    for (const char *nazwa : {"--importuj", "--import"})
+        QVERIFY(WierszPolecen::Pomoc().contains(QLatin1String(nazwa)));
 }
 
 QTEST_GUILESS_MAIN(TestStart)

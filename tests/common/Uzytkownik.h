@@ -30,6 +30,40 @@ inline void WybierzZMenu(TNotatkaForm *nf, const QString &nazwa)
     PozycjaMenu(nf, nazwa)->trigger();
 }
 
+// The items of a submenu of the note's menu, by caption, with the checks the menu's
+// opening gives them.
+inline QList<QAction *> Podmenu(TNotatkaForm *nf, const QString &podmenu)
+{
+    QMenu *m = PozycjaMenu(nf, podmenu)->menu();
+    if (!m)
+        qFatal("\"%s\" is no submenu", qPrintable(podmenu));
+    emit nf->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->aboutToShow();
+    return m->actions();
+}
+
+inline QAction *PozycjaPodmenu(TNotatkaForm *nf, const QString &podmenu, const QString &nazwa)
+{
+    for (QAction *a : Podmenu(nf, podmenu))
+        if (a->text() == nazwa)
+            return a;
+    qFatal("no menu item \"%s\" in \"%s\"", qPrintable(nazwa), qPrintable(podmenu));
+}
+
+// The captions of the submenu's checked items, as the menu shows them when it opens.
+inline QStringList ZaznaczoneWPodmenu(TNotatkaForm *nf, const QString &podmenu)
+{
+    QStringList z;
+    for (QAction *a : Podmenu(nf, podmenu))
+        if (a->isChecked())
+            z << a->text();
+    return z;
+}
+
+inline void WybierzZMenu(TNotatkaForm *nf, const QString &podmenu, const QString &nazwa)
+{
+    PozycjaPodmenu(nf, podmenu, nazwa)->trigger();
+}
+
 inline void DwuklikTytulu(TNotatkaForm *nf)
 {
     QTest::mouseDClick(nf->lTytul, Qt::LeftButton);
@@ -68,6 +102,17 @@ inline QString TytulPokazany(const TNotatkaForm *nf)
 inline QString TrescPokazana(const TNotatkaForm *nf)
 {
     return nf->lTresc->Caption();
+}
+
+// What the title bar and the body show, each as a picture of its own.
+inline QImage ObrazTytulu(TNotatkaForm *nf)
+{
+    return nf->lTytul->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QImage ObrazTresci(TNotatkaForm *nf)
+{
+    return nf->lTresc->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The title a note file holds; empty when it holds none.

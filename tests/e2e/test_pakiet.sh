@@ -42,7 +42,7 @@ for r in 16 256; do
 done
 
 zaleznosci=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6svg6 libc6 libstdc++6; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6svg6 libxcb1 libc6 libstdc++6; do
   grep -q "\b$p\b" <<<"$zaleznosci" || fail "Depends lacks $p: $zaleznosci"
 done
 desktop-file-validate "$korzen/usr/share/applications/wiszka.desktop" || fail "the desktop entry is not valid"

@@ -20,6 +20,10 @@ constexpr int CzasPolaczeniaMs = 2000;
 // How long the copy holding the folder may take from its lock to its socket.
 constexpr int CzasNaGniazdoMs = 10000;
 constexpr int OdstepProbMs = 20;
+// How long a command may take in the running copy (an import of many notes) before the
+// caller leaves without its answer.
+constexpr int CzasOdpowiedziMs = 120000;
+const char *const cObsluzone = "wiszkaObsluzone";
 } // namespace
 
 TJednaKopia::TJednaKopia(const QString &katalog, const QString &plikBlokady, QObject *parent)
@@ -85,22 +89,58 @@ bool TJednaKopia::WezBlokade()
     return true;
 }
 
-bool TJednaKopia::WezwijDzialajaca() const
+bool TJednaKopia::WezwijDzialajaca()
 {
     QLocalSocket gniazdo;
     gniazdo.connectToServer(FNazwaGniazda);
     if (!gniazdo.waitForConnected(CzasPolaczeniaMs))
         return false;
-    gniazdo.disconnectFromServer();
+    if (FPolecenie.isEmpty()) {
+        gniazdo.disconnectFromServer();
+        return true;
+    }
+    gniazdo.write(FPolecenie.toUtf8() + '\n');
+    gniazdo.waitForBytesWritten(CzasPolaczeniaMs);
+    // The running copy answers and hangs up.
+    QByteArray odpowiedz;
+    const QDeadlineTimer termin(CzasOdpowiedziMs);
+    while (gniazdo.state() == QLocalSocket::ConnectedState && !termin.hasExpired()) {
+        gniazdo.waitForReadyRead(int(qMax<qint64>(1, termin.remainingTime())));
+        odpowiedz += gniazdo.readAll();
+    }
+    odpowiedz += gniazdo.readAll();
+    FOdpowiedz = QString::fromUtf8(odpowiedz);
     return true;
 }
 
 void TJednaKopia::Polaczenie()
 {
     while (QLocalSocket *gniazdo = FSerwer->nextPendingConnection()) {
-        // Any connection is a call: the socket is reachable by this user alone.
-        gniazdo->deleteLater();
-        if (OnWezwanie)
-            OnWezwanie(this);
+        // A call that sends nothing only wakes: the socket is reachable by this user alone.
+        const auto koniec = [this, gniazdo] {
+            gniazdo->deleteLater();
+            if (!gniazdo->property(cObsluzone).toBool() && !Wiadomosc(gniazdo) && OnWezwanie)
+                OnWezwanie(this);
+        };
+        connect(gniazdo, &QLocalSocket::readyRead, this, [this, gniazdo] { Wiadomosc(gniazdo); });
+        connect(gniazdo, &QLocalSocket::disconnected, this, koniec);
+        // A caller gone before it was taken from the queue sends no signal any more.
+        Wiadomosc(gniazdo);
+        if (gniazdo->state() == QLocalSocket::UnconnectedState)
+            koniec();
     }
+}
+
+bool TJednaKopia::Wiadomosc(QLocalSocket *gniazdo)
+{
+    if (gniazdo->property(cObsluzone).toBool() || !gniazdo->canReadLine())
+        return false;
+    gniazdo->setProperty(cObsluzone, true);
+    const QString linia = QString::fromUtf8(gniazdo->readLine()).chopped(1);
+    QString odpowiedz;
+    if (OnPolecenie)
+        OnPolecenie(linia, odpowiedz);
+    gniazdo->write(odpowiedz.toUtf8());
+    gniazdo->disconnectFromServer();
+    return true;
 }

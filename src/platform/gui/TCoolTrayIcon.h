@@ -29,6 +29,8 @@ public:
     void SetIconVisible(bool widoczna);
     QMenu *PopupMenu() const { return FIkona->contextMenu(); }
     void SetPopupMenu(QMenu *menu) { FIkona->setContextMenu(menu); }
+    // A passing message at the icon, where the tray shows messages.
+    void Komunikat(const QString &tytul, const QString &tekst) { FIkona->showMessage(tytul, tekst); }
 
     TMouseEvent OnMouseDown;
 
