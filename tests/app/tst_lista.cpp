@@ -125,6 +125,7 @@ private slots:
     void klawiatura();
     void miejsceWUstawieniach();
     void ukrytaPoRestarcie();
+    void ukrytaNaInnymKomputerze();
     void alarmPokazujeUkryta();
 
 private:
@@ -377,6 +378,26 @@ void TestLista::ukrytaPoRestarcie()
     QCOMPARE(Bajty(zolw), przed);
     Ponownie(p);
     QCOMPARE(Widoczne(), 2);
+}
+
+void TestLista::ukrytaNaInnymKomputerze()
+{
+    Program p;
+    ZapiszNotatke(p.folder, u"0000.wk"_s, u"Żółw"_s, u"Zielony"_s);
+    TMainForm &mf = p.Start();
+    TNotatkaForm *nf = OTytule(u"Żółw"_s);
+    QVERIFY(nf && nf->isVisible());
+    const QSet<QString> pliki{u"0000.wk"_s, u"0000.wkt"_s};
+    ZapiszNotatke(p.folder, u"0000.wk"_s, u"Żółw ukryty"_s, u"Zielony"_s, u"<Ukryta>T</Ukryta>"_s);
+    mf.Wiszki_ZmianyWFolderze(pliki, false);
+    QTRY_COMPARE(Uzytkownik::TytulPokazany(nf), u"Żółw ukryty"_s);
+    QVERIFY(nf->Ukryta());
+    QVERIFY(!nf->isVisible());
+    ZapiszNotatke(p.folder, u"0000.wk"_s, u"Żółw znów"_s, u"Zielony"_s);
+    mf.Wiszki_ZmianyWFolderze(pliki, false);
+    QTRY_COMPARE(Uzytkownik::TytulPokazany(nf), u"Żółw znów"_s);
+    QVERIFY(!nf->Ukryta());
+    QVERIFY(nf->isVisible());
 }
 
 void TestLista::alarmPokazujeUkryta()
