@@ -300,7 +300,6 @@ private:
     bool FEdycjaTresci = false;
     double FAlarm_DateTime = 0;
     bool FEdycjaTytulu = false;
-    bool FUkryta = false;
     bool FCreating = true;
     // MyOnKonfigZmiana has run: editors made later take the settings' fonts.
     bool FKonfigZastosowany = false;
@@ -321,6 +320,8 @@ private:
     // The body is this note's to write: read from its file, typed, or made on this computer.
     // A note whose body file has not arrived yet must not write the placeholder beside it.
     bool FTrescWlasna = false;
+    // Hidden by itself ("Ukryj"); here it fills a gap the flags above leave.
+    bool FUkryta = false;
     // A refresh has run since the last refresh request; beside the other flags, where it
     // takes no word of its own.
     bool ByloOdswiezone = false;
