@@ -42,6 +42,34 @@
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Powtarzaj</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Codziennie</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>W dni robocze</source>
+        <translation>On weekdays</translation>
+    </message>
+    <message>
+        <source>Co tydzień</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Co miesiąc</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Co rok</source>
+        <translation>Yearly</translation>
+    </message>
 </context>
 <context>
     <name>TColorBox</name>

@@ -3,6 +3,7 @@
 // a QPlainTextEdit whose every change is copied into a hidden QLabel (the note hides its
 // body label while the editor is shown), measured once and fitted into its window.
 // Read the figures as a ratio.
+#include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
@@ -42,13 +43,14 @@ void klawisz(QWidget *edytor)
 void BM_Notatka(benchmark::State &state)
 {
     auto nf = std::make_unique<TNotatkaForm>();
-    nf->lTresc->SetCaption(dlugaTresc());
+    Uzytkownik::EtykietaTresci(nf.get())->SetCaption(dlugaTresc());
     nf->show();
-    nf->UtworzMenu();
-    nf->Menu->Edytujtre1->trigger();
-    nf->mTresc->moveCursor(QTextCursor::End);
+    Uzytkownik::ZbudowaneMenu(nf.get());
+    Uzytkownik::PozycjaMenu(nf.get(), QStringLiteral("Edytuj treść"))->trigger();
+    QPlainTextEdit *edytor = Uzytkownik::EdytorTresci(nf.get());
+    edytor->moveCursor(QTextCursor::End);
     for (auto _ : state)
-        klawisz(nf->mTresc);
+        klawisz(edytor);
     state.SetItemsProcessed(2 * state.iterations());
 }
 

@@ -15,6 +15,7 @@
 //   soak [NOTES] [HOURS] [ALARMS]
 #include "bloki.h"
 #include "TVxStorageXml_WspolnyXML.h"
+#include "Uzytkownik.h"
 #include "WyslijZdarzenie.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
@@ -104,7 +105,7 @@ void alarm(TNotatkaForm *nf, bool wlaczony, double moment)
         std::fprintf(stderr, "soak: no alarm dialog\n");
         std::exit(2);
     });
-    nf->Menu->Alarm1->trigger();
+    Uzytkownik::PozycjaMenu(nf, QStringLiteral("Alarm"))->trigger();
 }
 
 struct Stan
@@ -122,8 +123,8 @@ Stan stan(const std::vector<TNotatkaForm *> &notatki)
     // Less the watch's own blocks, one for each object it follows.
     Stan s{long(mallinfo2().uordblks), ZyweBloki() - long(nowe.size()), zywe, 0, TBudzik::Czekajace()};
     for (const TNotatkaForm *nf : notatki)
-        for (const TTimer *t : std::initializer_list<const TTimer *>{&nf->Zanikanie().TimerAlphaPlus(), &nf->Zanikanie().TimerAlphaMinus(), &nf->Zanikanie().TimerAlphaPokaz(),
-                                &nf->Zanikanie().TimerAlphaUkryj(), &nf->Zanikanie().TimerZloz(), &nf->TimerAlarm, &nf->TimerZapis})
+        for (const TTimer *t : std::initializer_list<const TTimer *>{&Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus"), &Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus"), &Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz"),
+                                &Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj"), &Uzytkownik::Czasomierz(nf, u"TimerZloz"), &Uzytkownik::Czasomierz(nf, u"TimerAlarm"), &Uzytkownik::Czasomierz(nf, u"TimerZapis")})
             s.timery += t->Enabled() ? 1 : 0;
     s.timery += TBudzik::DoSprawdzenia() > 0 ? 1 : 0;
     return s;
@@ -133,7 +134,7 @@ Stan stan(const std::vector<TNotatkaForm *> &notatki)
 QString opis(const TNotatkaForm *nf)
 {
     return QStringLiteral("%1|%2|%3,%4|%5%6%7%8|%9,%10")
-        .arg(nf->lTytul->Caption(), nf->lTresc->Caption())
+        .arg(Uzytkownik::EtykietaTytulu(nf)->Caption(), Uzytkownik::EtykietaTresci(nf)->Caption())
         .arg(nf->x())
         .arg(nf->y())
         .arg(nf->Zlozona())
@@ -182,20 +183,18 @@ int main(int argc, char *argv[])
 
     std::vector<TNotatkaForm *> notatki;
     for (int i = 0; i < n; ++i) {
-        auto *nf = new TNotatkaForm;
-        nf->Plik = dir.filePath(QStringLiteral("%1.wk").arg(i, 4, 10, QLatin1Char('0')));
-        nf->Czytaj();
-        nf->lTytul->SetCaption(QStringLiteral("Notatka %1").arg(i));
-        nf->lTresc->SetCaption(QStringLiteral("Treść notatki %1\r\nżółć\r\n").arg(i));
+        TNotatkaForm *nf = TNotatkaForm::Otworz(dir.filePath(QStringLiteral("%1.wk").arg(i, 4, 10, QLatin1Char('0'))));
+        Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("Notatka %1").arg(i));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("Treść notatki %1\r\nżółć\r\n").arg(i));
         nf->move(20 + i % 6 * 120, 40 + i / 6 % 10 * 45); // inside the offscreen screen
         nf->Zapisz();
-        nf->PokazPrzeczytana();
+        Uzytkownik::PokazPoOtwarciu(nf);
         notatki.push_back(nf);
     }
     QCursor::setPos(-100, -100); // a leave is a leave only with the mouse outside
     // The alarm goes through the menu, which a note makes when it is first asked for it.
     for (int k = 0; k < alarmy; ++k)
-        notatki[size_t(zanikajace + k)]->UtworzMenu();
+        Uzytkownik::ZbudowaneMenu(notatki[size_t(zanikajace + k)]);
 
     // Alarm k (0..19) is set at minute 10 of the first hour and of hour k + 2, due at minute
     // 40, switched off at minute 45.
@@ -211,7 +210,7 @@ int main(int argc, char *argv[])
                 if (m == 10)
                     alarm(nf, true, due);
                 if (m == 45) {
-                    if (!nf->TimerAlarm.Enabled()) {
+                    if (!Uzytkownik::Czasomierz(nf, u"TimerAlarm").Enabled()) {
                         std::fprintf(stderr, "soak: alarm %d did not ring\n", k);
                         return 1;
                     }
@@ -219,10 +218,10 @@ int main(int argc, char *argv[])
                 }
             }
             for (int i = 0; i < zanikajace; ++i)
-                wyslij(notatki[size_t(i)]->lTytul, QEvent::Enter);
+                wyslij(Uzytkownik::EtykietaTytulu(notatki[size_t(i)]), QEvent::Enter);
             uplyw(20000);
             for (int i = 0; i < zanikajace; ++i)
-                wyslij(notatki[size_t(i)]->lTytul, QEvent::Leave);
+                wyslij(Uzytkownik::EtykietaTytulu(notatki[size_t(i)]), QEvent::Leave);
             uplyw(40000);
         }
         for (TNotatkaForm *nf : notatki)

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -52,4 +53,21 @@ QString TekstZeSchowka()
 void TekstDoSchowka(const QString &tekst)
 {
     QGuiApplication::clipboard()->setText(tekst);
+}
+
+void UstawCzcionkeEdytora(QWidget &edytor, const QFont &font)
+{
+    edytor.setFont(font);
+    QPalette p = edytor.palette();
+    p.setColor(QPalette::Text, Qt::black);
+    edytor.setPalette(p);
+}
+
+bool KopiujSrodkowym(QEvent *event, const std::function<QString()> &Tekst)
+{
+    if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton)
+        return false;
+    if (event->type() != QEvent::MouseButtonRelease)
+        TekstDoSchowka(Tekst());
+    return true;
 }

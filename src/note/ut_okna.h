@@ -3,6 +3,10 @@
 #include <QFlags>
 #include <QString>
 
+#include <functional>
+
+class QEvent;
+class QFont;
 class QWidget;
 
 // Window, key-state and clipboard helpers of the notes.
@@ -36,3 +40,9 @@ void UstawNieprzezroczystosc(QWidget *okno, qreal wartosc);
 QString TekstZeSchowka();
 // Puts text on the clipboard, replacing what was there.
 void TekstDoSchowka(const QString &tekst);
+
+// An editor's font, its text in black whatever the palette says.
+void UstawCzcionkeEdytora(QWidget &edytor, const QFont &font);
+// The middle button in an editor copies its text (Tekst) and is consumed: it must not paste
+// the selection as well. True when the event was the middle button's.
+bool KopiujSrodkowym(QEvent *event, const std::function<QString()> &Tekst);

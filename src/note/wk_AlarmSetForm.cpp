@@ -6,8 +6,10 @@
 #include "Zegar.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimeEdit>
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr int ramka = 2; // the form's border width, inside the window
+// The repeat's row below the time: the box and the buttons move down by it.
+constexpr int wierszPowtarzania = 27;
 constexpr double msNaDzien = 24.0 * 60 * 60 * 1000;
 
 QPushButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, const QString &ikona,
@@ -24,7 +28,7 @@ QPushButton *przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, 
 {
     auto *b = new QPushButton(QIcon(ikona), tekst, rodzic);
     b->setObjectName(QLatin1String(nazwa));
-    b->setGeometry(ramka + left, ramka + 234, 75, 25);
+    b->setGeometry(ramka + left, ramka + 234 + wierszPowtarzania, 75, 25);
     return b;
 }
 
@@ -43,7 +47,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
 
     cgbAktywny = new TVxCheckGroupBox(this);
     cgbAktywny->setObjectName(QStringLiteral("cgbAktywny"));
-    cgbAktywny->setGeometry(ramka, ramka, 201, 233);
+    cgbAktywny->setGeometry(ramka, ramka, 201, 233 + wierszPowtarzania);
     cgbAktywny->SetCaption(tr("Włączony"));
     cgbAktywny->SetCheckBoxLeft(8);
     cgbAktywny->SetCheckBoxTop(0);
@@ -60,13 +64,24 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     dtpGodzina->setGeometry(16, 200, 169, 21);
     dtpGodzina->setDisplayFormat(QStringLiteral("HH:mm:ss"));
 
+    lPowtarzaj = new QLabel(tr("Powtarzaj"), cgbAktywny);
+    lPowtarzaj->setObjectName(QStringLiteral("lPowtarzaj"));
+    lPowtarzaj->setTextFormat(Qt::PlainText);
+    lPowtarzaj->setGeometry(16, 200 + wierszPowtarzania, 58, 21);
+    cbPowtarzaj = new QComboBox(cgbAktywny);
+    cbPowtarzaj->setObjectName(QStringLiteral("cbPowtarzaj"));
+    cbPowtarzaj->setGeometry(76, 200 + wierszPowtarzania, 109, 21);
+    cbPowtarzaj->addItems({tr("Nie"), tr("Codziennie"), tr("W dni robocze"), tr("Co tydzień"), tr("Co miesiąc"),
+                           tr("Co rok")});
+    lPowtarzaj->setBuddy(cbPowtarzaj);
+
     bbOK = przycisk(this, "bbOK", tr("OK"), QStringLiteral(":/note/ok.svg"), 46);
     bbAnuluj = przycisk(this, "bbAnuluj", tr("Anuluj"), QStringLiteral(":/note/anuluj.svg"), 126);
     bbOK->setDefault(true);
     connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
     connect(bbAnuluj, &QPushButton::clicked, this, [this] { bbAnulujClick(); });
 
-    setFixedSize(201 + 2 * ramka, 259 + 2 * ramka);
+    setFixedSize(201 + 2 * ramka, 259 + wierszPowtarzania + 2 * ramka);
     move(0, 0);
 
     OnKeyDown = [this](QObject *, int &Key, Qt::KeyboardModifiers) { FormKeyDown(Key); };

@@ -6,14 +6,16 @@
 #include <QTime>
 
 class QCalendarWidget;
+class QComboBox;
 class QEventLoop;
+class QLabel;
 class QPushButton;
 class QTimeEdit;
 class TVxCheckGroupBox;
 class TVxStorageXml;
 
-// The small modal dialog that switches a note's alarm on or off and picks its date and
-// time. It remembers where it was left in the settings file.
+// The small modal dialog that switches a note's alarm on or off and picks its date, its
+// time and how it repeats. It remembers where it was left in the settings file.
 class TAlarmSetForm final : public TForm
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ public:
     TVxCheckGroupBox *cgbAktywny = nullptr;
     QCalendarWidget *mcData = nullptr;
     QTimeEdit *dtpGodzina = nullptr;
+    QLabel *lPowtarzaj = nullptr;
+    // The items in the order of TPowtarzanie's rules.
+    QComboBox *cbPowtarzaj = nullptr;
     QPushButton *bbOK = nullptr;
     QPushButton *bbAnuluj = nullptr;
     // Last, so that the form's own handlers are in place when it wraps them.

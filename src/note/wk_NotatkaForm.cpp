@@ -13,12 +13,8 @@
 #include "wk_def.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QPlainTextEdit>
-
-#include <climits>
 
 namespace {
 
@@ -37,15 +33,14 @@ QChar separatorCzasu()
     return u':';
 }
 
-// The designed title font, bold Tahoma 8 pt, until the settings give theirs.
-TFont czcionkaTytulu()
+} // namespace
+
+TFont TNotatkaForm::CzcionkaTytulu()
 {
     TFont f;
     f.ustaw(TFont::fsBold, true);
     return f;
 }
-
-} // namespace
 
 TNotatkaForm::TNotatkaForm(QWidget *parent)
     : TForm(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -75,7 +70,7 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTytul->SetPrzesTekstuY(0);
     lTytul->SetObrot(ut_graf::ob0);
     lTytul->SetLayout(TVxLabel::tlCenter);
-    lTytul->SetFont(czcionkaTytulu());
+    lTytul->SetFont(CzcionkaTytulu());
     lTytul->resize(lTytul->width(), projektPrzycisk);
 
     // The title-bar buttons live in the title: hover looks need every move over it.
@@ -176,45 +171,6 @@ QObject *TNotatkaForm::TytulDoZapisu() const
     return lTytul;
 }
 
-// The one place the editors come to life: when editing first starts, not with every note.
-void TNotatkaForm::UtworzEdytory()
-{
-    if (eTytul)
-        return;
-    eTytul = new QLineEdit(this);
-    eTytul->setObjectName(QStringLiteral("eTytul"));
-    eTytul->setMaxLength(INT_MAX);
-    eTytul->hide();
-
-    mTresc = new QPlainTextEdit(this);
-    mTresc->setObjectName(QStringLiteral("mTresc"));
-    mTresc->hide();
-    UstawEdytory();
-    UstawCzcionkiEdytorow();
-
-    // The body editor's mouse events arrive at its viewport.
-    for (QObject *o : {static_cast<QObject *>(eTytul), static_cast<QObject *>(mTresc),
-                       static_cast<QObject *>(mTresc->viewport())})
-        o->installEventFilter(this);
-    connect(eTytul, &QLineEdit::textChanged, this, [this] { eTytulChange(); });
-    connect(mTresc, &QPlainTextEdit::textChanged, this, [this] { mTrescChange(); });
-    mTresc->setGeometry(lTresc->geometry());
-    UstawPrzyciski();
-}
-
-void TNotatkaForm::UstawCzcionkiEdytorow()
-{
-    if (!eTytul)
-        return;
-    eTytul->setFont(FKonfigZastosowany ? Konfig->TytulFont().doQFont() : czcionkaTytulu().doQFont());
-    mTresc->setFont(FKonfigZastosowany ? Konfig->TrescFont().doQFont() : TFont().doQFont());
-    for (QWidget *w : {static_cast<QWidget *>(eTytul), static_cast<QWidget *>(mTresc)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Text, Qt::black);
-        w->setPalette(p);
-    }
-}
-
 void TNotatkaForm::FormCreate()
 {
     FCreating = true;
@@ -307,26 +263,6 @@ void TNotatkaForm::Usun()
         Plik.clear();
     }
     Close();
-}
-
-void TNotatkaForm::Odswiez()
-{
-    ByloOdswiezone = false;
-    OdswiezJesliTrzeba();
-}
-
-void TNotatkaForm::OdswiezJesliTrzeba()
-{
-    // Window lists and the window manager name a note by its title. Set while the note is
-    // read, before its window exists, it costs the display nothing.
-    setWindowTitle(lTytul->Caption());
-    Zglos(zmZmieniona);
-    if (FCreating || ByloOdswiezone)
-        return;
-    ByloOdswiezone = true;
-    UstawRozmiar();
-    UstawPrzyciski();
-    SprawdzAlarm();
 }
 
 void TNotatkaForm::SetZlozona(bool Value)

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "TBudzik.h"
+#include "TEdycjaTresci.h"
+#include "TEdycjaTytulu.h"
+#include "TFont.h"
 #include "TForm.h"
 #include "TKoloryWiszki.h"
 #include "TKrawedzie.h"
 #include "TPomiarTresci.h"
+#include "TPowtarzanie.h"
 #include "TPrzeciaganie.h"
 #include "TPrzyciskiTytulu.h"
 #include "TStanPliku.h"
@@ -21,12 +25,11 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPainter;
 class TMenuKolorow;
 class TVxLabel;
@@ -106,8 +109,8 @@ public:
     void PoStarcie() { FZanikanie.PoStarcie(); }
     // Fading and auto-collapse, as far as they show: their timers and the mouse.
     const TZanikanie &Zanikanie() const { return FZanikanie; }
-    // Builds the pop-up menu, once; it is built when it first opens.
-    void UtworzMenu();
+    // The title's and the body's pop-up menu, built when it is first asked for.
+    QMenu *PopupMenu1();
 
     // The window's layered alpha: on or off, and its value 0 (invisible) to 255.
     bool AlphaBlend() const { return FAlphaBlend; }
@@ -118,12 +121,29 @@ public:
     bool MyResize() const { return FMyResize; }
     // The title bar; the title editor lies over it while the title is edited.
     TVxLabel *lTytul = nullptr;
-    // The editors exist from the first editing on (UtworzEdytory); null until then.
-    QLineEdit *eTytul = nullptr;
     // The title bar's buttons, drawn into the title label.
     const TPrzyciskiTytulu &Przyciski() const { return FPrzyciski; }
     TVxLabel *lTresc = nullptr;
-    QPlainTextEdit *mTresc = nullptr;
+    TTimer TimerAlarm;
+    // Waits for the alarm's moment on the program's one alarm clock.
+    TBudzik TimerAlarmLicz;
+    // Saves the note a while after the last keystroke of an edit.
+    TTimer TimerZapis;
+    // Last, so that the form's own handlers are in place when it wraps them.
+    TVxStorageXml *VxStorageXml1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    // Builds the pop-up menu, once; it is built when it first opens.
+    void UtworzMenu();
     // The pop-up menu, its items and pictures exist from UtworzMenu on (Menu is null until
     // then): a note whose menu never opens keeps no pointers to them.
     struct TMenuWiszki {
@@ -146,24 +166,6 @@ public:
         QList<QIcon> ImageList1;
     };
     std::unique_ptr<TMenuWiszki> Menu;
-    TTimer TimerAlarm;
-    // Waits for the alarm's moment on the program's one alarm clock.
-    TBudzik TimerAlarmLicz;
-    // Saves the note a while after the last keystroke of an edit.
-    TTimer TimerZapis;
-    // Last, so that the form's own handlers are in place when it wraps them.
-    TVxStorageXml *VxStorageXml1 = nullptr;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
-private:
     // The title as the storage finds it (the lTytul property).
     QObject *TytulDoZapisu() const;
     void Zglos(TZmiana Zmiana);
@@ -187,23 +189,22 @@ private:
     // Lays the panel's children out in its client area and fits the window to the panel.
     void Rozmiesc();
 
-    void UtworzEdytory();
+    // The editors, made when their editing first starts: most notes are never edited.
+    TEdycjaTytulu &EdycjaT();
+    TEdycjaTresci &EdycjaTr();
     void UstawCzcionkiEdytorow();
+    // The designed title font, bold Tahoma 8 pt, until the settings give theirs.
+    static TFont CzcionkaTytulu();
     void SetEdycjaTytulu(bool Value);
     void SetEdycjaTresci(bool Value);
-    void UstawEdycje(bool &Flaga, bool Value, void (TNotatkaForm::*Wejscie)());
-    void WejdzWEdycjeTytulu();
-    void WejdzWEdycjeTresci();
-    // The editors' look and geometry, so that their text shows exactly where the labels draw it.
-    void UstawEdytory();
-    void ZapiszPoPisaniu();
+    void UstawEdycje(bool &Flaga, bool Value, const std::function<void()> &Wejscie);
     void TimerZapisTimer();
     void lTytulClick();
     void lTytulDblClick();
     void lTrescClick();
     void lTrescDblClick();
-    void eTytulChange();
-    void mTrescChange();
+    // Typing in an editor: the label has the change; the note fits it and saves soon.
+    void PoZmianie();
     void Edytujtytu1Click();
     void Edytujtre1Click();
     void sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender);
@@ -212,12 +213,11 @@ private:
     // What the title-bar buttons do (wk_NotatkaForm_Przyciski.cpp).
     void PrzyciskKlik(const TPrzyciskTytulu *b);
 
-    // Dragging by the title or the body; positions are the cursor's, read as each event is handled.
+    // Dragging by the title or the body (wk_NotatkaForm_Mysz.cpp); positions are the cursor's,
+    // read as each event is handled.
     void lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift);
     void lTytulMouseMove(TShiftState Shift);
     void lTytulMouseUp();
-    void eTytulMouseDown(Qt::MouseButton Button);
-    void mTrescMouseDown(Qt::MouseButton Button);
 
     void PopupMenu1Popup();
     void Dodaj1Click();
@@ -272,6 +272,10 @@ private:
     bool UstawAlarm();
     // Compares the alarm with the clock, switches its timers, then applies the title's look.
     void SprawdzAlarm();
+    // The alarm's moment; a repeating alarm whose moment has come goes on to the next one.
+    void UstawMomentAlarmu(TPowtarzanie::TChwila Chwila);
+    void CzytajPowtarzanie(const TvxXMLNode &node);
+    void ZapiszPowtarzanie(TvxXMLNode &node) const;
     void Alarm1Click();
     void TimerAlarmLiczTimer();
     void TimerAlarmTimer();
@@ -284,6 +288,9 @@ private:
     void CzytajKolory(const TvxXMLNode &node);
     void Kolor1Wybor(const TKoloryWiszki *Kolory);
 
+    // Owned by the window, as its other parts.
+    TEdycjaTytulu *FEdycjaT = nullptr;
+    TEdycjaTresci *FEdycjaTr = nullptr;
     // Sizing by the edges, from the mouse's first coming onto the frame (Krawedzie).
     std::unique_ptr<TKrawedzie> FKrawedzie;
     TKrawedzie &Krawedzie();
@@ -327,6 +334,10 @@ private:
     bool ByloOdswiezone = false;
     using TKoniec = TUzgadnianie::TKoniec;
     TKoniec FKoniec = TUzgadnianie::knNie;
+    // How the alarm repeats, and the day of the month it keeps while a shorter month moved
+    // it to its last day (0: the moment's own day); one byte, the last the flags leave free.
+    TPowtarzanie::TRegula FAlarm_Powtarzaj : 3 = TPowtarzanie::prNie;
+    quint8 FAlarm_Dzien : 5 = 0;
     // The label that took the last single press of the left button, for its click.
     QObject *FWcisniety = nullptr;
     TPrzyciskiTytulu FPrzyciski;

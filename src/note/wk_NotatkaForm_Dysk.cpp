@@ -14,18 +14,6 @@ TUzgadnianie::TStanOkna TNotatkaForm::StanOkna() const
             FZablokowana,      FAlarm_Dziala, FAlarm_DateTime};
 }
 
-void TNotatkaForm::VxStorageXml1BeforeCzytajWsz()
-{
-    FUzgadnianie.ZacznijOdczyt();
-}
-
-void TNotatkaForm::VxStorageXml1StanPliku(const TZapisanyPlik &Wk)
-{
-    // Another file than the note's (the name of one it left) is no state of its own.
-    if (VxStorageXml1->NazwaPliku() == Plik)
-        FUzgadnianie.WidzianyWk(Wk);
-}
-
 // Called at the end of every read and save, once the body file has been read or written.
 void TNotatkaForm::ZapamietajStanDysku()
 {

@@ -8,11 +8,14 @@
 #include "ut_okna.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 
+QMenu *TNotatkaForm::PopupMenu1()
+{
+    UtworzMenu();
+    return Menu->PopupMenu1;
+}
 
 void TNotatkaForm::UtworzMenu()
 {
@@ -97,15 +100,10 @@ void TNotatkaForm::Dodajzeschowka1Click()
 // Line breaks go to the clipboard as this desktop writes them.
 void TNotatkaForm::TytulDoSchowka()
 {
-    TekstDoSchowka(FEdycjaTytulu ? eTytul->text() : lTytul->Caption());
+    TekstDoSchowka(FEdycjaTytulu ? EdycjaT().Edytor().text() : lTytul->Caption());
 }
 
 void TNotatkaForm::TrescDoSchowka()
 {
-    TekstDoSchowka(FEdycjaTresci ? TTekstTresci::ZEdytora(*mTresc) : TTekstTresci::ZLiniami(lTresc->Caption()));
-}
-
-bool TNotatkaForm::AltWcisniety()
-{
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+    TekstDoSchowka(FEdycjaTresci ? EdycjaTr().Tekst() : TTekstTresci::ZLiniami(lTresc->Caption()));
 }

@@ -25,3 +25,8 @@ void TNotatkaForm::sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender)
 {
     SetZablokowana(Sender == &FPrzyciski.sbZablokuj_Wlacz);
 }
+
+bool TNotatkaForm::AltWcisniety()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+}

@@ -1,4 +1,5 @@
-// TNotatkaForm: display and layout, the settings' look, the title's look, sizes and places of the parts.
+// TNotatkaForm: what the note shows: its refresh, the settings' look, the title's look, its
+// size, the places of its parts and its frame.
 #include "wk_NotatkaForm.h"
 
 #include "TTekstTresci.h"
@@ -8,9 +9,8 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
-
-
 
 namespace {
 
@@ -24,7 +24,25 @@ QSize rozmiarTytulu(const TVxLabel *l)
 
 } // namespace
 
-// ---- display ----
+void TNotatkaForm::Odswiez()
+{
+    ByloOdswiezone = false;
+    OdswiezJesliTrzeba();
+}
+
+void TNotatkaForm::OdswiezJesliTrzeba()
+{
+    // Window lists and the window manager name a note by its title. Set while the note is
+    // read, before its window exists, it costs the display nothing.
+    setWindowTitle(lTytul->Caption());
+    Zglos(zmZmieniona);
+    if (FCreating || ByloOdswiezone)
+        return;
+    ByloOdswiezone = true;
+    UstawRozmiar();
+    UstawPrzyciski();
+    SprawdzAlarm();
+}
 
 void TNotatkaForm::MyOnKonfigZmiana()
 {
@@ -65,11 +83,13 @@ void TNotatkaForm::OdswiezPrzyciski()
 
 void TNotatkaForm::UstawRozmiar()
 {
-    if (eTytul) {
-        eTytul->setVisible(FEdycjaTytulu);
-        mTresc->setVisible(!FZlozona && FEdycjaTresci);
+    if (FEdycjaT)
+        FEdycjaT->Edytor().setVisible(FEdycjaTytulu);
+    if (FEdycjaTr) {
+        QPlainTextEdit &m = FEdycjaTr->Edytor();
+        m.setVisible(!FZlozona && FEdycjaTresci);
         // A note sized to its text shows all of it; one the user sized scrolls when it must.
-        mTresc->setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        m.setVerticalScrollBarPolicy(FAutoRozmiar ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
     lTresc->setVisible(!FZlozona && !FEdycjaTresci);
     if (!FAutoRozmiar) {
@@ -119,13 +139,20 @@ void TNotatkaForm::Rozmiesc()
     lTytul->setGeometry(k.left(), k.top(), k.width(), lTytul->height());
     const QRect tresc(k.left(), k.top() + lTytul->height(), k.width(), qMax(0, k.height() - lTytul->height()));
     lTresc->setGeometry(tresc);
-    if (mTresc)
-        mTresc->setGeometry(tresc);
+    if (FEdycjaTr)
+        FEdycjaTr->Edytor().setGeometry(tresc);
 }
 
 void TNotatkaForm::UstawPrzyciski()
 {
     FPrzyciski.Rozmiesc(*lTytul);
-    if (eTytul)
-        eTytul->setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+    if (FEdycjaT)
+        FEdycjaT->Edytor().setGeometry(lTytul->x(), lTytul->y(), FPrzyciski.sbStayOnTop_Wlacz.x() - 1, lTytul->height());
+}
+
+void TNotatkaForm::paintEvent(QPaintEvent *)
+{
+    QPainter canvas(this);
+    static const QPen obrys(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    TVxPanel::RysujWlasny(canvas, size(), obrys, Kolor::clBtnFace);
 }

@@ -1,4 +1,5 @@
-// TNotatkaForm: persistence, the note file through the storage component and the body's side file.
+// TNotatkaForm: saving and reading, the note file through the storage component (all its
+// hooks) and the body's side file.
 #include "wk_NotatkaForm.h"
 
 #include "TPulpit.h"
@@ -12,8 +13,6 @@
 #include "ut_pliki.h"
 
 #include <utility>
-
-// ---- persistence ----
 
 bool TNotatkaForm::Zapisz()
 {
@@ -47,6 +46,18 @@ void TNotatkaForm::Czytaj()
     FZanikanie.BezMyszy();
 }
 
+void TNotatkaForm::VxStorageXml1BeforeCzytajWsz()
+{
+    FUzgadnianie.ZacznijOdczyt();
+}
+
+void TNotatkaForm::VxStorageXml1StanPliku(const TZapisanyPlik &Wk)
+{
+    // Another file than the note's (the name of one it left) is no state of its own.
+    if (VxStorageXml1->NazwaPliku() == Plik)
+        FUzgadnianie.WidzianyWk(Wk);
+}
+
 void TNotatkaForm::VxStorageXml1BeforeZapiszWsz()
 {
     FZapisNieudany = false;
@@ -77,6 +88,7 @@ void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
     // "NAN", "INF" or a moment no calendar holds is as unreadable as a damaged value.
     if (const double m = node.NodeValueDf(QStringLiteral("Alarm_DateTime"), FAlarm_DateTime); Zegar::Poprawny(m))
         FAlarm_DateTime = m;
+    CzytajPowtarzanie(node);
     CzytajKolory(node);
 }
 
@@ -96,6 +108,7 @@ void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)
     p->NodeByName(QStringLiteral("Height"), true)->SetValueInt(height());
     node.NodeByName(QStringLiteral("Alarm_Dziala"), true)->SetValueBool(FAlarm_Dziala);
     node.NodeByName(QStringLiteral("Alarm_DateTime"), true)->SetValueExt(FAlarm_DateTime);
+    ZapiszPowtarzanie(node);
     TKoloryWiszki::ZapiszDo(FKolory.get(), node);
 }
 

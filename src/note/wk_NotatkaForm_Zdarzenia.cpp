@@ -1,26 +1,24 @@
-// TNotatkaForm: routing of the parts' mouse, key, focus and resize events to the form's
-// handlers, the presses that drag or collapse the note, and the window's own events: its
-// frame, and sizing by its edges.
+// TNotatkaForm: the labels' and the window's events, and the editors' comings and goings of
+// the pointer, routed to the note's handlers: clicks, double-clicks, presses, the menu.
 #include "wk_NotatkaForm.h"
 
 #include "VxLabel.h"
-#include "VxPanel.h"
 #include "ut_okna.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
 {
     const bool etykieta = watched == lTytul || watched == lTresc;
-    const bool edytor = watched == eTytul || (mTresc && watched == mTresc->viewport());
-    if (watched != this && watched != mTresc && !etykieta && !edytor)
+    const QWidget *eTytul = FEdycjaT ? &FEdycjaT->Edytor() : nullptr;
+    const QPlainTextEdit *mTresc = FEdycjaTr ? &FEdycjaTr->Edytor() : nullptr;
+    const bool edytor = (eTytul && watched == eTytul) || (mTresc && watched == mTresc->viewport());
+    if (watched != this && (!mTresc || watched != mTresc) && !etykieta && !edytor)
         return TForm::eventFilter(watched, event);
     if (watched == lTytul && FPrzyciski.Zdarzenie(*lTytul, event, [this](const TPrzyciskTytulu *b) { PrzyciskKlik(b); }))
         return true;
@@ -45,12 +43,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             lTrescDblClick();
         if (etykieta)
             lTytulMouseDown(b, StanKlawiszy(dwuklik));
-        else if (watched == eTytul)
-            eTytulMouseDown(b);
-        else if (edytor)
-            mTrescMouseDown(b);
-        // The middle button copies out of an editor; it must not paste the selection as well.
-        return edytor && b == Qt::MiddleButton;
+        break;
     }
     case QEvent::MouseMove:
         // The title follows every move for its buttons' looks; the key state costs a round trip.
@@ -69,15 +62,6 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             lTytulClick();
         else if (klik && watched == lTresc)
             lTrescClick();
-        return edytor && m->button() == Qt::MiddleButton;
-    }
-    case QEvent::KeyPress: {
-        // Handled, then passed on: nothing consumes the keys.
-        const int k = static_cast<QKeyEvent *>(event)->key();
-        if (watched == eTytul && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape))
-            SetEdycjaTytulu(false);
-        else if (watched == mTresc && k == Qt::Key_Escape)
-            SetEdycjaTresci(false);
         break;
     }
     case QEvent::ContextMenu:
@@ -86,58 +70,12 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             break;
         if (watched == lTytul && FPrzyciski.PrzyciskW(static_cast<QContextMenuEvent *>(event)->pos()))
             return true; // a title-bar button has no menu
-        UtworzMenu();
-        Menu->PopupMenu1->popup(QCursor::pos());
+        PopupMenu1()->popup(QCursor::pos());
         return true;
-    case QEvent::FocusOut:
-        // A pop-up menu borrows the focus for a while; that ends no editing.
-        if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        if (watched == eTytul)
-            SetEdycjaTytulu(false);
-        else if (watched == mTresc)
-            SetEdycjaTresci(false);
-        break;
     default:
         break;
     }
     return false;
-}
-
-void TNotatkaForm::lTytulMouseDown(Qt::MouseButton Button, TShiftState Shift)
-{
-    if (Button == Qt::MiddleButton) {
-        SetZlozona(!FZlozona);
-        return;
-    }
-    if (Button != Qt::LeftButton)
-        return; // the right button opens the label's menu
-    FPrzec.reset();
-    if (!Shift.testFlag(ssDouble))
-        FPrzec = std::make_unique<TPrzeciaganie>(*this);
-}
-
-void TNotatkaForm::lTytulMouseMove(TShiftState Shift)
-{
-    if (FPrzec && Shift.testFlag(ssLeft))
-        FPrzec->Krok(Shift);
-}
-
-void TNotatkaForm::lTytulMouseUp()
-{
-    FPrzec.reset();
-}
-
-void TNotatkaForm::eTytulMouseDown(Qt::MouseButton Button)
-{
-    if (Button == Qt::MiddleButton)
-        TytulDoSchowka();
-}
-
-void TNotatkaForm::mTrescMouseDown(Qt::MouseButton Button)
-{
-    if (Button == Qt::MiddleButton)
-        TrescDoSchowka();
 }
 
 bool TNotatkaForm::event(QEvent *event)
@@ -148,65 +86,4 @@ bool TNotatkaForm::event(QEvent *event)
     else if (eventFilter(this, event))
         return true;
     return TForm::event(event);
-}
-
-void TNotatkaForm::paintEvent(QPaintEvent *)
-{
-    QPainter canvas(this);
-    static const QPen obrys(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    TVxPanel::RysujWlasny(canvas, size(), obrys, Kolor::clBtnFace);
-}
-
-// Made when the mouse first comes onto the frame of a note sized by hand: most never need it.
-TKrawedzie &TNotatkaForm::Krawedzie()
-{
-    if (!FKrawedzie)
-        FKrawedzie = std::make_unique<TKrawedzie>(*this);
-    return *FKrawedzie;
-}
-
-// The edges size the window in screen coordinates; what stays is the other edges' place.
-void TNotatkaForm::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (!FMyResize || event->button() != Qt::LeftButton)
-        return;
-    TKrawedzie &k = Krawedzie();
-    const TKrawedzie::TPoleResize pole = k.PoleW(event->position().toPoint());
-    if (pole == TKrawedzie::prNil)
-        return;
-    k.UstawPole(pole);
-    k.Zacznij(event->globalPosition().toPoint(), geometry());
-}
-
-void TNotatkaForm::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (!FMyResize)
-        return;
-    TKrawedzie &k = Krawedzie();
-    if (!k.Trwa()) {
-        k.UstawPole(k.PoleW(event->position().toPoint()));
-        return;
-    }
-    // The screen position as the event has it: the window moved by the drag may not have
-    // reached the window system yet, so mapping the local position back could be off.
-    const QRect g = k.Granice(event->globalPosition().toPoint(), geometry());
-    // Size first, then place: the size constraints clamp the size, never the position.
-    resize(g.size());
-    move(g.topLeft());
-}
-
-void TNotatkaForm::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (FKrawedzie)
-        FKrawedzie->Zakoncz();
-}
-
-void TNotatkaForm::leaveEvent(QEvent *event)
-{
-    TForm::leaveEvent(event);
-    if (FKrawedzie)
-        FKrawedzie->PoWyjsciu();
 }

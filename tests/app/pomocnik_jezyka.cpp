@@ -3,6 +3,7 @@
 // font dialog, the help note's title and the tray menu's items.
 #include "PozycjeMenu.h"
 #include "TEkran.h"
+#include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "wk_Jezyk.h"
 #include "wk_MainForm.h"
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
         TMainForm mf(folder.path());
         for (TForm *f : TEkran::Forms())
             if (auto *nf = qobject_cast<TNotatkaForm *>(f))
-                out << "pomoc: " << nf->lTytul->Caption() << '\n';
+                out << "pomoc: " << Uzytkownik::EtykietaTytulu(nf)->Caption() << '\n';
         Pozycje(mf.pmTray, menu);
         mf.Wiszki_Zamknij();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

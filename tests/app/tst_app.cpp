@@ -534,7 +534,7 @@ void TestApp::zanikanieOdKoncaStartu()
     QCOMPARE(notatki.size(), 2);
     const auto zanikajace = [&notatki] {
         return int(std::count_if(notatki.cbegin(), notatki.cend(),
-                                 [](const TNotatkaForm *nf) { return nf->Zanikanie().TimerAlphaMinus().Enabled(); }));
+                                 [](const TNotatkaForm *nf) { return Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus").Enabled(); }));
     };
     ZegarTimerow::Uplyw(int(Konfig->AlphaBlend.OpoznMinus) - 1);
     QCOMPARE(zanikajace(), 0);
@@ -565,7 +565,7 @@ void TestApp::menuWszystkieWiszki()
     QCOMPARE(Notatki().size(), 3);
     mf.Pomoc1->trigger();
     QCOMPARE(Notatki().size(), 4);
-    QCOMPARE(Notatki().last()->lTytul->Caption(), QStringLiteral("Informacje o programie"));
+    QCOMPARE(Uzytkownik::TytulPokazany(Notatki().last()), QStringLiteral("Informacje o programie"));
 }
 
 void TestApp::utrataAktywnosciKonczyEdycje()
@@ -635,7 +635,7 @@ void TestApp::zamknijZapisujeKazda()
     TNotatkaForm *a = mf.Wiszka_Nowa();
     TNotatkaForm *b = mf.Wiszka_Nowa();
     a->SetStayOnTop(true);
-    b->lTytul->SetCaption(QStringLiteral("Zakupy"));
+    Uzytkownik::EtykietaTytulu(b)->SetCaption(QStringLiteral("Zakupy"));
     QVERIFY(!Utf16(b->Plik).contains(QStringLiteral("Zakupy")));
     b->move(b->pos() + QPoint(30, 40));
     const QString left = QStringLiteral("<Left>%1</Left>").arg(b->x());
@@ -804,7 +804,7 @@ void TestApp::nieudanyZapisNicNieUstala()
     TNotatkaForm *nf = mf.Wiszka_Nowa();
     const QString plik = nf->Plik;
     const QByteArray przed = Bajty(plik);
-    nf->lTytul->SetCaption(QStringLiteral("lokalny"));
+    Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("lokalny"));
     nf->move(nf->pos() + QPoint(40, 0));
     QVERIFY(dysk.Zapelnij());
     {
@@ -825,7 +825,7 @@ void TestApp::nieudanyZapisNicNieUstala()
     nf->ZmianaNaDysku();
     QStringList tytuly;
     for (TNotatkaForm *n : Notatki())
-        tytuly << n->lTytul->Caption();
+        tytuly << Uzytkownik::EtykietaTytulu(n)->Caption();
     tytuly.sort();
     QCOMPARE(tytuly, (QStringList{"lokalny", "zdalny"}));
     mf.ZamknijProgram();
@@ -845,8 +845,8 @@ void TestApp::kopiaRatunkowa()
     TMainForm mf(app);
     TNotatkaForm *nf = mf.Wiszka_Nowa();
     const QString plik = nf->Plik;
-    nf->lTytul->SetCaption(QStringLiteral("Zakupy"));
-    nf->lTresc->SetCaption(QStringLiteral("mleko"));
+    Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("Zakupy"));
+    Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("mleko"));
     // Only the body file cannot be replaced: the note file is written, and the copy takes it from there.
     const bool wkZapisany = przeszkoda == QLatin1String("tresc-zajeta");
     if (przeszkoda == QLatin1String("tylko-do-odczytu"))

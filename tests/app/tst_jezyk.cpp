@@ -1,6 +1,8 @@
 #include "PozycjeMenu.h"
+#include "TColorBox.h"
 #include "TEkran.h"
 #include "TFontDialog.h"
+#include "Uzytkownik.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
 #include "wk_AboutForm.h"
@@ -106,11 +108,11 @@ QStringList TekstyProgramu()
     Pozycje(mf->pmTray, t);
     for (TForm *f : TEkran::Forms()) {
         if (auto *nf = qobject_cast<TNotatkaForm *>(f)) {
-            nf->UtworzMenu();
+            Uzytkownik::ZbudowaneMenu(nf);
             t += Teksty(nf);
             // The title-bar buttons are drawn, not widgets: their hints are asked for.
-            for (const TPrzyciskTytulu *b : {&nf->Przyciski().sbStayOnTop_Wlacz, &nf->Przyciski().sbStayOnTop_Wylacz,
-                                              &nf->Przyciski().sbZablokuj_Wylacz, &nf->Przyciski().sbZablokuj_Wlacz})
+            for (const TPrzyciskTytulu *b : {&Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz"), &Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wylacz"),
+                                              &Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wylacz"), &Uzytkownik::PrzyciskTytulu(nf, u"sbZablokuj_Wlacz")})
                 t << b->toolTip();
         }
     }
@@ -154,6 +156,12 @@ QStringList Uciete(QWidget *forma)
             sprawdz(b->text(), fm.horizontalAdvance(b->text()) + ikona + 8, b->width());
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
             sprawdz(g->title(), fm.horizontalAdvance(g->title()) + 16, g->width());
+        } else if (auto *c = qobject_cast<QComboBox *>(w); c && !qobject_cast<TColorBox *>(c)) {
+            // The style's hint holds the longest item; a colour box's adds room for its swatches.
+            QStringList pozycje;
+            for (int i = 0; i < c->count(); ++i)
+                pozycje << c->itemText(i);
+            sprawdz(pozycje.join(u'|'), c->sizeHint().width(), c->width());
         } else if (auto *v = qobject_cast<TVxLabel *>(w)) {
             sprawdz(v->Caption(), QFontMetrics(v->Font().doQFont()).horizontalAdvance(v->Caption()), v->width());
         }

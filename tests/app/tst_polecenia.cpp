@@ -1,4 +1,5 @@
 #include "ProgramTestowy.h"
+#include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "ZegarTimerow.h"
 #include "wk_Stos.h"
@@ -191,7 +192,7 @@ void TestPolecenia::zamkniecieKonczyBiezaceIZapisujeKazda()
     mf.Wiszki_EnumPorcjami(
         [&](TNotatkaForm *nf, int) {
             Praca();
-            nf->lTytul->SetCaption(QStringLiteral("zwinięta"));
+            Uzytkownik::EtykietaTytulu(nf)->SetCaption(QStringLiteral("zwinięta"));
             ++zwiniete;
         },
         0);

@@ -141,7 +141,7 @@ void zakonczEdycje()
 {
     for (TNotatkaForm *n : Notatki())
         if (n->EdycjaTresci() || n->EdycjaTytulu())
-            n->MyOnDeactivate();
+            Uzytkownik::Opusc(n);
 }
 
 TNotatkaForm *notatkaPliku(const QString &plik)
@@ -164,7 +164,7 @@ TNotatkaForm *piszacy(Program &p, TMainForm *&mf)
         return nullptr;
     QCoreApplication::processEvents();
     Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
-    nf->mTresc->setPlainText(QStringLiteral("lokalna"));
+    Uzytkownik::EdytorTresci(nf)->setPlainText(QStringLiteral("lokalna"));
     return nf;
 }
 } // namespace
@@ -238,9 +238,9 @@ private slots:
         if (edycja) {
             Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
             if (lokalne)
-                nf->mTresc->setPlainText(QStringLiteral("lokalna"));
+                Uzytkownik::EdytorTresci(nf)->setPlainText(QStringLiteral("lokalna"));
         } else if (lokalne) {
-            nf->lTresc->SetCaption(QStringLiteral("lokalna\r\n")); // as "Dodaj ze schowka" does
+            Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("lokalna\r\n")); // as "Dodaj ze schowka" does
         }
         if (dysk == QLatin1String("zmieniony")) {
             podmien(p.folder.Plik("0000.wkt"), tresc(QStringLiteral("zdalna")));
@@ -256,7 +256,7 @@ private slots:
         // The edit ends where it began (it may have moved on into a note of its own).
         for (TNotatkaForm *n : Notatki())
             if (n->EdycjaTresci())
-                n->MyOnDeactivate();
+                Uzytkownik::Opusc(n);
         mf.ZamknijProgram();
         QVERIFY(Notatki().isEmpty());
         QCOMPARE(plikiNotatek(p.folder), pliki);
@@ -274,9 +274,9 @@ private slots:
         nf->activateWindow();
         QCoreApplication::processEvents(); // the second note's activation is over
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
-        nf->MyOnDeactivate(); // saved at 100,100
+        Uzytkownik::Opusc(nf); // saved at 100,100
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
-        nf->mTresc->setPlainText(QStringLiteral("lokalna"));
+        Uzytkownik::EdytorTresci(nf)->setPlainText(QStringLiteral("lokalna"));
         innaWersjaNotatki(nf->Plik, QStringLiteral("zdalny tytuł"), std::nullopt);
         podmien(PlikTresci(nf->Plik), tresc(QStringLiteral("zdalna")));
         cisza();
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(inna->pos(), QPoint(100, 100));
         QCOMPARE(Uzytkownik::TytulPokazany(inna), QStringLiteral("zdalny tytuł"));
         QCOMPARE(cialo(inna), QStringLiteral("zdalna"));
-        nf->mTresc->setPlainText(QStringLiteral("lokalna i dalej"));
+        Uzytkownik::EdytorTresci(nf)->setPlainText(QStringLiteral("lokalna i dalej"));
         mf.ZamknijProgram();
         QCOMPARE(plikiNotatek(p.folder), (QStringList{"0000=zdalna", "0001=Treść", "0002=lokalna i dalej"}));
         p.Start();
@@ -337,7 +337,7 @@ private slots:
         TMainForm &mf = p.Start();
         TNotatkaForm *nf = mf.Wiszka_Nowa();
         nf->Zapisz();
-        nf->lTresc->SetCaption(QStringLiteral("niezapisana\r\n"));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("niezapisana\r\n"));
         cisza();
         const QByteArray bajty = zawartosc(PlikTresci(nf->Plik));
         podmien(PlikTresci(nf->Plik), bajty);
@@ -401,7 +401,7 @@ private slots:
     {
         Program zrodlo;
         TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
-        wzor->lTytul->SetCaption(QStringLiteral("cała"));
+        Uzytkownik::EtykietaTytulu(wzor)->SetCaption(QStringLiteral("cała"));
         wzor->Zapisz();
         const QByteArray caly = zawartosc(wzor->Plik);
         Program p;
@@ -452,7 +452,7 @@ private slots:
         Program p;
         TMainForm &mf = p.Start();
         TNotatkaForm *nf = mf.Wiszka_Nowa();
-        nf->lTresc->SetCaption(QStringLiteral("do kosza\r\n"));
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("do kosza\r\n"));
         nf->Zapisz();
         Uzytkownik::WybierzZMenu(nf, u"Usuń"_s);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -490,7 +490,7 @@ private slots:
         TNotatkaForm *nf = notatkaPliku(p.folder.Plik("0000.wk"));
         const QPoint miejsce = nf->pos();
         if (lokalne)
-            nf->lTresc->SetCaption(QStringLiteral("lokalna\r\n"));
+            Uzytkownik::EtykietaTresci(nf)->SetCaption(QStringLiteral("lokalna\r\n"));
         if (zdalne)
             podmien(p.folder.Plik("0000.wkt"), tresc(QStringLiteral("zdalna")));
         mf.ZapiszPoUtracieEkranu();
@@ -581,7 +581,7 @@ private slots:
         if (punkt == QLatin1String("autosave"))
             ZegarTimerow::Uplyw(2000);
         else if (punkt == QLatin1String("end-of-editing"))
-            nf->MyOnDeactivate();
+            Uzytkownik::Opusc(nf);
         else if (punkt == QLatin1String("quit"))
             mf->ZamknijProgram();
         else
@@ -599,7 +599,7 @@ private slots:
     {
         Program zrodlo;
         TNotatkaForm *wzor = zrodlo.Start().Wiszka_Nowa();
-        wzor->lTytul->SetCaption(QStringLiteral("przybyła"));
+        Uzytkownik::EtykietaTytulu(wzor)->SetCaption(QStringLiteral("przybyła"));
         wzor->Zapisz();
         Program p;
         TMainForm &mf = p.Start();
@@ -623,8 +623,8 @@ private slots:
         nf = notatkaPliku(plik);
         QVERIFY(nf);
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
-        nf->mTresc->setPlainText(QStringLiteral("własna"));
-        nf->MyOnDeactivate();
+        Uzytkownik::EdytorTresci(nf)->setPlainText(QStringLiteral("własna"));
+        Uzytkownik::Opusc(nf);
         QCOMPARE(zawartosc(PlikTresci(plik)), tresc(QStringLiteral("własna")));
     }
 
@@ -660,7 +660,7 @@ private slots:
         cisza();
         QCOMPARE(Notatki().size(), otwarta ? przed : przed + 1);
         QVERIFY(notatkaPliku(plik));
-        QCOMPARE(notatkaPliku(plik)->lTytul->Caption(), QStringLiteral("cała"));
+        QCOMPARE(Uzytkownik::EtykietaTytulu(notatkaPliku(plik))->Caption(), QStringLiteral("cała"));
         mf.ZamknijProgram();
         QVERIFY(QDir(p.folder.Wiszki()).entryList({QStringLiteral("*.uszkodzony*")}).isEmpty());
         QCOMPARE(tytulPliku(plik), QStringLiteral("cała"));

@@ -3,6 +3,7 @@
 #include "TEkran.h"
 #include "TFontDialog.h"
 #include "TSpinEdit.h"
+#include "Uzytkownik.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
 #include "vxXML.h"
@@ -171,7 +172,7 @@ private slots:
 
         wybierzKolor(f->cbTytul_Tlo_1, QStringLiteral("Czerwony"));
         for (TNotatkaForm *nf : notatki())
-            QCOMPARE(nf->lTytul->KolorTla1(), Kolor::clRed);
+            QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->KolorTla1(), Kolor::clRed);
 
         wModalnym([](QWidget *w) {
             auto *d = qobject_cast<TFontDialog *>(w);
@@ -186,14 +187,14 @@ private slots:
         QVERIFY(Konfig->TytulFont().ma(TFont::fsItalic));
         QVERIFY(!Konfig->TytulFont().ma(TFont::fsBold));
         for (TNotatkaForm *nf : notatki())
-            QCOMPARE(nf->lTytul->Font(), Konfig->TytulFont());
+            QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->Font(), Konfig->TytulFont());
         QCOMPARE(f->lTytul_Font->Font(), Konfig->TytulFont());
 
         zamknij(f, jak);
         QCOMPARE(*Konfig, TKonfig());
         for (TNotatkaForm *nf : notatki()) {
-            QCOMPARE(nf->lTytul->KolorTla1(), TKonfig().TytulKolorTla_1());
-            QCOMPARE(nf->lTytul->Font(), TKonfig().TytulFont());
+            QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->KolorTla1(), TKonfig().TytulKolorTla_1());
+            QCOMPARE(Uzytkownik::EtykietaTytulu(nf)->Font(), TKonfig().TytulFont());
         }
         QVERIFY(!KonfigForm);
         // Only the dialog's place was stored; "Konfig" is as it was.
@@ -331,7 +332,7 @@ private slots:
         QCOMPARE(Konfig->TrescFont().Color, Kolor::clWhite);
         QCOMPARE(f->lTresc_Font->palette().color(QPalette::WindowText), QColor(Qt::white));
         for (TNotatkaForm *nf : notatki())
-            QCOMPARE(nf->lTresc->Font().Color, Kolor::clWhite);
+            QCOMPARE(Uzytkownik::EtykietaTresci(nf)->Font().Color, Kolor::clWhite);
         QTest::mouseClick(f->bbOK, Qt::LeftButton);
         TKonfig zPliku;
         zPliku.Czytaj(plikUstawien());
@@ -343,7 +344,7 @@ private slots:
         TKonfigForm *f = otworz();
         wybierzKolor(f->cbTresc_Tlo, QStringLiteral("Żółty"));
         for (TNotatkaForm *nf : notatki())
-            QCOMPARE(nf->lTresc->KolorTla1(), Kolor::clYellow);
+            QCOMPARE(Uzytkownik::EtykietaTresci(nf)->KolorTla1(), Kolor::clYellow);
         f->seMaxSzerOkna->setFocus();
         f->seMaxSzerOkna->selectAll();
         QTest::keyClicks(f->seMaxSzerOkna, "321");

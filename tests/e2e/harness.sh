@@ -141,9 +141,13 @@ KONIEC
   export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/bus
 }
 
+# What wiszka is started through, when a test sets it: a command and its arguments (env
+# with a faked clock, say) that end by running the program in the same process.
+E2E_PRZEZ=()
+
 # Starts the copy of wiszka; returns once its tray icon sits in the tray.
 wiszka_start() {
-  "$E2E_APP/wiszka" >>"$E2E_LOG" 2>&1 &
+  "${E2E_PRZEZ[@]}" "$E2E_APP/wiszka" >>"$E2E_LOG" 2>&1 &
   E2E_PID=$!
   czekaj 60 "the tray icon to dock" _e2e_ikona_gotowa || fail "no tray icon"
 }

@@ -1,6 +1,7 @@
 # The alarm on a real X server: a note whose alarm has passed blinks its title as soon as it
 # is shown; the "Alarm" dialog from the note's menu stores a new moment in the note file and
-# opens again where the user left it, also after a restart.
+# opens again where the user left it, also after a restart. A daily alarm, confirmed while
+# it rings, rings again the next day.
 source "$(dirname "$0")/harness.sh"
 
 # 26 January 2011 20:42:00, long past.
@@ -91,4 +92,53 @@ alarm_otworz
 zrzut dialog-po-restarcie
 xdotool key Escape
 czekaj 30 "the dialog to close" bez_dialogu || fail "Escape did not close the alarm dialog"
+wiszka_stop
+
+# A daily alarm on a clock of wiszka's own (libfaketime, for wiszka alone: the time the file
+# names, standing still until the test moves it): it rings, is confirmed, keeps quiet and
+# rings again the next day at the same time.
+# AddressSanitizer's allocator reads the clock while it holds its lock, and libfaketime's
+# first look for the real clock allocates: a sanitizer build would hang at its very start.
+if grep -q __asan_init "$E2E_BINARKA"; then
+  echo "test_alarm: the daily alarm on a faked clock is left out under AddressSanitizer" >&2
+  exit 0
+fi
+faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+[ -n "$faketime" ] || fail "libfaketime is not installed (Debian package faketime)"
+zegar=$E2E_DIR/zegar
+echo "2027-01-11 08:00:05" >"$zegar"
+E2E_PRZEZ=(env "LD_PRELOAD=$faketime${LD_PRELOAD:+:$LD_PRELOAD}" "FAKETIME_TIMESTAMP_FILE=$zegar"
+  FAKETIME_CACHE_DURATION=1 FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 TZ=Europe/Warsaw)
+# Days since 30 December 1899 of a date.
+dni() { echo $((($(date -u -d "$1" +%s) - $(date -u -d 1899-12-30 +%s)) / 86400)); }
+notatka_zapisz 0000 200 150 "Gimnastyka" "rozciąganie" \
+  "<Alarm_Dziala>T</Alarm_Dziala><Alarm_DateTime>$(dni 2027-01-11).3333333333333333</Alarm_DateTime><Alarm_Powtarzaj>1</Alarm_Powtarzaj>"
+# A quick blink, so that a few looks at the title see both of its phases.
+ustawienia_zapisz '<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1><AlarmTytulKolorTla_2>65535</AlarmTytulKolorTla_2><AlarmMig>200</AlarmMig>'
+wiszka_start
+czekaj_na_okna 1
+read -r x y <<<"$(okno_pozycja "$(okna)")"
+px=$((x + 2))
+py=$((y + 3))
+kolor1=$(piksel $px $py)
+czekaj 30 "the daily alarm to blink" inny_kolor $px $py "$kolor1" || fail "the daily alarm does not ring"
+kolor2=$(cat "$E2E_DIR/kolor")
+if czerwony "$kolor1"; then zwykly=$kolor2; else zwykly=$kolor1; fi
+zrzut codzienny-dzwoni
+alarm_otworz
+zrzut codzienny-dialog
+xdotool key Return
+czekaj 30 "the dialog to close" bez_dialogu || fail "Enter did not close the alarm dialog"
+czekaj 30 "the next day's moment in the note file" moment_jest "$(dni 2027-01-12) 28800" ||
+  fail "the note file holds the moment $(notatka_wartosc 0000 Alarm_DateTime)"
+[ "$(notatka_wartosc 0000 Alarm_Powtarzaj)" = 1 ] || fail "the note file lost the repeat"
+# Quiet now: a dozen looks over several blinks all see the title's own colour.
+czekaj 30 "the title to stop blinking" ten_kolor $px $py "$zwykly" || fail "the title stays $(piksel $px $py)"
+for _ in $(seq 12); do
+  ten_kolor $px $py "$zwykly" || fail "the confirmed alarm still blinks"
+done
+zrzut codzienny-cicho
+echo "2027-01-12 08:00:01" >"$zegar"
+czekaj 30 "the alarm to ring the next day" inny_kolor $px $py "$zwykly" || fail "the daily alarm did not ring the next day"
+zrzut codzienny-nastepnego-dnia
 wiszka_stop

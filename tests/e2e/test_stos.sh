@@ -20,7 +20,9 @@ SLAD=$E2E_DIR/slad
 xtrace -n -k -o "$SLAD" -d "$DISPLAY" -D ":$proxy" >>"$E2E_DIR/wiszka-xtrace.log" 2>&1 &
 E2E_INNE+=($!)
 czekaj 30 "the proxy to listen" test -S "/tmp/.X11-unix/X$proxy" || fail "xtrace did not start"
-DISPLAY=:$proxy "$E2E_APP/wiszka" >>"$E2E_LOG" 2>&1 &
+# xtrace passes no file descriptors, which Qt's shared-memory images need: without this
+# the program's connection breaks now and then at its first image.
+QT_XCB_NO_MITSHM=1 DISPLAY=:$proxy "$E2E_APP/wiszka" >>"$E2E_LOG" 2>&1 &
 E2E_PID=$!
 czekaj 60 "the tray icon to dock" _e2e_ikona_gotowa || fail "no tray icon"
 czekaj_na_okna $N

@@ -1,5 +1,5 @@
 // Fading, auto-collapse and the alarm of a note, as scripts of steps on virtual time.
-#include "TVxStorageXml_WspolnyXML.h"
+#include "SrodowiskoNotatek.h"
 #include "WyslijZdarzenie.h"
 #include "TvxXML.h"
 #include "Uzytkownik.h"
@@ -115,7 +115,7 @@ class TstZanikanie : public QObject
         Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
     }
 
-    bool wygladAlarmu() const { return nf->lTytul->KolorTla1() == tloAlarmu; }
+    bool wygladAlarmu() const { return Uzytkownik::EtykietaTytulu(nf)->KolorTla1() == tloAlarmu; }
 
     // One step of a script; false after a failed check.
     void krok(const QString &k)
@@ -123,10 +123,10 @@ class TstZanikanie : public QObject
         const QString r = k.mid(1);
         const int n = r.toInt();
         const std::map<QChar, bool> timery = {
-            {u'P', nf->Zanikanie().TimerAlphaPokaz().Enabled()}, {u'p', nf->Zanikanie().TimerAlphaPlus().Enabled()},
-            {u'U', nf->Zanikanie().TimerAlphaUkryj().Enabled()}, {u'm', nf->Zanikanie().TimerAlphaMinus().Enabled()},
-            {u'Z', nf->Zanikanie().TimerZloz().Enabled()},       {u'a', nf->TimerAlarm.Enabled()},
-            {u'L', nf->TimerAlarmLicz.Enabled()}};
+            {u'P', Uzytkownik::Czasomierz(nf, u"TimerAlphaPokaz").Enabled()}, {u'p', Uzytkownik::Czasomierz(nf, u"TimerAlphaPlus").Enabled()},
+            {u'U', Uzytkownik::Czasomierz(nf, u"TimerAlphaUkryj").Enabled()}, {u'm', Uzytkownik::Czasomierz(nf, u"TimerAlphaMinus").Enabled()},
+            {u'Z', Uzytkownik::Czasomierz(nf, u"TimerZloz").Enabled()},       {u'a', Uzytkownik::Czasomierz(nf, u"TimerAlarm").Enabled()},
+            {u'L', Uzytkownik::AlarmCzeka(nf)}};
         switch (k[0].unicode()) {
         case 'u': uplyw(n); break;
         case 'j': // the wall clock jumps n seconds; no time passes
@@ -141,18 +141,18 @@ class TstZanikanie : public QObject
             }
             break;
         case 'n':
-            myszNa(nf->lTytul);
-            wyslij(nf->lTytul, QEvent::Enter);
+            myszNa(Uzytkownik::EtykietaTytulu(nf));
+            wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Enter);
             break;
         case 'b': // from the title onto a title-bar button of the same note
-            QCursor::setPos(nf->lTytul->mapToGlobal(nf->Przyciski().sbStayOnTop_Wlacz.geometry().center()));
+            QCursor::setPos(Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(Uzytkownik::PrzyciskTytulu(nf, u"sbStayOnTop_Wlacz").geometry().center()));
             QCoreApplication::processEvents();
-            wyslij(nf->lTytul, QEvent::Leave);
+            wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Leave);
             break;
         case 'w':
             QCursor::setPos(nf->frameGeometry().bottomRight() + QPoint(40, 40));
             QCoreApplication::processEvents();
-            wyslij(nf->lTytul, QEvent::Leave);
+            wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Leave);
             wyslij(nf, QEvent::Leave);
             break;
         case 'W': // away, unheard: a pop-up or a modal dialog holds the pointer
@@ -160,29 +160,29 @@ class TstZanikanie : public QObject
             break;
         case 'o': { // onto another window lying over the title
             FNakladka = std::make_unique<QWidget>();
-            FNakladka->setGeometry(QRect(nf->lTytul->mapToGlobal(QPoint(0, 0)), QSize(30, 10)));
+            FNakladka->setGeometry(QRect(Uzytkownik::EtykietaTytulu(nf)->mapToGlobal(QPoint(0, 0)), QSize(30, 10)));
             FNakladka->show();
             FNakladka->raise();
             myszNa(FNakladka.get());
-            wyslij(nf->lTytul, QEvent::Leave);
+            wyslij(Uzytkownik::EtykietaTytulu(nf), QEvent::Leave);
             break;
         }
         case 'M': { // the menu opened and left by Escape, or by picking "Tytuł -> do schowka"
-            nf->UtworzMenu();
-            QMenu *m = nf->Menu->PopupMenu1;
+            Uzytkownik::ZbudowaneMenu(nf);
+            QMenu *m = Uzytkownik::MenuNotatki(nf);
             m->popup(QCursor::pos());
             QVERIFY(QTest::qWaitForWindowExposed(m));
             if (r == u"e")
                 QTest::keyClick(m, Qt::Key_Escape);
             else
-                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(nf->Menu->ytudoschowka1).center());
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(Uzytkownik::PozycjaMenu(nf, QStringLiteral("Tytuł -> do schowka"))).center());
             QTRY_VERIFY(!m->isVisible());
             QCoreApplication::processEvents();
             break;
         }
         case 'e': Uzytkownik::WybierzZMenu(nf, u"Edytuj tytuł"_s); break;
         case 'E': QCOMPARE(nf->EdycjaTytulu(), n != 0); break;
-        case 'd': nf->MyOnDeactivate(); break;
+        case 'd': Uzytkownik::Opusc(nf); break;
         case 'l': nf->SetZablokowana(n != 0); break;
         case 't': nf->SetStayOnTop(n != 0); break;
         case 'c': nf->SetZlozona(n != 0); break;
@@ -227,17 +227,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(FDir.isValid());
-        Konfig = new TKonfig;
-        ZegarTimerow::UstawReczny(true);
-        // The dialog's place goes to the shared document, held here as the settings dialog
-        // would hold it: nothing reaches the settings file beside the test program.
-        WspolnyXML_Pobierz(FDir.filePath(QStringLiteral("wiszka.xml")));
+        SrodowiskoNotatek::Przygotuj(FDir.path());
     }
     void cleanupTestCase()
     {
-        WspolnyXML_Usun();
-        delete Konfig;
-        Konfig = nullptr;
+        SrodowiskoNotatek::Sprzatnij();
     }
     void init()
     {

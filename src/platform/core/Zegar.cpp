@@ -13,6 +13,11 @@ double Zegar::Teraz()
     return ustawiony ? *ustawiony : ZDateTime(QDateTime::currentDateTime());
 }
 
+QDateTime Zegar::TerazDateTime()
+{
+    return ustawiony ? DoDateTime(*ustawiony) : QDateTime::currentDateTime();
+}
+
 void Zegar::UstawTeraz(std::optional<double> dni)
 {
     ustawiony = dni;
