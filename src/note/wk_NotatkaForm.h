@@ -327,13 +327,14 @@ private:
     // The body is this note's to write: read from its file, typed, or made on this computer.
     // A note whose body file has not arrived yet must not write the placeholder beside it.
     bool FTrescWlasna = false;
-    // Hidden by itself ("Ukryj"); here it fills a gap the flags above leave.
-    bool FUkryta = false;
     // A refresh has run since the last refresh request; beside the other flags, where it
     // takes no word of its own.
     bool ByloOdswiezone = false;
     using TKoniec = TUzgadnianie::TKoniec;
-    TKoniec FKoniec = TUzgadnianie::knNie;
+    // Three values in two bits, so that the hidden flag shares their byte: the flags' word is full.
+    TKoniec FKoniec : 2 = TUzgadnianie::knNie;
+    // Hidden by itself ("Ukryj").
+    bool FUkryta : 1 = false;
     // How the alarm repeats, and the day of the month it keeps while a shorter month moved
     // it to its last day (0: the moment's own day); one byte, the last the flags leave free.
     TPowtarzanie::TRegula FAlarm_Powtarzaj : 3 = TPowtarzanie::prNie;
