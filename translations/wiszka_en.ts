@@ -468,6 +468,52 @@
     </message>
 </context>
 <context>
+    <name>TListaForm</name>
+    <message>
+        <source>Lista wiszek</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Wiszki: %1   Ukryte: %2</source>
+        <translation>Notes: %1   Hidden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TListaModel</name>
+    <message>
+        <source>Tytuł</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Treść</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>ukryta</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>zwinięta</source>
+        <translation>collapsed</translation>
+    </message>
+    <message>
+        <source>na wierzchu</source>
+        <translation>on top</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Wiszka:</source>
@@ -560,6 +606,10 @@
     <message>
         <source>%1 (konflikt)</source>
         <translation>%1 (conflict)</translation>
+    </message>
+    <message>
+        <source>Lista wiszek…</source>
+        <translation>Notes…</translation>
     </message>
 </context>
 <context>
@@ -658,6 +708,10 @@
 %2</source>
         <translation>Could not move the note “%1” to the trash.
 %2</translation>
+    </message>
+    <message>
+        <source>Ukryj</source>
+        <translation>Hide</translation>
     </message>
 </context>
 <context>

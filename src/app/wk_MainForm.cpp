@@ -9,6 +9,7 @@
 #include "VxStorageXML.h"
 #include "ut_pliki.h"
 #include "ut_x11.h"
+#include "wk_ListaForm.h"
 #include "wk_NotatkaForm.h"
 #include "wk_def.h"
 #include "wk_sciezki.h"
@@ -49,6 +50,7 @@ TMainForm::TMainForm(const QString &katalogProgramu)
 
 TMainForm::~TMainForm()
 {
+    delete FLista;
     if (MainForm == this)
         MainForm = nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -18,6 +19,7 @@ class QAction;
 class QMenu;
 class TApplicationEvents;
 class TCoolTrayIcon;
+class TListaForm;
 class TNotatkaForm;
 class TVxStorageXml;
 
@@ -114,6 +116,7 @@ public:
     QList<QIcon> ilIkony;
 
     QAction *Dodaj1;
+    QAction *Lista1;
     QMenu *Wszystkiewiszki1;
     QAction *UstawZawszenawierzchu1;
     QAction *UstawZawszenawierzchu2;
@@ -158,4 +161,6 @@ private:
     bool FCzytanie = false;
     TZmianyFolderu FZmiany;
     TPolecenia FPolecenia;
+    // A form of the screen's list like the notes: freed with them, or with the main form.
+    QPointer<TListaForm> FLista;
 };

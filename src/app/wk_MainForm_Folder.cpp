@@ -78,9 +78,7 @@ bool TMainForm::PokazWiszke(int numer)
 {
     for (TNotatkaForm *nf : TEkran::Formy<TNotatkaForm>(false))
         if (Wiszka_Numer(nf->Plik) == numer) {
-            nf->show();
-            nf->raise();
-            nf->activateWindow();
+            nf->Przywolaj();
             return true;
         }
     return false;

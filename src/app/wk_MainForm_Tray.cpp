@@ -7,6 +7,7 @@
 #include "VxStorageXML.h"
 #include "wk_AboutForm.h"
 #include "wk_KonfigForm.h"
+#include "wk_ListaForm.h"
 #include "wk_NotatkaForm.h"
 
 #include <QEventLoop>
@@ -60,6 +61,7 @@ void TMainForm::UtworzTray()
     ilIkony = {Obrazek("tray-pokazane"), Obrazek("tray-ukryte")};
     pmTray = new QMenu(this);
     Dodaj1 = pmTray->addAction(ImageList1[1], tr("Dodaj"), this, &TMainForm::Dodaj1Click);
+    Lista1 = pmTray->addAction(tr("Lista wiszek…"), this, [this] { PokazListe(); });
     pmTray->addSeparator();
     Wszystkiewiszki1 = pmTray->addMenu(tr("Wszystkie wiszki"));
     UstawZawszenawierzchu1 = Wszystkiewiszki1->addAction(
@@ -190,9 +192,9 @@ void TMainForm::PokazKonfiguracje()
 
 void TMainForm::PokazListe(const QString &szukane)
 {
-    // Until the notes list is built, its command shows the notes it would list.
-    Q_UNUSED(szukane);
-    PokazWiszki();
+    if (!FLista)
+        FLista = new TListaForm(VxStorageXml1->NazwaPliku());
+    FLista->Pokaz(szukane);
 }
 
 void TMainForm::Wiszka_Pomoc()

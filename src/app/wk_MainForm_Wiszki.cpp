@@ -44,7 +44,8 @@ void TMainForm::Wiszki_PokazWszystkie(bool Podnies)
     // Only the last note raised takes the focus: the stack ends the same, while a focus
     // change per note doubled the X server's and the window manager's work at start-up.
     Wiszki_EnumPorcjami([](TNotatkaForm *nf, int) { nf->activateWindow(); }, 0, [] {
-        const TListaWiszek otwarte = TEkran::Formy<TNotatkaForm>(false);
+        TListaWiszek otwarte = TEkran::Formy<TNotatkaForm>(false);
+        otwarte.removeIf([](const TNotatkaForm *nf) { return nf->Ukryta(); });
         return otwarte.isEmpty() ? otwarte : TListaWiszek{otwarte.last()};
     });
 }
@@ -92,8 +93,8 @@ void TMainForm::Wiszka_DoRestore(TNotatkaForm *nf, int)
 
 void TMainForm::Wiszka_DoShowHide(TNotatkaForm *nf, int Data)
 {
-    // No map of a note shown, no unmap of one hidden.
-    if (nf->isVisible() != (Data != 0))
+    // No map of a note shown, no unmap of one hidden; a note hidden by itself stays so.
+    if (nf->isVisible() != (Data != 0) && !(Data != 0 && nf->Ukryta()))
         nf->setVisible(Data != 0);
 }
 

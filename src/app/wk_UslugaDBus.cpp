@@ -107,7 +107,7 @@ QList<TWiszkaDBus> TUslugaDBus::ListNotes()
     QList<TWiszkaDBus> wynik;
     for (const TNotatkaForm *nf : TEkran::Formy<TNotatkaForm>(false))
         if (const int numer = TMainForm::Wiszka_Numer(nf->Plik); numer >= 0)
-            wynik.append({numer, nf->lTytul->Caption(), nf->isHidden()});
+            wynik.append({numer, nf->Tytul(), nf->isHidden()});
     return wynik;
 }
 

@@ -151,7 +151,10 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     DoCreate();
 }
 
-TNotatkaForm::~TNotatkaForm() = default;
+TNotatkaForm::~TNotatkaForm()
+{
+    Zglos(zmZamknieta);
+}
 
 TNotatkaForm *TNotatkaForm::Otworz(const QString &APlik)
 {
@@ -160,6 +163,7 @@ TNotatkaForm *TNotatkaForm::Otworz(const QString &APlik)
     nf->Czytaj();
     if (!APlik.isEmpty() && !QFileInfo::exists(APlik))
         nf->Zapisz();
+    nf->Zglos(zmOtwarta);
     return nf;
 }
 
@@ -200,7 +204,8 @@ void TNotatkaForm::PokazPrzeczytana()
     // once, not made at the designed size and then resized.
     FCreating = false;
     Odswiez();
-    show();
+    if (!FUkryta)
+        show();
     FPrzeczytana = false;
 }
 

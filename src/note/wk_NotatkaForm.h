@@ -65,6 +65,18 @@ public:
     void SetAutoRozmiar(bool Value);
     bool Zablokowana() const { return FZablokowana; }
     void SetZablokowana(bool Value);
+    // Hidden by itself: showing all notes leaves it hidden; its file keeps it so.
+    bool Ukryta() const { return FUkryta; }
+    void SetUkryta(bool Value);
+    // Shown, expanded, on a screen, raised and with the focus: a note picked from a list.
+    void Przywolaj();
+    QString Tytul() const;
+    QString Tresc() const;
+
+    // What a list of the notes hears: a note opened, changed what it shows, or went.
+    enum TZmiana { zmOtwarta, zmZmieniona, zmZamknieta };
+    // Empty while no list listens, so the notes pay nothing for it.
+    static inline TZdarzenie<void(TNotatkaForm *nf, TZmiana Zmiana)> OnZmiana;
 
     bool EdycjaTytulu() const { return FEdycjaTytulu; }
     bool EdycjaTresci() const { return FEdycjaTresci; }
@@ -150,6 +162,7 @@ private:
         QAction *Zablokowana1 = nullptr;
         QAction *Automatycznyrozmiar1 = nullptr;
         QAction *Zwinita1 = nullptr;
+        QAction *Ukryj1 = nullptr;
         QAction *ytudoschowka1 = nullptr;
         QAction *redoschowka1 = nullptr;
         QAction *Usu1 = nullptr;
@@ -159,6 +172,7 @@ private:
     std::unique_ptr<TMenuWiszki> Menu;
     // The title as the storage finds it (the lTytul property).
     QObject *TytulDoZapisu() const;
+    void Zglos(TZmiana Zmiana);
     // Saves without a word to the user: a failure stays quiet, the next save point reports it.
     void ZapiszWTle();
     // teraz false: a fade step, sent to X with the other notes' steps of its tick.
@@ -322,7 +336,10 @@ private:
     // takes no word of its own.
     bool ByloOdswiezone = false;
     using TKoniec = TUzgadnianie::TKoniec;
-    TKoniec FKoniec = TUzgadnianie::knNie;
+    // Three values in two bits, so that the hidden flag shares their byte: the flags' word is full.
+    TKoniec FKoniec : 2 = TUzgadnianie::knNie;
+    // Hidden by itself ("Ukryj").
+    bool FUkryta : 1 = false;
     // How the alarm repeats, and the day of the month it keeps while a shorter month moved
     // it to its last day (0: the moment's own day); one byte, the last the flags leave free.
     TPowtarzanie::TRegula FAlarm_Powtarzaj : 3 = TPowtarzanie::prNie;

@@ -75,8 +75,12 @@ void TNotatkaForm::SprawdzAlarm()
 {
     if (FAlarm_Dziala) {
         const bool pora = TBudzik::Nadszedl(FAlarm_DateTime);
-        if (pora && !TimerAlarm.Enabled())
+        if (pora && !TimerAlarm.Enabled()) {
             FZanikanie.PokazStart();
+            // Later: the alarm may be checked while the note's files are being read.
+            if (FUkryta)
+                QMetaObject::invokeMethod(this, [this] { SetUkryta(false); }, Qt::QueuedConnection);
+        }
         TimerAlarm.SetEnabled(pora);
         TimerAlarmLicz.SetMoment(FAlarm_DateTime);
         TimerAlarmLicz.SetEnabled(!pora);

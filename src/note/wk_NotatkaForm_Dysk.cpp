@@ -98,6 +98,7 @@ void TNotatkaForm::CzytajZDysku()
 {
     const TUzgadnianie::TStanOkna lokalny = StanOkna();
     const TUzgadnianie::TStanOkna byl = FUzgadnianie.OknoNaDysku();
+    const bool ukryta = FUkryta;
     // The window moves only when the other version moved it; left alone it stays wherever
     // the user put it (the window's own idea of its place may lag behind the window manager's).
     TvxXML xml;
@@ -124,6 +125,10 @@ void TNotatkaForm::CzytajZDysku()
         resize(lokalny.Panel);
         Rozmiesc();
     }
+    // Hidden or shown again on the other computer; this side saves that at once, so a
+    // change here is always the other version's.
+    if (FUkryta != ukryta)
+        setVisible(!FUkryta);
     Odswiez();
 }
 

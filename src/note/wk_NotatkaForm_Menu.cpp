@@ -57,6 +57,7 @@ void TNotatkaForm::UtworzMenu()
     m.Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", tr("Automatyczny rozmiar"),
                                      [this] { SetAutoRozmiar(!FAutoRozmiar); }, true);
     m.Zwinita1 = pozycja("Zwinita1", tr("Zwinięta"), [this] { SetZlozona(!FZlozona); }, true);
+    m.Ukryj1 = pozycja("Ukryj1", tr("Ukryj"), [this] { SetUkryta(true); });
     separator("N1");
     m.ytudoschowka1 = pozycja("ytudoschowka1", tr("Tytuł -> do schowka"),
                               [this] { TytulDoSchowka(); });

@@ -35,6 +35,7 @@ void TNotatkaForm::OdswiezJesliTrzeba()
     // Window lists and the window manager name a note by its title. Set while the note is
     // read, before its window exists, it costs the display nothing.
     setWindowTitle(lTytul->Caption());
+    Zglos(zmZmieniona);
     if (FCreating || ByloOdswiezone)
         return;
     ByloOdswiezone = true;

@@ -88,6 +88,7 @@ void TNotatkaForm::VxStorageXml1CzytajZmienne(TvxXMLNode &node)
     SetStayOnTop(node.NodeValueDf(QStringLiteral("StayOnTop"), false));
     SetAutoRozmiar(node.NodeValueDf(QStringLiteral("AutoRozmiar"), true));
     SetZablokowana(node.NodeValueDf(QStringLiteral("Zablokowana"), false));
+    FUkryta = node.NodeValueDf(QStringLiteral("Ukryta"), false);
     if (!FAutoRozmiar) {
         const TvxXMLNode *p = std::as_const(node).NodeByName(QStringLiteral("PanelMain"));
         const int w = p ? p->NodeValueDf(QStringLiteral("Width"), width()) : width();
@@ -110,6 +111,11 @@ void TNotatkaForm::VxStorageXml1ZapiszZmienne(TvxXMLNode &node)
     node.NodeByName(QStringLiteral("StayOnTop"), true)->SetValueBool(FStayOnTop);
     node.NodeByName(QStringLiteral("AutoRozmiar"), true)->SetValueBool(FAutoRozmiar);
     node.NodeByName(QStringLiteral("Zablokowana"), true)->SetValueBool(FZablokowana);
+    // Written only while hidden: the files of notes never hidden keep their bytes.
+    if (FUkryta)
+        node.NodeByName(QStringLiteral("Ukryta"), true)->SetValueBool(true);
+    else
+        node.DeleteByName(QStringLiteral("Ukryta"));
     TvxXMLNode *p = node.NodeByName(QStringLiteral("PanelMain"), true);
     p->NodeByName(QStringLiteral("Width"), true)->SetValueInt(width());
     p->NodeByName(QStringLiteral("Height"), true)->SetValueInt(height());

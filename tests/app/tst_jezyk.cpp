@@ -34,12 +34,12 @@
 #include <optional>
 
 namespace {
-const QStringList cMenuPl = {QStringLiteral("Dodaj"), QStringLiteral("Wszystkie wiszki"),
+const QStringList cMenuPl = {QStringLiteral("Dodaj"), QStringLiteral("Lista wiszek…"), QStringLiteral("Wszystkie wiszki"),
                              QStringLiteral("Ustaw \"Zawsze na wierzchu\""),
                              QStringLiteral("Skasuj \"Zawsze na wierzchu\""), QStringLiteral("Zwiń"),
                              QStringLiteral("Rozwiń"), QStringLiteral("Ustawienia"), QStringLiteral("Pomoc"),
                              QStringLiteral("O programie"), QStringLiteral("Zamknij")};
-const QStringList cMenuEn = {QStringLiteral("New note"), QStringLiteral("All notes"),
+const QStringList cMenuEn = {QStringLiteral("New note"), QStringLiteral("Notes…"), QStringLiteral("All notes"),
                              QStringLiteral("Turn on “Always on top”"), QStringLiteral("Turn off “Always on top”"),
                              QStringLiteral("Collapse"), QStringLiteral("Expand"), QStringLiteral("Settings…"),
                              QStringLiteral("Help"), QStringLiteral("About"), QStringLiteral("Quit")};

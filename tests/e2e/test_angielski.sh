@@ -24,8 +24,8 @@ wiszka_start
 czekaj_na_okna 1
 notatka=$(okna)
 
-# The tray menu with its "All notes" submenu open (the second item).
-tray_menu Down Down Right
+# The tray menu with its "All notes" submenu open (the third item).
+tray_menu Down Down Down Right
 zrzut menu-tray
 xdotool key Escape Escape
 czekaj 30 "the tray menu to close" menu_zamkniete || fail "the tray menu stayed open"
@@ -41,8 +41,8 @@ zrzut alarm
 xdotool windowactivate --sync "$(okno_tytul Alarm)" key Escape
 czekaj 30 "the alarm dialog to close" bez_okna Alarm || fail "Escape did not close the alarm dialog"
 
-# "Settings…" is the third item of the tray menu; its tabs, left to right, at its top.
-tray_menu Down Down Down Return
+# "Settings…" is the fourth item of the tray menu; its tabs, left to right, at its top.
+tray_menu Down Down Down Down Return
 czekaj 30 "the settings dialog" okno_tytul Settings || fail "no Settings window"
 dialog=$(okno_tytul Settings)
 zrzut ustawienia-wyglad

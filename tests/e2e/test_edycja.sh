@@ -32,7 +32,7 @@ czekaj 30 "the new title in the note file" tytul_zapisany "Zakupy i chleb żytni
   fail "the note file holds the title '$(notatka_wartosc 0000 Caption)'"
 
 # "Wszystkie wiszki" > "Zwiń".
-tray_menu Down Down Right Down Down Return
+tray_menu Down Down Down Right Down Down Return
 czekaj 30 "the note to collapse" nizsze_niz "$okno" "$wys" || fail "the note did not collapse"
 zrzut zwinieta
 wiszka_stop

@@ -22,8 +22,8 @@ wiszka_start
 czekaj_na_okna 2
 notatki_maja_kolor FFFF00 && fail "the notes are yellow before any change"
 
-# "Ustawienia" is the third item of the tray menu.
-tray_menu Down Down Down Return
+# "Ustawienia" is the fourth item of the tray menu.
+tray_menu Down Down Down Down Return
 czekaj 30 "the settings dialog" jest_okno Konfiguracja || fail "no Konfiguracja window"
 dialog=$(okna_o_nazwie Konfiguracja)
 zrzut strona-wyglad
@@ -42,7 +42,7 @@ zrzut dialog-czcionki
 xdotool key Return
 czekaj 30 "the font dialog to close" nie_ma_okna Czcionka || fail "Enter did not close the font dialog"
 
-tray_menu Down Down Down Return
+tray_menu Down Down Down Down Return
 [ "$(okna_o_nazwie Konfiguracja)" = "$dialog" ] || fail "a second request opened another dialog"
 
 # The body's colour box, then yellow: the twelfth entry after the custom colour.

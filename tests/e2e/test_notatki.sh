@@ -28,7 +28,7 @@ czekaj_na_okna 4
 zrzut pokazane
 
 # "Wszystkie wiszki" > "Ustaw "Zawsze na wierzchu"": a change that only closing saves.
-tray_menu Down Down Right Return
+tray_menu Down Down Down Right Return
 czekaj 30 "every note on top" wszystkie_na_wierzchu || fail "the notes are not on top"
 przed=$(stan_okien)
 wiszka_stop

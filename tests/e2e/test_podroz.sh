@@ -137,8 +137,8 @@ alarm_przed=$(notatka_wartosc 0001 Alarm_DateTime)
 czekaj_na_miganie "$lista" "$normalny" 150
 zrzut alarm-miga
 
-# --- a yellow body in "Ustawienia", the menu's third item ------------------------------------
-tray_menu Down Down Down Return
+# --- a yellow body in "Ustawienia", the menu's fourth item ------------------------------------
+tray_menu Down Down Down Down Return
 czekaj 30 "the settings dialog" jest_okno Konfiguracja || fail "no Konfiguracja window"
 dialog=$(okna_o_nazwie Konfiguracja)
 # The body's colour box, then yellow: the twelfth entry after the custom colour.

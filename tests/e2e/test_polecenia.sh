@@ -78,6 +78,7 @@ czekaj_na_okna 0
 polecenie --toggle
 czekaj_na_okna 5
 polecenie --lista zolw
+czekaj 30 "the notes list" jest_okno "Lista wiszek" || fail "--lista opened no notes list"
 [ "$(ls "$E2E_WISZKI" | grep -c '\.wk$')" -eq 5 ] || fail "the notes folder holds $(ls "$E2E_WISZKI")"
 if [ -n "${E2E_MAGISTRALA:-}" ]; then
   for metoda in NewNote HideAll ShowAll Toggle ShowList; do
@@ -99,7 +100,9 @@ start_z --show
 czekaj_na_okna 5
 wiszka_stop
 start_z --list
-czekaj_na_okna 5
+# The notes and the list.
+czekaj_na_okna 6
+jest_okno "Lista wiszek" || fail "--list opened no notes list"
 wiszka_stop
 [ "$(ls "$E2E_WISZKI" | grep -c '\.wk$')" -eq 5 ] || fail "the starts changed the notes folder: $(ls "$E2E_WISZKI")"
 

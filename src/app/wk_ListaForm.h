@@ -1,0 +1,48 @@
+#pragma once
+
+#include "TForm.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QTreeView;
+class TListaModel;
+class TNotatkaForm;
+class TVxStorageXml;
+
+// The notes list: every open note a row, a search over titles and bodies as it is typed,
+// Enter or a double click calling the note back, Delete moving it to the trash. It follows
+// the notes only while it is shown; closed, it keeps no rows. Its place and size go to a
+// section of its own in the settings file.
+class TListaForm final : public TForm
+{
+    Q_OBJECT
+public:
+    // plikKonfiguracji: the settings file, the file of the list's own section.
+    explicit TListaForm(const QString &plikKonfiguracji);
+    ~TListaForm() override;
+
+    // Shown with the focus in the search field; szukane, when given, is searched for.
+    void Pokaz(const QString &szukane = QString());
+
+private:
+    void FormShow();
+    void FormClose();
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    void Przesun(int oIle);
+    TNotatkaForm *Biezaca() const;
+    void PrzywolajBiezaca();
+    void UsunBiezaca();
+    void PokazStan();
+    // After the rows change: the same note stays the current one, or the first row is.
+    void ZachowajBiezaca();
+    void PrzywrocBiezaca();
+
+    QLineEdit *eSzukaj;
+    QTreeView *tvWiszki;
+    QLabel *lStan;
+    TListaModel *FModel;
+    TVxStorageXml *VxStorageXml1;
+    const TNotatkaForm *FBiezaca = nullptr;
+};
