@@ -481,6 +481,18 @@
         <source>Wiszki: %1   Ukryte: %2</source>
         <translation>Notes: %1   Hidden: %2</translation>
     </message>
+    <message>
+        <source>Importuj…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Przenieś notatki z xpad, KNotes lub Sticky</source>
+        <translation>Bring over notes from xpad, KNotes or Sticky</translation>
+    </message>
+    <message>
+        <source>Importuj notatki</source>
+        <translation>Import notes</translation>
+    </message>
 </context>
 <context>
     <name>TListaModel</name>

@@ -1,8 +1,6 @@
 #include "WierszPolecen.h"
 
-#include "TCoolTrayIcon.h"
 #include "ut_pliki.h"
-#include "wk_Import.h"
 #include "wk_MainForm.h"
 
 #include <QFileInfo>
@@ -21,9 +19,7 @@ void wypisz(std::FILE *strumien, const QString &tekst)
 
 QString Importuj(TMainForm &mf, const QString &zrodlo)
 {
-    const QString tekst = TImportWiszek::Importuj(mf, zrodlo).Tekst();
-    mf.CoolTrayIcon1->Komunikat(QStringLiteral("Wiszka"), tekst);
-    return tekst;
+    return mf.Importuj(zrodlo);
 }
 
 QString Nowa(TMainForm &mf, const QString &tekst)

@@ -5,9 +5,13 @@
 #include "wk_ListaZnacznik.h"
 #include "wk_NotatkaForm.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -46,13 +50,21 @@ TListaForm::TListaForm(const QString &plikKonfiguracji)
     lStan = new QLabel(this);
     lStan->setObjectName(QStringLiteral("lStan"));
 
+    bImportuj = new QPushButton(tr("Importuj…"), this);
+    bImportuj->setObjectName(QStringLiteral("bImportuj"));
+    bImportuj->setToolTip(tr("Przenieś notatki z xpad, KNotes lub Sticky"));
+
+    auto *dol = new QHBoxLayout;
+    dol->addWidget(lStan, 1);
+    dol->addWidget(bImportuj);
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(eSzukaj);
     uklad->addWidget(tvWiszki);
-    uklad->addWidget(lStan);
+    uklad->addLayout(dol);
 
     connect(eSzukaj, &QLineEdit::textChanged, FModel, &TListaModel::Szukaj);
     connect(tvWiszki, &QTreeView::doubleClicked, this, [this] { PrzywolajBiezaca(); });
+    connect(bImportuj, &QPushButton::clicked, this, [this] { ImportujClick(); });
     connect(FModel, &TListaModel::modelAboutToBeReset, this, [this] { ZachowajBiezaca(); });
     connect(FModel, &TListaModel::modelReset, this, [this] { PrzywrocBiezaca(); });
     connect(FModel, &TListaModel::Zmienione, this, [this] { PokazStan(); });
@@ -164,6 +176,22 @@ void TListaForm::UsunBiezaca()
 void TListaForm::PokazStan()
 {
     lStan->setText(tr("Wiszki: %1   Ukryte: %2").arg(FModel->LiczbaWszystkich()).arg(FModel->LiczbaUkrytych()));
+}
+
+void TListaForm::ImportujClick()
+{
+    // Where the other programs keep their notes: ~/.config/xpad, ~/.config/sticky,
+    // ~/.local/share/notes.
+    auto *d = new QFileDialog(this, tr("Importuj notatki"), QDir::homePath());
+    d->setObjectName(QStringLiteral("dImportuj"));
+    d->setFileMode(QFileDialog::Directory);
+    d->setOption(QFileDialog::ShowDirsOnly);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &QFileDialog::fileSelected, this, [this](const QString &zrodlo) {
+        if (OnImportuj)
+            OnImportuj(zrodlo);
+    });
+    d->open();
 }
 
 void TListaForm::ZachowajBiezaca()

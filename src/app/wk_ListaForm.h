@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeView;
 class TListaModel;
 class TNotatkaForm;
@@ -14,7 +17,8 @@ class TVxStorageXml;
 // The notes list: every open note a row, a search over titles and bodies as it is typed,
 // Enter or a double click calling the note back, Delete moving it to the trash. It follows
 // the notes only while it is shown; closed, it keeps no rows. Its place and size go to a
-// section of its own in the settings file.
+// section of its own in the settings file. Its "Importuj…" brings notes over from a folder
+// of another program, as the command line's import does.
 class TListaForm final : public TForm
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
     // Shown with the focus in the search field; szukane, when given, is searched for.
     void Pokaz(const QString &szukane = QString());
 
+    // The import of the folder chosen; the notes it makes join the list as any new note.
+    std::function<void(const QString &zrodlo)> OnImportuj;
+
 private:
     void FormShow();
     void FormClose();
@@ -35,6 +42,7 @@ private:
     void PrzywolajBiezaca();
     void UsunBiezaca();
     void PokazStan();
+    void ImportujClick();
     // After the rows change: the same note stays the current one, or the first row is.
     void ZachowajBiezaca();
     void PrzywrocBiezaca();
@@ -42,6 +50,7 @@ private:
     QLineEdit *eSzukaj;
     QTreeView *tvWiszki;
     QLabel *lStan;
+    QPushButton *bImportuj;
     TListaModel *FModel;
     TVxStorageXml *VxStorageXml1;
     const TNotatkaForm *FBiezaca = nullptr;

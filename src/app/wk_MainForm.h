@@ -87,6 +87,8 @@ public:
 
     // The notes list, made when first asked for; szukane, when given, is searched for.
     void PokazListe(const QString &szukane = QString());
+    // Notes of another program brought over; the outcome, also told by the tray icon.
+    QString Importuj(const QString &zrodlo);
     // The note of that number shown, raised and focused; false when there is none.
     bool PokazWiszke(int numer);
 

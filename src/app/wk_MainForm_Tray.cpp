@@ -6,6 +6,7 @@
 #include "VxLabel.h"
 #include "VxStorageXML.h"
 #include "wk_AboutForm.h"
+#include "wk_Import.h"
 #include "wk_KonfigForm.h"
 #include "wk_ListaForm.h"
 #include "wk_NotatkaForm.h"
@@ -192,9 +193,18 @@ void TMainForm::PokazKonfiguracje()
 
 void TMainForm::PokazListe(const QString &szukane)
 {
-    if (!FLista)
+    if (!FLista) {
         FLista = new TListaForm(VxStorageXml1->NazwaPliku());
+        FLista->OnImportuj = [this](const QString &zrodlo) { Importuj(zrodlo); };
+    }
     FLista->Pokaz(szukane);
+}
+
+QString TMainForm::Importuj(const QString &zrodlo)
+{
+    const QString tekst = TImportWiszek::Importuj(*this, zrodlo).Tekst();
+    CoolTrayIcon1->Komunikat(QStringLiteral("Wiszka"), tekst);
+    return tekst;
 }
 
 void TMainForm::Wiszka_Pomoc()

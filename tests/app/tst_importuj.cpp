@@ -10,6 +10,9 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -65,6 +68,7 @@ private slots:
     void dwaRazyDodajeRaz_data();
     void dwaRazyDodajeRaz();
     void nieczytelneZrodlo();
+    void zListyWiszek();
 
 private:
     QTemporaryDir FDane;
@@ -159,6 +163,39 @@ void TestImportuj::nieczytelneZrodlo()
     QCOMPARE(p.Bledy.size(), 1);
     QVERIFY(p.Tekst().contains(QStringLiteral("/brak")));
     QVERIFY(Notatki().isEmpty());
+}
+
+// The list's button: a folder chosen in its dialog comes over, and its notes join the list.
+void TestImportuj::zListyWiszek()
+{
+    const QString sciezka = cDane + QStringLiteral("xpad");
+    const qsizetype ile = TImport::Czytaj(sciezka).Notatki.size();
+    Program program;
+    TMainForm &mf = program.Start();
+    mf.PokazListe();
+    QWidget *lista = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("ListaForm") && w->isVisible())
+            lista = w;
+    QVERIFY(lista);
+    auto *przycisk = lista->findChild<QPushButton *>(QStringLiteral("bImportuj"));
+    QVERIFY(przycisk && przycisk->isVisible());
+    QTest::mouseClick(przycisk, Qt::LeftButton);
+    QFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = lista->findChild<QFileDialog *>(QStringLiteral("dImportuj"))) && dialog->isVisible());
+    QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+    dialog->selectFile(sciezka);
+    static_cast<QDialog *>(dialog)->accept();
+
+    QCOMPARE(Notatki().size(), ile);
+    const QAbstractItemModel *wiersze = lista->findChild<QTreeView *>(QStringLiteral("tvWiszki"))->model();
+    QTRY_COMPARE(wiersze->rowCount(), int(ile));
+    // Chosen again: nothing comes twice.
+    QTest::mouseClick(przycisk, Qt::LeftButton);
+    QTRY_VERIFY((dialog = lista->findChild<QFileDialog *>(QStringLiteral("dImportuj"))) && dialog->isVisible());
+    dialog->selectFile(sciezka);
+    static_cast<QDialog *>(dialog)->accept();
+    QCOMPARE(Notatki().size(), ile);
 }
 
 QTEST_MAIN(TestImportuj)
