@@ -2,6 +2,7 @@
 #include "TEkran.h"
 #include "TJednaKopia.h"
 #include "TKoniecSesji.h"
+#include "TSlownik.h"
 #include "TUtrataEkranu.h"
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WierszPolecen.h"
@@ -31,7 +32,7 @@ int main(int argc, char *argv[])
         std::fputs("wiszka: no X server could be reached; on Wayland the notes cannot keep their places\n", stderr);
     // Names the user's data folder, used when the program's own folder cannot be written.
     QApplication::setApplicationName(QStringLiteral("Wiszka"));
-    Jezyk::Zastosuj();
+    TSlownik::Program().SetJezykInterfejsu(Jezyk::Zastosuj());
     // The program runs until the main form closes, not until the last note does.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
 
     PrzejecieDanych::ZFolderuProgramu();
     UtworzKonfig();
+    TSlownik::Program().Ustaw(Konfig->SprawdzajPisownie(), Konfig->JezykPisowni());
     WspolnyXML_Usun();
 
     // Before the notes open: a SIGTERM while they do waits for the loop instead of killing.

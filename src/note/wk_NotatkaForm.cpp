@@ -1,6 +1,8 @@
 // TNotatkaForm: construction, lifecycle and the note's flags.
 #include "wk_NotatkaForm.h"
 
+#include "TPisowniaTytulu.h"
+#include "TPodkreslaczPisowni.h"
 #include "TPulpit.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
@@ -194,6 +196,8 @@ void TNotatkaForm::UtworzEdytory()
         o->installEventFilter(this);
     connect(eTytul, &QLineEdit::textChanged, this, [this] { eTytulChange(); });
     connect(mTresc, &QPlainTextEdit::textChanged, this, [this] { mTrescChange(); });
+    new TPisowniaTytulu(eTytul);
+    new TPodkreslaczPisowni(mTresc);
     mTresc->setGeometry(lTresc->geometry());
     UstawPrzyciski();
 }

@@ -115,7 +115,8 @@ private slots:
                              "\t<MinimSzerZlozonego>F</MinimSzerZlozonego>\r\n"
                              "\t<ZlozAuto>F</ZlozAuto>\r\n"
                              "\t<ZlozAutoCzas>5000</ZlozAutoCzas>\r\n"
-                             "\t<KlikniecieRozwija>T</KlikniecieRozwija>\r\n")
+                             "\t<KlikniecieRozwija>T</KlikniecieRozwija>\r\n"
+                             "\t<SprawdzajPisownie>T</SprawdzajPisownie>\r\n")
             + font(QStringLiteral("AlarmTytulFont"), true)
             + QStringLiteral("\t<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1>\r\n"
                              "\t<AlarmTytulKolorTla_2>33023</AlarmTytulKolorTla_2>\r\n"

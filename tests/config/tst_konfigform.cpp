@@ -367,7 +367,7 @@ private slots:
         TKonfig zPliku;
         zPliku.Czytaj(p);
         QCOMPARE(zPliku, *Konfig);
-        QCOMPARE(xml.MainNode().NodeByName(QStringLiteral("Konfig"))->Count(), 16);
+        QCOMPARE(xml.MainNode().NodeByName(QStringLiteral("Konfig"))->Count(), 17);
     }
 
     void liczby_data()
@@ -517,6 +517,7 @@ private slots:
         QTest::newRow("cgZlozAuto") << "cgZlozAuto" << "ZlozAuto" << "T" << "F" << "";
         QTest::newRow("seZlozAutoCzas") << "seZlozAutoCzas" << "ZlozAutoCzas" << "7" << "9" << "<ZlozAuto>T</ZlozAuto>";
         QTest::newRow("cbKlikniecieRozwija") << "cbKlikniecieRozwija" << "KlikniecieRozwija" << "F" << "T" << "";
+        QTest::newRow("cbSprawdzajPisownie") << "cbSprawdzajPisownie" << "SprawdzajPisownie" << "F" << "T" << "";
         QTest::newRow("seMinSzerOkna") << "seMinSzerOkna" << "MinSzerokosc" << "7" << "9" << "";
         QTest::newRow("seMaxSzerOkna") << "seMaxSzerOkna" << "MaxSzerokosc" << "7" << "9" << "";
         QTest::newRow("seAlarmMig") << "seAlarmMig" << "AlarmMig" << "7" << "9" << "";
