@@ -14,7 +14,8 @@ TPisowniaTytulu::TPisowniaTytulu(QLineEdit *edytor)
     : QObject(edytor), FEdytor(edytor)
 {
     edytor->installEventFilter(this);
-    connect(edytor, &QLineEdit::textChanged, this, &TPisowniaTytulu::Podkresl);
+    // Not inside the change: the line edit lays its text out again once the keystroke is done.
+    connect(edytor, &QLineEdit::textChanged, this, &TPisowniaTytulu::Podkresl, Qt::QueuedConnection);
 }
 
 void TPisowniaTytulu::Podkresl()
@@ -26,7 +27,7 @@ void TPisowniaTytulu::Podkresl()
     // The ranges count from the cursor, as a composition's do.
     const int kursor = FEdytor->cursorPosition();
     for (const TSlownik::TZakres &z : TSlownik::Program().Bledy(FEdytor->text()))
-        formaty.append({QInputMethodEvent::TextFormat, z.Poczatek - kursor, z.Dlugosc, format});
+        formaty.append({QInputMethodEvent::TextFormat, z.Poczatek - kursor, z.Dlugosc, QVariant::fromValue<QTextFormat>(format)});
     QInputMethodEvent e(QString(), formaty);
     QCoreApplication::sendEvent(FEdytor, &e);
 }

@@ -10,7 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace Uzytkownik {
@@ -125,6 +128,47 @@ inline QString TytulWPliku(const QString &plik)
     for (const char *nazwa : {"Comp", "lTytul", "Caption"})
         n = n ? n->NodeByName(QLatin1String(nazwa)) : nullptr;
     return n ? n->Value() : QString();
+}
+
+// The editors, while the title or the body is being edited.
+inline QLineEdit *EdytorTytulu(TNotatkaForm *nf)
+{
+    return nf->findChild<QLineEdit *>(QStringLiteral("eTytul"));
+}
+
+inline QPlainTextEdit *EdytorTresci(TNotatkaForm *nf)
+{
+    return nf->findChild<QPlainTextEdit *>(QStringLiteral("mTresc"));
+}
+
+// The right button at miejsce of an editor (the body's viewport takes its mouse): the menu
+// that opens, or null.
+inline QMenu *MenuEdytora(QWidget *edytor, QPoint miejsce)
+{
+    QWidget *cel = qobject_cast<QPlainTextEdit *>(edytor) ? static_cast<QPlainTextEdit *>(edytor)->viewport() : edytor;
+    QContextMenuEvent e(QContextMenuEvent::Mouse, miejsce, cel->mapToGlobal(miejsce));
+    QCoreApplication::sendEvent(cel, &e);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The captions of a menu's items, a separator as "-".
+inline QStringList PozycjeMenu(const QMenu *menu)
+{
+    QStringList p;
+    for (const QAction *a : menu->actions())
+        p << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return p;
+}
+
+inline void WybierzZMenuEdytora(QMenu *menu, const QString &nazwa)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == nazwa) {
+            a->trigger();
+            menu->close();
+            return;
+        }
+    qFatal("no menu item \"%s\"", qPrintable(nazwa));
 }
 
 } // namespace Uzytkownik

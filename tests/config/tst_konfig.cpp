@@ -62,6 +62,9 @@ private slots:
         QCOMPARE(k.ZlozAutoCzas(), 5000u);
         QVERIFY(k.KlikniecieRozwija());
         QVERIFY(!k.MinimSzerZlozonego());
+        // Spelling is checked in the interface's language.
+        QVERIFY(k.SprawdzajPisownie());
+        QCOMPARE(k.JezykPisowni(), QString());
         const TKonfigAlphaBlend &ab = k.AlphaBlend;
         QVERIFY(ab.Aktywne && ab.Dziala_StayOnTop && ab.Dziala_Zlozony);
         QCOMPARE(ab.MaxWart, 255);
