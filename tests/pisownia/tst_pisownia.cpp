@@ -25,10 +25,13 @@ class TstPisownia : public QObject
     QTemporaryDir FDir;
     QPointer<TNotatkaForm> FNotatka;
 
-    TNotatkaForm *notatka()
+    // czytaj: the note opens what its file holds.
+    TNotatkaForm *notatka(bool czytaj = false)
     {
         FNotatka = new TNotatkaForm;
         FNotatka->Plik = FDir.filePath(QStringLiteral("0001.wk"));
+        if (czytaj)
+            FNotatka->Czytaj();
         FNotatka->show();
         FNotatka->activateWindow();
         if (!QTest::qWaitForWindowActive(FNotatka))
@@ -157,6 +160,20 @@ private slots:
         QWidget *e = wpisz(true, tekst);
         QCOMPARE(e, EdytorTytulu(FNotatka));
         QCOMPARE(czerwonePiksele(e) > 0, podkreslony);
+    }
+
+    // A title loaded into the editor, not typed (here one the note file holds), is checked
+    // as the editor opens.
+    void tytulOtwarty()
+    {
+        wpisz(true, "kto");
+        Klawisz(Qt::Key_Return);
+        delete FNotatka.data();
+        notatka(true);
+        WybierzZMenu(FNotatka, "Edytuj tytuł");
+        QVERIFY(EdytorTytulu(FNotatka));
+        QCOMPARE(EdytorTytulu(FNotatka)->text(), "kto");
+        QVERIFY(czerwonePiksele(EdytorTytulu(FNotatka)) > 0);
     }
 
     void podpowiedz_data()
