@@ -29,9 +29,10 @@ bool TPodkreslaczPisowni::eventFilter(QObject *watched, QEvent *event)
         return QSyntaxHighlighter::eventFilter(watched, event);
     auto *e = static_cast<QContextMenuEvent *>(event);
     const QPoint miejsce = e->pos();
-    const QTextBlock blok = FEdytor->cursorForPosition(miejsce).block();
+    const QTextCursor kursor = FEdytor->cursorForPosition(miejsce);
+    const QTextBlock blok = kursor.block();
     return TMenuPisowni::Pokaz(
-        {blok.text(), FEdytor->cursorForPosition(miejsce).positionInBlock(),
+        {blok.text(), kursor.positionInBlock(),
          [this, miejsce] { return FEdytor->createStandardContextMenu(miejsce); },
          [this, blok](int poczatek, int dlugosc, const QString &tekst) {
              QTextCursor c(blok);
