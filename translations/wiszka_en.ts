@@ -445,6 +445,14 @@
         <source>Szybkość migania podczas alarmu: [ms]</source>
         <translation>Alarm blink interval: [ms]</translation>
     </message>
+    <message>
+        <source>Sprawdzaj pisownię</source>
+        <translation>Check spelling</translation>
+    </message>
+    <message>
+        <source>Język interfejsu</source>
+        <translation>Interface language</translation>
+    </message>
 </context>
 <context>
     <name>TKopiaRatunkowa</name>
@@ -637,6 +645,17 @@
     <message>
         <source>Inny…</source>
         <translation>Other…</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuPisowni</name>
+    <message>
+        <source>Dodaj do słownika</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Ignoruj</source>
+        <translation>Ignore</translation>
     </message>
 </context>
 <context>

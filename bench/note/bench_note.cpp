@@ -2,7 +2,9 @@
 // relayout (mirroring into the label, measuring both texts, resizing), against a peer:
 // a QPlainTextEdit whose every change is copied into a hidden QLabel (the note hides its
 // body label while the editor is shown), measured once and fitted into its window.
-// Read the figures as a ratio.
+// Read the figures as a ratio; the note's keystroke with spell checking on (the system's
+// Polish dictionary) against the same with it off is the other one.
+#include "TSlownik.h"
 #include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "wk_NotatkaForm.h"
@@ -14,6 +16,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSyntaxHighlighter>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -40,15 +43,35 @@ void klawisz(QWidget *edytor)
     QCoreApplication::sendPostedEvents();
 }
 
+// One note for both settings: a second note in the same process runs slower for being second.
+std::unique_ptr<TNotatkaForm> wspolnaNotatka;
+
+TNotatkaForm *notatka()
+{
+    if (!wspolnaNotatka) {
+        wspolnaNotatka = std::make_unique<TNotatkaForm>();
+        TNotatkaForm *nf = wspolnaNotatka.get();
+        Uzytkownik::EtykietaTresci(nf)->SetCaption(dlugaTresc());
+        nf->show();
+        Uzytkownik::ZbudowaneMenu(nf);
+        Uzytkownik::PozycjaMenu(nf, QStringLiteral("Edytuj treść"))->trigger();
+        Uzytkownik::EdytorTresci(nf)->moveCursor(QTextCursor::End);
+    }
+    return wspolnaNotatka.get();
+}
+
+// range(0): spell checking on.
 void BM_Notatka(benchmark::State &state)
 {
-    auto nf = std::make_unique<TNotatkaForm>();
-    Uzytkownik::EtykietaTresci(nf.get())->SetCaption(dlugaTresc());
-    nf->show();
-    Uzytkownik::ZbudowaneMenu(nf.get());
-    Uzytkownik::PozycjaMenu(nf.get(), QStringLiteral("Edytuj treść"))->trigger();
-    QPlainTextEdit *edytor = Uzytkownik::EdytorTresci(nf.get());
-    edytor->moveCursor(QTextCursor::End);
+    TSlownik &slownik = TSlownik::Program();
+    slownik.Ustaw(state.range(0) != 0, TSlownik::JezykDomyslny(QStringLiteral("pl"), slownik.Jezyki()));
+    if (state.range(0) && !slownik.Dziala()) {
+        state.SkipWithError("no Polish dictionary");
+        return;
+    }
+    TNotatkaForm *nf = notatka();
+    QPlainTextEdit *edytor = Uzytkownik::EdytorTresci(nf);
+    edytor->findChild<QSyntaxHighlighter *>()->rehighlight(); // the whole body as the setting has it
     for (auto _ : state)
         klawisz(edytor);
     state.SetItemsProcessed(2 * state.iterations());
@@ -80,7 +103,7 @@ void BM_PlainTextEditIQLabel(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_Notatka)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Notatka)->ArgName("pisownia")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainTextEditIQLabel)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
@@ -93,6 +116,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    wspolnaNotatka.reset(); // before the settings and the application go
     delete Konfig;
     return 0;
 }

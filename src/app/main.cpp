@@ -2,6 +2,7 @@
 #include "TEkran.h"
 #include "TJednaKopia.h"
 #include "TKoniecSesji.h"
+#include "TSlownik.h"
 #include "TUtrataEkranu.h"
 #include "TVxStorageXml_WspolnyXML.h"
 #include "WierszPolecen.h"
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
         std::fputs("wiszka: no X server could be reached; on Wayland the notes cannot keep their places\n", stderr);
     // Names the user's data folder, used when the program's own folder cannot be written.
     QApplication::setApplicationName(QStringLiteral("Wiszka"));
-    Jezyk::Zastosuj();
+    TSlownik::Program().SetJezykInterfejsu(Jezyk::Zastosuj());
     // The program runs until the main form closes, not until the last note does.
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop entry's ID, which the session bus name and the icon share.
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
 
     PrzejecieDanych::ZFolderuProgramu();
     UtworzKonfig();
+    TSlownik::Program().Ustaw(Konfig->SprawdzajPisownie(), Konfig->JezykPisowni());
     WspolnyXML_Usun();
 
     // Before the notes open: a SIGTERM while they do waits for the loop instead of killing.

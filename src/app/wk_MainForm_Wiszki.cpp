@@ -3,10 +3,12 @@
 #include "wk_MainForm.h"
 
 #include "TEkran.h"
+#include "TSlownik.h"
 #include "ut_x11.h"
 #include "wk_NotatkaForm.h"
 #include "wk_Przyciaganie.h"
 #include "wk_Stos.h"
+#include "wk_def.h"
 
 #include <QRect>
 
@@ -75,6 +77,7 @@ TListaWiszek TMainForm::Wiszki_DoPodniesienia() const
 
 void TMainForm::Wiszki_AktualizujKonfig()
 {
+    TSlownik::Program().Ustaw(Konfig->SprawdzajPisownie(), Konfig->JezykPisowni());
     Wiszki_EnumPorcjami(std::bind_front(&TMainForm::Wiszka_DoOnKonfigZmiana, this), 0);
 }
 

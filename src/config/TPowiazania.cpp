@@ -5,6 +5,7 @@
 #include "VxCheckGroupBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 
 TPowiazania::TPowiazania(std::function<void()> zmiana)
     : FZmiana(std::move(zmiana))
@@ -30,6 +31,18 @@ void TPowiazania::Wiaz(TVxCheckGroupBox *c, TPole<bool> p)
     c->OnCheckboxClick = [z = FZmiana](TVxCheckGroupBox *) { z(); };
     FLista.push_back({[c, p](const TKonfig &k) { c->SetChecked(p.Czytaj(k)); },
                       [c, p](TKonfig &k) { p.Zapisz(k, c->Checked()); }});
+}
+
+void TPowiazania::Wiaz(QComboBox *c, TPole<QString> p)
+{
+    QObject::connect(c, &QComboBox::activated, c, [z = FZmiana] { z(); });
+    FLista.push_back({[c, p](const TKonfig &k) {
+                          const QString v = p.Czytaj(k);
+                          if (!v.isEmpty() && c->findData(v) < 0)
+                              c->addItem(v, v);
+                          c->setCurrentIndex(c->findData(v));
+                      },
+                      [c, p](TKonfig &k) { p.Zapisz(k, c->currentData().toString()); }});
 }
 
 void TPowiazania::WiazLiczbe(TSpinEdit *c, TPole<qint64> p)

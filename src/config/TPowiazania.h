@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class TColorBox;
 class TSpinEdit;
 class TVxCheckGroupBox;
@@ -54,6 +55,9 @@ private:
     void Wiaz(TColorBox *c, TPole<TColor> p);
     void Wiaz(QCheckBox *c, TPole<bool> p);
     void Wiaz(TVxCheckGroupBox *c, TPole<bool> p);
+    // The setting is an item's data; a value the list lacks (a dictionary
+    // since removed) gets an item of its own, so it is kept.
+    void Wiaz(QComboBox *c, TPole<QString> p);
     void WiazLiczbe(TSpinEdit *c, TPole<qint64> p);
     // A typed number goes in as it is, except where the setting cannot hold it: unsigned
     // settings stop at 0 and bytes at 255, rather than wrap round (an opacity of 256 would

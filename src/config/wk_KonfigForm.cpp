@@ -3,6 +3,7 @@
 #include "EBladPliku.h"
 #include "TFontDialog.h"
 #include "TKonfigHost.h"
+#include "TSlownik.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
 #include "VxStorageXML.h"
@@ -60,6 +61,7 @@ TKonfigForm::TKonfigForm(TKonfigHost *host, const QString &plikKonfiguracji)
     connect(bbOK, &QPushButton::clicked, this, &TKonfigForm::bbOKClick);
     connect(bbAnuluj, &QPushButton::clicked, this, &TKonfigForm::bbAnulujClick);
     rozszerzDoPodpisow(pc);
+    JezykiPisowni();
     Powiaz();
     // As a form with no chosen focus: on the pages, so a stray Space confirms nothing.
     pc->setFocus();
@@ -108,6 +110,8 @@ void TKonfigForm::Powiaz()
     p.Dodaj(cgZlozAuto, &TKonfig::ZlozAuto, &TKonfig::SetZlozAuto);
     p.Dodaj(seZlozAutoCzas, &TKonfig::ZlozAutoCzas, &TKonfig::SetZlozAutoCzas);
     p.Dodaj(cbKlikniecieRozwija, &TKonfig::KlikniecieRozwija, &TKonfig::SetKlikniecieRozwija);
+    p.Dodaj(cbSprawdzajPisownie, &TKonfig::SprawdzajPisownie, &TKonfig::SetSprawdzajPisownie);
+    p.Dodaj(cbJezykPisowni, &TKonfig::JezykPisowni, &TKonfig::SetJezykPisowni);
     p.Dodaj(seMinSzerOkna, &TKonfig::MinSzerokosc, &TKonfig::SetMinSzerokosc);
     p.Dodaj(seMaxSzerOkna, &TKonfig::MaxSzerokosc, &TKonfig::SetMaxSzerokosc);
     p.Dodaj(seAlarmMig, &TKonfig::AlarmMig, &TKonfig::SetAlarmMig);
@@ -121,6 +125,18 @@ void TKonfigForm::Powiaz()
                                        TPrzyciskCzcionki{bbAlarmTytul_Font, &TKonfig::AlarmTytulFont},
                                        TPrzyciskCzcionki{bbTresc_Font, &TKonfig::TrescFont}})
         connect(c.Przycisk, &QPushButton::clicked, this, [this, font = c.Font] { ZmienFont((Konfig->*font)()); });
+}
+
+// The dictionaries Enchant has, after the interface's language; without any, nothing to choose.
+void TKonfigForm::JezykiPisowni()
+{
+    const QStringList jezyki = TSlownik::Program().Jezyki();
+    if (!jezyki.isEmpty())
+        cbJezykPisowni->addItem(tr("Język interfejsu"), QString());
+    for (const QString &j : jezyki)
+        cbJezykPisowni->addItem(j, j);
+    cbSprawdzajPisownie->setEnabled(!jezyki.isEmpty());
+    cbJezykPisowni->setEnabled(!jezyki.isEmpty());
 }
 
 // --- the form's events -------------------------------------------------------------------

@@ -38,6 +38,7 @@ public:
 private:
     // Every control and the setting it edits.
     void Powiaz();
+    void JezykiPisowni();
 
     void FormCreate(QObject *Sender);
     void FormClose(QObject *Sender, TCloseAction &Action);

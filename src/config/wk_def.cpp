@@ -26,6 +26,11 @@ void czytaj(const TvxXMLNode *node, const QString &nazwa, bool &pole)
     pole = TvxXMLWartosc::ValueDfZ(dziecko(node, nazwa), pole);
 }
 
+void czytaj(const TvxXMLNode *node, const QString &nazwa, QString &pole)
+{
+    pole = TvxXMLWartosc::ValueDfZ(dziecko(node, nazwa), pole);
+}
+
 void czytaj(const TvxXMLNode *node, const QString &nazwa, TFont &pole)
 {
     FontZXML(dziecko(node, nazwa), pole);
@@ -46,6 +51,11 @@ void dopisz(TvxXMLNode &node, const QString &nazwa, T v)
 void dopisz(TvxXMLNode &node, const QString &nazwa, bool v)
 {
     node.Append(nazwa)->SetValueBool(v);
+}
+
+void dopisz(TvxXMLNode &node, const QString &nazwa, const QString &v)
+{
+    node.Append(nazwa)->SetValue(v);
 }
 
 void dopisz(TvxXMLNode &node, const QString &nazwa, const TFont &v)
@@ -107,6 +117,8 @@ void TKonfig::KazdePole(K &k, F &&f)
     f(QStringLiteral("ZlozAuto"), k.FZlozAuto);
     f(QStringLiteral("ZlozAutoCzas"), k.FZlozAutoCzas);
     f(QStringLiteral("KlikniecieRozwija"), k.FKlikniecieRozwija);
+    f(QStringLiteral("SprawdzajPisownie"), k.FSprawdzajPisownie);
+    f(QStringLiteral("JezykPisowni"), k.FJezykPisowni);
     f(QStringLiteral("AlarmTytulFont"), k.FAlarmTytulFont);
     f(QStringLiteral("AlarmTytulKolorTla_1"), k.FAlarmTytulKolorTla_1);
     f(QStringLiteral("AlarmTytulKolorTla_2"), k.FAlarmTytulKolorTla_2);

@@ -48,6 +48,11 @@ public:
     void SetZlozAutoCzas(quint32 v) { FZlozAutoCzas = v; }
     bool KlikniecieRozwija() const { return FKlikniecieRozwija; }
     void SetKlikniecieRozwija(bool v) { FKlikniecieRozwija = v; }
+    bool SprawdzajPisownie() const { return FSprawdzajPisownie; }
+    void SetSprawdzajPisownie(bool v) { FSprawdzajPisownie = v; }
+    // A dictionary's tag; empty: the interface's language.
+    QString JezykPisowni() const { return FJezykPisowni; }
+    void SetJezykPisowni(QString v) { FJezykPisowni = std::move(v); }
     TFont &AlarmTytulFont() { return FAlarmTytulFont; }
     const TFont &AlarmTytulFont() const { return FAlarmTytulFont; }
     void SetAlarmTytulFont(const TFont &v) { FAlarmTytulFont = v; }
@@ -78,6 +83,8 @@ private:
     bool FZlozAuto = false;
     quint32 FZlozAutoCzas = 5000;
     bool FKlikniecieRozwija = true;
+    bool FSprawdzajPisownie = true;
+    QString FJezykPisowni;
     TFont FAlarmTytulFont;
     TColor FAlarmTytulKolorTla_1;
     TColor FAlarmTytulKolorTla_2;

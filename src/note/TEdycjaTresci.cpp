@@ -1,5 +1,6 @@
 #include "TEdycjaTresci.h"
 
+#include "TPodkreslaczPisowni.h"
 #include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "ut_okna.h"
@@ -38,6 +39,7 @@ TEdycjaTresci::TEdycjaTresci(QWidget &Okno, TVxLabel &Tresc, std::function<bool(
         if (OnZmiana)
             OnZmiana();
     });
+    new TPodkreslaczPisowni(FEdytor);
 }
 
 void TEdycjaTresci::Zacznij()

@@ -1,5 +1,6 @@
 #include "TEdycjaTytulu.h"
 
+#include "TPisowniaTytulu.h"
 #include "VxLabel.h"
 #include "ut_okna.h"
 
@@ -25,6 +26,7 @@ TEdycjaTytulu::TEdycjaTytulu(QWidget &Okno, TVxLabel &Tytul)
         if (OnZmiana)
             OnZmiana();
     });
+    new TPisowniaTytulu(FEdytor);
 }
 
 void TEdycjaTytulu::Zacznij()

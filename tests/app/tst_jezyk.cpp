@@ -2,6 +2,7 @@
 #include "TColorBox.h"
 #include "TEkran.h"
 #include "TFontDialog.h"
+#include "TSlownik.h"
 #include "Uzytkownik.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
@@ -299,7 +300,8 @@ void TestJezyk::wszystkoPrzetlumaczone()
 
     static const QRegularExpression polskaLitera(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
     static const QRegularExpression litera(QStringLiteral("\\p{L}"));
-    const QStringList takieSame = {QStringLiteral("OK"), QStringLiteral("Alarm")};
+    // The dictionaries' tags in the settings' language list are names, the same in any language.
+    const QStringList takieSame = QStringList{QStringLiteral("OK"), QStringLiteral("Alarm")} + TSlownik::Program().Jezyki();
     for (qsizetype i = 0; i < polskie.size(); ++i) {
         QVERIFY2(!angielskie[i].contains(polskaLitera), qPrintable(angielskie[i]));
         if (polskie[i].contains(litera) && !takieSame.contains(polskie[i]))

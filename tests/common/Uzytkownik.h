@@ -330,4 +330,34 @@ inline void WDialoguAlarmu(TNotatkaForm *nf, const std::function<void(QWidget *)
     WybierzZMenu(nf, QStringLiteral("Alarm"));
 }
 
+// The right button at miejsce of an editor (the body's viewport takes its mouse): the menu
+// that opens, or null.
+inline QMenu *MenuEdytora(QWidget *edytor, QPoint miejsce)
+{
+    QWidget *cel = qobject_cast<QPlainTextEdit *>(edytor) ? static_cast<QPlainTextEdit *>(edytor)->viewport() : edytor;
+    QContextMenuEvent e(QContextMenuEvent::Mouse, miejsce, cel->mapToGlobal(miejsce));
+    QCoreApplication::sendEvent(cel, &e);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The captions of a menu's items, a separator as "-".
+inline QStringList PozycjeMenu(const QMenu *menu)
+{
+    QStringList p;
+    for (const QAction *a : menu->actions())
+        p << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return p;
+}
+
+inline void WybierzZMenuEdytora(QMenu *menu, const QString &nazwa)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == nazwa) {
+            a->trigger();
+            menu->close();
+            return;
+        }
+    qFatal("no menu item \"%s\"", qPrintable(nazwa));
+}
+
 } // namespace Uzytkownik

@@ -62,6 +62,9 @@ private slots:
         QCOMPARE(k.ZlozAutoCzas(), 5000u);
         QVERIFY(k.KlikniecieRozwija());
         QVERIFY(!k.MinimSzerZlozonego());
+        // Spelling is checked in the interface's language.
+        QVERIFY(k.SprawdzajPisownie());
+        QCOMPARE(k.JezykPisowni(), QString());
         const TKonfigAlphaBlend &ab = k.AlphaBlend;
         QVERIFY(ab.Aktywne && ab.Dziala_StayOnTop && ab.Dziala_Zlozony);
         QCOMPARE(ab.MaxWart, 255);
@@ -115,7 +118,8 @@ private slots:
                              "\t<MinimSzerZlozonego>F</MinimSzerZlozonego>\r\n"
                              "\t<ZlozAuto>F</ZlozAuto>\r\n"
                              "\t<ZlozAutoCzas>5000</ZlozAutoCzas>\r\n"
-                             "\t<KlikniecieRozwija>T</KlikniecieRozwija>\r\n")
+                             "\t<KlikniecieRozwija>T</KlikniecieRozwija>\r\n"
+                             "\t<SprawdzajPisownie>T</SprawdzajPisownie>\r\n")
             + font(QStringLiteral("AlarmTytulFont"), true)
             + QStringLiteral("\t<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1>\r\n"
                              "\t<AlarmTytulKolorTla_2>33023</AlarmTytulKolorTla_2>\r\n"

@@ -1,4 +1,5 @@
 #include "PlikiTestowe.h"
+#include "SlownikTestowy.h"
 #include "TColorBox.h"
 #include "TEkran.h"
 #include "TFontDialog.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontDialog>
 #include <QApplication>
@@ -105,6 +107,8 @@ class TstKonfigForm : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> FDir;
+    // The dictionaries Enchant offers include one of the test's own.
+    std::unique_ptr<TSlownikTestowy> FSlownik;
     std::unique_ptr<TMainForm> FMainForm;
 
     QString plikUstawien() const
@@ -127,7 +131,11 @@ class TstKonfigForm : public QObject
     }
 
 private slots:
-    void initTestCase() { Konfig = new TKonfig(); }
+    void initTestCase()
+    {
+        FSlownik = std::make_unique<TSlownikTestowy>();
+        Konfig = new TKonfig();
+    }
 
     void init()
     {
@@ -368,7 +376,7 @@ private slots:
         TKonfig zPliku;
         zPliku.Czytaj(p);
         QCOMPARE(zPliku, *Konfig);
-        QCOMPARE(xml.MainNode().NodeByName(QStringLiteral("Konfig"))->Count(), 16);
+        QCOMPARE(xml.MainNode().NodeByName(QStringLiteral("Konfig"))->Count(), 17);
     }
 
     void liczby_data()
@@ -518,6 +526,8 @@ private slots:
         QTest::newRow("cgZlozAuto") << "cgZlozAuto" << "ZlozAuto" << "T" << "F" << "";
         QTest::newRow("seZlozAutoCzas") << "seZlozAutoCzas" << "ZlozAutoCzas" << "7" << "9" << "<ZlozAuto>T</ZlozAuto>";
         QTest::newRow("cbKlikniecieRozwija") << "cbKlikniecieRozwija" << "KlikniecieRozwija" << "F" << "T" << "";
+        QTest::newRow("cbSprawdzajPisownie") << "cbSprawdzajPisownie" << "SprawdzajPisownie" << "F" << "T" << "";
+        QTest::newRow("cbJezykPisowni") << "cbJezykPisowni" << "JezykPisowni" << "" << TSlownikTestowy::Jezyk << "";
         QTest::newRow("seMinSzerOkna") << "seMinSzerOkna" << "MinSzerokosc" << "7" << "9" << "";
         QTest::newRow("seMaxSzerOkna") << "seMaxSzerOkna" << "MaxSzerokosc" << "7" << "9" << "";
         QTest::newRow("seAlarmMig") << "seAlarmMig" << "AlarmMig" << "7" << "9" << "";
@@ -545,6 +555,12 @@ private slots:
         if (auto *cb = qobject_cast<TColorBox *>(w)) {
             QCOMPARE(cb->Selected(), wczytana.toInt());
             wybierzKolor(cb, QStringLiteral("Niebieski"));
+        } else if (auto *co = qobject_cast<QComboBox *>(w)) {
+            QCOMPARE(co->currentData().toString(), wczytana);
+            const int i = co->findData(nowa);
+            QVERIFY(i >= 0);
+            co->setCurrentIndex(i);
+            emit co->activated(i);
         } else if (auto *se = qobject_cast<TSpinEdit *>(w)) {
             QCOMPARE(se->text(), wczytana);
             se->setFocus();
@@ -562,6 +578,23 @@ private slots:
         oczekiwane.insert(QStringLiteral("Konfig/") + pole, nowa);
         QCOMPARE(wartosciKonfigu(stan), oczekiwane);
         zamknij(f, QStringLiteral("Anuluj"));
+    }
+
+    // The interface's language first, then Enchant's dictionaries; a language whose
+    // dictionary has gone is shown and kept.
+    void jezykiPisowni()
+    {
+        const QString wejscie = FDir->filePath(QStringLiteral("wejscie.xml"));
+        QVERIFY(zapiszPlik(wejscie, utf16(QStringLiteral("<Konfig><JezykPisowni>zz_ZZ</JezykPisowni></Konfig>"))));
+        Konfig->Czytaj(wejscie);
+        TKonfigForm *f = otworz();
+        QCOMPARE(f->cbJezykPisowni->itemText(0), QStringLiteral("Język interfejsu"));
+        QCOMPARE(f->cbJezykPisowni->itemData(0).toString(), QString());
+        QVERIFY(f->cbJezykPisowni->findData(TSlownikTestowy::Jezyk) > 0);
+        QCOMPARE(f->cbJezykPisowni->currentData().toString(), QStringLiteral("zz_ZZ"));
+        QVERIFY(f->cbSprawdzajPisownie->isEnabled());
+        QTest::mouseClick(f->bbOK, Qt::LeftButton);
+        QCOMPARE(wartosc(plikUstawien(), QStringLiteral("Konfig"), QStringLiteral("JezykPisowni")), QStringLiteral("zz_ZZ"));
     }
 
     void strony()

@@ -42,7 +42,7 @@ for r in 16 256; do
 done
 
 zaleznosci=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6dbus6 libqt6svg6 libxcb1 libc6 libstdc++6; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6dbus6 libqt6svg6 libxcb1 libenchant-2-2 libc6 libstdc++6; do
   grep -q "\b$p\b" <<<"$zaleznosci" || fail "Depends lacks $p: $zaleznosci"
 done
 desktop-file-validate "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop" || fail "the desktop entry is not valid"
@@ -57,6 +57,9 @@ man_strona() { gzip -dc "$korzen/usr/share/man/$1/wiszka.1.gz"; }
 man_strona man1 | grep -q 'Show all notes' || fail "the English man page does not name the action"
 man_strona pl/man1 | grep -q 'Pokaż wszystkie wiszki' || fail "the Polish man page does not name the action"
 dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n || fail "Recommends lacks Qt's translations"
+for p in hunspell-pl hunspell-en-us; do
+  dpkg-deb -f "$deb" Recommends | grep -q "\b$p\b" || fail "Recommends lacks the dictionary $p"
+done
 # The entry and its action start the installed program by its path, not the build's.
 [ "$(grep -c '^Exec=/usr/bin/wiszka$' "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop")" -eq 2 ] ||
   fail "the desktop entry starts: $(grep ^Exec "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop")"

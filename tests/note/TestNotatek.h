@@ -10,6 +10,7 @@
 #include "ZegarTimerow.h"
 #include "DyskTestowy.h"
 #include "PlikiTestowe.h"
+#include "TSlownik.h"
 #include "Uzytkownik.h"
 #include "dwaWiersze.h"
 #include "wk_NotatkaForm.h"
@@ -130,6 +131,9 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(FDir.filePath(QStringLiteral("dane"))));
         Konfig = new TKonfig;
         ZegarTimerow::UstawReczny(true);
+        // The system's dictionaries would underline words in the editors, which are compared
+        // with the labels here; spelling has tests of its own.
+        TSlownik::Program().Ustaw(false, QString());
     }
     void cleanupTestCase()
     {

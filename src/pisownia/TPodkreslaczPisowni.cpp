@@ -1,0 +1,45 @@
+#include "TPodkreslaczPisowni.h"
+
+#include "TMenuPisowni.h"
+#include "TSlownik.h"
+
+#include <QContextMenuEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+TPodkreslaczPisowni::TPodkreslaczPisowni(QPlainTextEdit *edytor)
+    : QSyntaxHighlighter(edytor->document()), FEdytor(edytor)
+{
+    setParent(edytor);
+    FFormat.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    FFormat.setUnderlineColor(Qt::red);
+    // The editor's mouse events, its menu's among them, arrive at its viewport.
+    edytor->viewport()->installEventFilter(this);
+}
+
+void TPodkreslaczPisowni::highlightBlock(const QString &text)
+{
+    for (const TSlownik::TZakres &z : TSlownik::Program().Bledy(text))
+        setFormat(z.Poczatek, z.Dlugosc, FFormat);
+}
+
+bool TPodkreslaczPisowni::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return QSyntaxHighlighter::eventFilter(watched, event);
+    auto *e = static_cast<QContextMenuEvent *>(event);
+    const QPoint miejsce = e->pos();
+    const QTextCursor kursor = FEdytor->cursorForPosition(miejsce);
+    const QTextBlock blok = kursor.block();
+    return TMenuPisowni::Pokaz(
+        {blok.text(), kursor.positionInBlock(),
+         [this, miejsce] { return FEdytor->createStandardContextMenu(miejsce); },
+         [this, blok](int poczatek, int dlugosc, const QString &tekst) {
+             QTextCursor c(blok);
+             c.setPosition(blok.position() + poczatek);
+             c.setPosition(blok.position() + poczatek + dlugosc, QTextCursor::KeepAnchor);
+             c.insertText(tekst);
+         },
+         [this] { rehighlight(); }},
+        e->globalPos());
+}
