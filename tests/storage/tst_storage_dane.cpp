@@ -5,8 +5,6 @@
 #include "PamiecTestowa.h"
 #include "TForm.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtTest>
 
 class TstStorageDane final : public QObject
