@@ -2,13 +2,19 @@
 
 #include "TColor.h"
 #include "TFont.h"
+#include "TOzdobyTekstu.h"
 #include "TZdarzenie.h"
 #include "ut_graf.h"
 
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
+class TBitmapa;
+class TUkladTekstu;
 
 // A label that paints itself whole: caption over a plain or gradient background, letters
 // plain or filled with a gradient, shifted by an offset from the edge it is aligned to,
@@ -91,6 +97,14 @@ public:
     // The caption's extent as AutoSize lays it out, without offsets and turn.
     QSize sizeHint() const override;
 
+    // Links, check boxes and struck-through parts the owner marks in the caption, drawn
+    // where the plain letters would be; null: none. Not owned.
+    void SetOzdoby(const TOzdobyTekstu *Value);
+    // The caption's character drawn at Punkt; -1 where no letter is.
+    qsizetype ZnakW(QPoint Punkt) const;
+    // Where the caption's characters Od..Od+Ile are drawn, on the line of the first one.
+    QRect ProstokatZnakow(qsizetype Od, qsizetype Ile) const;
+
     // After the label has painted itself its owner may draw over it, on the same canvas.
     TZdarzenie<void(QPainter &Canvas)> OnPaint;
     // Sees each of the label's events first, as an event filter would, without the extra
@@ -114,6 +128,16 @@ private:
             update();
     }
     void AdjustBounds();
+    // Where the text begins in the unturned frame of w x h.
+    QPoint PoczatekTekstu(int w, int h) const;
+    // The caption laid out as it is drawn, on a canvas like the label's own, with these marks.
+    std::unique_ptr<TUkladTekstu> Uklad(QPaintDevice *Urzadzenie, const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const;
+    // Of the caption as it is drawn now, for finding what is where.
+    std::unique_ptr<TUkladTekstu> UkladPokazany() const;
+    bool Ozdobny() const;
+    // The owner's marks as formats of the letters; the boxes are drawn over them.
+    QList<QTextLayout::FormatRange> Formaty(const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const;
+    void RysujOzdobny(TBitmapa &p) const;
 
     TColor FKolorLiter1 = Kolor::clBlack;
     TColor FKolorLiter2 = Kolor::clWhite;
@@ -137,4 +161,5 @@ private:
     // show through.
     bool FTransparent = false;
     bool FAutoSize = true;
+    const TOzdobyTekstu *FOzdoby = nullptr;
 };
