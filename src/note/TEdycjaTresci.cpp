@@ -1,5 +1,6 @@
 #include "TEdycjaTresci.h"
 
+#include "TOzdobyTresci.h"
 #include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "ut_okna.h"
@@ -29,6 +30,9 @@ TEdycjaTresci::TEdycjaTresci(QWidget &Okno, TVxLabel &Tresc, std::function<bool(
         if (FDoTekstu() && v != 0)
             FEdytor->verticalScrollBar()->setValue(0);
     });
+    FEdytor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FEdytor, &QWidget::customContextMenuRequested, this,
+            [this](QPoint p) { TOzdobyTresci::MenuEdytora(*FEdytor, p); });
     // Its mouse events arrive at its viewport.
     FEdytor->installEventFilter(this);
     FEdytor->viewport()->installEventFilter(this);
