@@ -1,36 +1,10 @@
-#include "PlikiTestowe.h"
-#include "Uzytkownik.h"
-#include "ZegarTimerow.h"
-#include "ut_pliki.h"
-#include "wk_NotatkaForm.h"
-#include "wk_def.h"
+#include "TestNotatek.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QTemporaryDir>
-#include <QtTest>
-
-using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray czytajPlik(const QString &nazwa)
-{
-    QFile f(nazwa);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void zapiszPlik(const QString &nazwa, const QByteArray &bajty)
-{
-    QFile f(nazwa);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bajty);
-}
-
-const QByteArray bom("\xEF\xBB\xBF");
 
 // Every scheme a hostile body could name, each caught here instead of opened.
 const QStringList cSchematy = {u"http"_s, u"https"_s, u"mailto"_s, u"file"_s, u"javascript"_s, u"ftp"_s, u"data"_s, u"smb"_s};
@@ -45,60 +19,40 @@ QString plikTresci(const QString &plik)
 // Checklists and links in a note's body as the user meets them: a click on a box ticks it and
 // saves, a click on a link opens it in the desktop's handler and nothing else ever opens, a
 // drag that starts on a link moves the note, "Lista kontrolna" turns lines into items and back.
-class TstOzdobyTresci : public QObject
+class TstOzdobyTresci final : public TTestNotatek
 {
     Q_OBJECT
-    QTemporaryDir FDir;
-    QList<QPointer<TNotatkaForm>> FNotatki;
-    int FNumer = 0;
 
-    // A note whose files another computer wrote, with this body, opened and shown.
-    TNotatkaForm *otworz(const QString &tresc, QString *plik = nullptr)
+    // A note whose files another computer wrote, with this body, opened and shown; nothing
+    // opened so far.
+    TNotatkaForm *otworzZTresca(const QString &tresc, QString *plik = nullptr)
     {
-        const QString p = FDir.filePath(QStringLiteral("%1.wk").arg(FNumer++, 4, 10, QLatin1Char('0')));
-        const QString xml = u"<Wiszka><FormPos><Top>120</Top><Left>140</Left></FormPos></Wiszka>"_s;
-        QByteArray b("\xFF\xFE");
-        b.append(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
-        zapiszPlik(p, b);
+        const QString p = nowyPlik();
+        zapiszNotatke(p, userData(QString()));
         zapiszPlik(PlikTresci(p), bom + tresc.toUtf8());
-        TNotatkaForm *nf = TNotatkaForm::Otworz(p);
-        FNotatki << nf;
-        nf->show();
         if (plik)
             *plik = p;
-        return nf;
+        Otwarte.clear();
+        return otworz(p);
     }
 
 public:
-    QList<QUrl> Otwarte;
-
-public slots:
-    void otworz(const QUrl &u) { Otwarte << u; }
-
-private slots:
-    void initTestCase()
+    TstOzdobyTresci()
     {
-        QVERIFY(FDir.isValid());
-        Konfig = new TKonfig;
-        ZegarTimerow::UstawReczny(true);
         for (const QString &s : cSchematy)
-            QDesktopServices::setUrlHandler(s, this, "otworz");
+            QDesktopServices::setUrlHandler(s, this, "otworzAdres");
     }
-    void cleanupTestCase()
+    ~TstOzdobyTresci() override
     {
         for (const QString &s : cSchematy)
             QDesktopServices::unsetUrlHandler(s);
-        delete Konfig;
-        Konfig = nullptr;
     }
-    void cleanup()
-    {
-        for (const QPointer<TNotatkaForm> &nf : std::as_const(FNotatki))
-            delete nf.data();
-        FNotatki.clear();
-        Otwarte.clear();
-    }
+    QList<QUrl> Otwarte;
 
+public slots:
+    void otworzAdres(const QUrl &u) { Otwarte << u; }
+
+private slots:
     void odhaczenie_data()
     {
         QTest::addColumn<int>("znak");       // clicked at the middle of this character and the next two
@@ -114,7 +68,7 @@ private slots:
         QFETCH(int, znak);
         QFETCH(QString, wynik);
         QString plik;
-        TNotatkaForm *nf = otworz(u"[ ] mleko\r\n[x] chleb\r\nmasło [ ] \r\n"_s, &plik);
+        TNotatkaForm *nf = otworzZTresca(u"[ ] mleko\r\n[x] chleb\r\nmasło [ ] \r\n"_s, &plik);
         const QRect r = Uzytkownik::ZnakiTresci(nf, znak, 3);
         QVERIFY(!r.isEmpty());
         Uzytkownik::KliknijTresc(nf, r.center());
@@ -128,7 +82,7 @@ private slots:
     void dwuklikNaPolu()
     {
         QString plik;
-        TNotatkaForm *nf = otworz(u"[ ] mleko\r\n"_s, &plik);
+        TNotatkaForm *nf = otworzZTresca(u"[ ] mleko\r\n"_s, &plik);
         const QPoint p = Uzytkownik::ZnakiTresci(nf, 0, 3).center();
         Uzytkownik::KliknijTresc(nf, p);
         QTest::mouseDClick(Uzytkownik::EtykietaTresci(nf), Qt::LeftButton, {}, p);
@@ -154,7 +108,7 @@ private slots:
     {
         QFETCH(QString, tresc);
         QFETCH(QStringList, otwarte);
-        TNotatkaForm *nf = otworz(tresc + u"\r\n"_s);
+        TNotatkaForm *nf = otworzZTresca(tresc + u"\r\n"_s);
         QStringList wszystkie;
         for (qsizetype i = 0; i < tresc.size(); ++i) {
             const QRect r = Uzytkownik::ZnakiTresci(nf, i, 1);
@@ -183,7 +137,7 @@ private slots:
     {
         QFETCH(QPoint, ruch);
         QFETCH(bool, otwarty);
-        TNotatkaForm *nf = otworz(u"http://example.org/a\r\n"_s);
+        TNotatkaForm *nf = otworzZTresca(u"http://example.org/a\r\n"_s);
         TVxLabel *l = Uzytkownik::EtykietaTresci(nf);
         const QPoint p = Uzytkownik::ZnakiTresci(nf, 5, 1).center();
         const QPoint start = l->mapToGlobal(p);
@@ -200,7 +154,7 @@ private slots:
     // The pointing hand over a link and a box, the label's own cursor elsewhere.
     void kursor()
     {
-        TNotatkaForm *nf = otworz(u"[ ] see www.example.org\r\n"_s);
+        TNotatkaForm *nf = otworzZTresca(u"[ ] see www.example.org\r\n"_s);
         TVxLabel *l = Uzytkownik::EtykietaTresci(nf);
         const auto nad = [&](int znak) {
             QTest::mouseMove(l, Uzytkownik::ZnakiTresci(nf, znak, 1).center());
@@ -222,7 +176,7 @@ private slots:
     void zwyklaTrescBezZmian()
     {
         QFETCH(QString, tresc);
-        TNotatkaForm *nf = otworz(tresc);
+        TNotatkaForm *nf = otworzZTresca(tresc);
         const QImage ozdobna = Uzytkownik::ObrazTresci(nf);
         Uzytkownik::EtykietaTresci(nf)->SetOzdoby(nullptr);
         QCOMPARE(ozdobna, Uzytkownik::ObrazTresci(nf));
@@ -232,7 +186,7 @@ private slots:
     void listaZMenu()
     {
         QString plik;
-        TNotatkaForm *nf = otworz(u"mleko\r\n\r\n[x] chleb\r\n"_s, &plik);
+        TNotatkaForm *nf = otworzZTresca(u"mleko\r\n\r\n[x] chleb\r\n"_s, &plik);
         Uzytkownik::WybierzZMenu(nf, u"Lista kontrolna"_s);
         QCOMPARE(plikTresci(plik), u"[ ] mleko\r\n\r\n[x] chleb\r\n"_s);
         Uzytkownik::WybierzZMenu(nf, u"Lista kontrolna"_s);
@@ -243,7 +197,7 @@ private slots:
     void listaWEdytorze()
     {
         QString plik;
-        TNotatkaForm *nf = otworz(u"mleko\r\nchleb\r\nmasło\r\n"_s, &plik);
+        TNotatkaForm *nf = otworzZTresca(u"mleko\r\nchleb\r\nmasło\r\n"_s, &plik);
         Uzytkownik::WybierzZMenu(nf, u"Edytuj treść"_s);
         QPlainTextEdit *m = Uzytkownik::EdytorTresci(nf);
         QVERIFY(m && nf->EdycjaTresci());
