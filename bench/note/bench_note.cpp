@@ -3,6 +3,9 @@
 // a QPlainTextEdit whose every change is copied into a hidden QLabel (the note hides its
 // body label while the editor is shown), measured once and fitted into its window.
 // Read the figures as a ratio.
+// Also drawing a note's body of 20 lines: a plain body as the note draws it (asked whether
+// it holds boxes or links) against the same label with no one to ask, as it drew before
+// there were any; and a body of checklist items and links for scale.
 #include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "wk_NotatkaForm.h"
@@ -12,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -78,10 +82,43 @@ void BM_PlainTextEditIQLabel(benchmark::State &state)
     state.SetItemsProcessed(2 * state.iterations());
 }
 
+QString dwadziesciaWierszy(const QString &wiersz)
+{
+    QString t;
+    for (int i = 0; i < 20; ++i)
+        t += wiersz.arg(i) + QStringLiteral("\r\n");
+    return t;
+}
+
+void rysujTresc(benchmark::State &state, const QString &t, bool zOzdobami)
+{
+    auto nf = std::make_unique<TNotatkaForm>();
+    TVxLabel *l = Uzytkownik::EtykietaTresci(nf.get());
+    l->SetCaption(t);
+    nf->show();
+    if (!zOzdobami)
+        l->SetOzdoby(nullptr);
+    QImage obraz(l->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        l->render(&obraz);
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+}
+
+const QString cZwykly = QStringLiteral("%1. pozycja listy zakupów z opisem");
+const QString cLista = QStringLiteral("[x] %1. pozycja, zob. https://example.org/a");
+
+void BM_TrescZwyklaWNotatce(benchmark::State &state) { rysujTresc(state, dwadziesciaWierszy(cZwykly), true); }
+void BM_TrescZwyklaBezOzdob(benchmark::State &state) { rysujTresc(state, dwadziesciaWierszy(cZwykly), false); }
+void BM_TrescListaIOdnosniki(benchmark::State &state) { rysujTresc(state, dwadziesciaWierszy(cLista), true); }
+
 } // namespace
 
 BENCHMARK(BM_Notatka)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainTextEditIQLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrescZwyklaWNotatce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrescZwyklaBezOzdob)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrescListaIOdnosniki)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

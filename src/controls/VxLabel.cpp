@@ -7,9 +7,22 @@
 #include <QPainter>
 #include <QTextCharFormat>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace ut_graf;
+
+namespace {
+
+// Every kind of marks the program's labels draw: a handful for the whole program.
+std::vector<const TOzdobyTekstu *> &rejestrOzdob()
+{
+    static std::vector<const TOzdobyTekstu *> r;
+    return r;
+}
+
+} // namespace
 
 TVxLabel::TVxLabel(QWidget *parent)
     : QWidget(parent)
@@ -143,8 +156,18 @@ QPoint TVxLabel::PoczatekTekstu(int w, int h) const
 
 void TVxLabel::SetOzdoby(const TOzdobyTekstu *Value)
 {
-    FOzdoby = Value;
+    std::vector<const TOzdobyTekstu *> &r = rejestrOzdob();
+    auto i = std::find(r.begin(), r.end(), Value);
+    if (Value && i == r.end() && r.size() < 255)
+        i = r.insert(r.end(), Value);
+    // Beyond the byte's reach a label keeps the plain drawing.
+    FOzdoby = Value && i != r.end() ? quint8(i - r.begin() + 1) : 0;
     update();
+}
+
+const TOzdobyTekstu *TVxLabel::Ozdoby() const
+{
+    return FOzdoby ? rejestrOzdob()[FOzdoby - 1] : nullptr;
 }
 
 // Only the plain letters of an unturned, opaque label: the others keep their own drawing.
@@ -152,7 +175,7 @@ bool TVxLabel::Ozdobny() const
 {
     // U+009C separates length variants, which only the painter's drawing picks from.
     return FOzdoby && FTypGradientuLiter == tgBrak && FObrot == ob0 && !FTransparent
-           && !FCaption.contains(QChar(0x9C)) && FOzdoby->Dotyczy(FCaption);
+           && !FCaption.contains(QChar(0x9C)) && Ozdoby()->Dotyczy(FCaption);
 }
 
 std::unique_ptr<TUkladTekstu> TVxLabel::Uklad(QPaintDevice *Urzadzenie, const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const
@@ -165,7 +188,7 @@ std::unique_ptr<TUkladTekstu> TVxLabel::Uklad(QPaintDevice *Urzadzenie, const QL
 std::unique_ptr<TUkladTekstu> TVxLabel::UkladPokazany() const
 {
     QImage plotno(1, 1, QImage::Format_RGB32); // a canvas like the one the text is drawn on
-    return Uklad(&plotno, Ozdobny() ? FOzdoby->Ozdoby(FCaption) : QList<TOzdobyTekstu::TOzdoba>());
+    return Uklad(&plotno, Ozdobny() ? Ozdoby()->Ozdoby(FCaption) : QList<TOzdobyTekstu::TOzdoba>());
 }
 
 QList<QTextLayout::FormatRange> TVxLabel::Formaty(const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const
@@ -203,7 +226,7 @@ QRect TVxLabel::ProstokatZnakow(qsizetype Od, qsizetype Ile) const
 
 void TVxLabel::RysujOzdobny(TBitmapa &p) const
 {
-    const QList<TOzdobyTekstu::TOzdoba> ozdoby = FOzdoby->Ozdoby(FCaption);
+    const QList<TOzdobyTekstu::TOzdoba> ozdoby = Ozdoby()->Ozdoby(FCaption);
     const std::unique_ptr<TUkladTekstu> u = Uklad(&p.Obraz, ozdoby);
     const QColor litery = Kolor::DoRGB(FFont.Color);
     QPainter canvas(&p.Obraz);

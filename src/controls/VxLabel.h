@@ -134,6 +134,7 @@ private:
     std::unique_ptr<TUkladTekstu> Uklad(QPaintDevice *Urzadzenie, const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const;
     // Of the caption as it is drawn now, for finding what is where.
     std::unique_ptr<TUkladTekstu> UkladPokazany() const;
+    const TOzdobyTekstu *Ozdoby() const;
     bool Ozdobny() const;
     // The owner's marks as formats of the letters; the boxes are drawn over them.
     QList<QTextLayout::FormatRange> Formaty(const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const;
@@ -161,5 +162,7 @@ private:
     // show through.
     bool FTransparent = false;
     bool FAutoSize = true;
-    const TOzdobyTekstu *FOzdoby = nullptr;
+    // The owner's marks by their place in the program's short list of them, plus one (0: none):
+    // a byte in the room the flags leave, where a pointer would make every label larger.
+    quint8 FOzdoby = 0;
 };
