@@ -112,6 +112,19 @@ void BM_TrescZwyklaWNotatce(benchmark::State &state) { rysujTresc(state, dwadzie
 void BM_TrescZwyklaBezOzdob(benchmark::State &state) { rysujTresc(state, dwadziesciaWierszy(cZwykly), false); }
 void BM_TrescListaIOdnosniki(benchmark::State &state) { rysujTresc(state, dwadziesciaWierszy(cLista), true); }
 
+// The mouse moved over a body of 10 000 characters that holds links: what is under it is
+// found anew at every move.
+void BM_MyszNadDlugaTrescia(benchmark::State &state)
+{
+    auto nf = std::make_unique<TNotatkaForm>();
+    TVxLabel *l = Uzytkownik::EtykietaTresci(nf.get());
+    l->SetCaption(QString(dlugaTresc()).replace(QStringLiteral("opisem"), QStringLiteral("www.example.org")));
+    nf->show();
+    int x = 20;
+    for (auto _ : state)
+        QTest::mouseMove(l, QPoint(x ^= 1, 20));
+}
+
 } // namespace
 
 BENCHMARK(BM_Notatka)->Unit(benchmark::kMicrosecond);
@@ -119,6 +132,7 @@ BENCHMARK(BM_PlainTextEditIQLabel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrescZwyklaWNotatce)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrescZwyklaBezOzdob)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrescListaIOdnosniki)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MyszNadDlugaTrescia)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

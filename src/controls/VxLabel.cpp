@@ -22,6 +22,26 @@ std::vector<const TOzdobyTekstu *> &rejestrOzdob()
     return r;
 }
 
+// The mouse moving over a label asks what is where at every step: the last label's layout
+// is kept for as long as all it was made of stays the same, and goes with the label.
+struct TOstatniUklad
+{
+    const TVxLabel *Etykieta = nullptr;
+    QString Tekst;
+    QFont Font;
+    QSize Rozmiar;
+    QPoint Poczatek;
+    bool WordWrap = false;
+    quint8 Ozdoby = 0;
+    std::unique_ptr<TUkladTekstu> Uklad;
+};
+
+TOstatniUklad &ostatniUklad()
+{
+    static TOstatniUklad o;
+    return o;
+}
+
 } // namespace
 
 TVxLabel::TVxLabel(QWidget *parent)
@@ -33,6 +53,12 @@ TVxLabel::TVxLabel(QWidget *parent)
     // label for one on its own edge.
     setAttribute(Qt::WA_NoMousePropagation);
     resize(40, 20);
+}
+
+TVxLabel::~TVxLabel()
+{
+    if (ostatniUklad().Etykieta == this)
+        ostatniUklad() = {};
 }
 
 void TVxLabel::SetCaption(const QString &Value)
@@ -122,8 +148,8 @@ void TVxLabel::Paint(QPainter &Canvas)
     // Plain text keeps the plain drawing, to the pixel and at its cost.
     const bool ozdobny = Ozdobny();
     const TColor litery1 = FTypGradientuLiter != tgBrak ? FKolorLiter1 : FFont.Color;
-    RysujTekstGradient(p, ozdobny ? QString() : FCaption, QRect(0, 0, w, h), xy.x(), xy.y(), litery1, FKolorLiter2, FKolorTla1,
-                       FKolorTla2, FKolorTransparentL, FKolorTransparentT, FTypGradientuTla,
+    RysujTekstGradient(p, ozdobny ? QString() : FCaption, QRect(0, 0, w, h), xy.x(), xy.y(), litery1,
+                       FKolorLiter2, FKolorTla1, FKolorTla2, FKolorTransparentL, FKolorTransparentT, FTypGradientuTla,
                        FTypGradientuLiter, FTransparent, FWordWrap);
     if (ozdobny)
         RysujOzdobny(p);
@@ -178,17 +204,25 @@ bool TVxLabel::Ozdobny() const
            && !FCaption.contains(QChar(0x9C)) && Ozdoby()->Dotyczy(FCaption);
 }
 
-std::unique_ptr<TUkladTekstu> TVxLabel::Uklad(QPaintDevice *Urzadzenie, const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const
+std::unique_ptr<TUkladTekstu> TVxLabel::Uklad(QPaintDevice *Urzadzenie,
+                                              const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const
 {
     const QPoint xy = PoczatekTekstu(width(), height());
     return std::make_unique<TUkladTekstu>(FCaption, FFontQt, QRect(xy, QPoint(width() - 1, height() - 1)),
                                           FWordWrap, Urzadzenie, Formaty(Ozdoby));
 }
 
-std::unique_ptr<TUkladTekstu> TVxLabel::UkladPokazany() const
+const TUkladTekstu &TVxLabel::UkladPokazany() const
 {
-    QImage plotno(1, 1, QImage::Format_RGB32); // a canvas like the one the text is drawn on
-    return Uklad(&plotno, Ozdobny() ? Ozdoby()->Ozdoby(FCaption) : QList<TOzdobyTekstu::TOzdoba>());
+    TOstatniUklad &o = ostatniUklad();
+    const QPoint xy = PoczatekTekstu(width(), height());
+    if (!o.Uklad || o.Etykieta != this || o.Tekst != FCaption || o.Font != FFontQt || o.Rozmiar != size()
+        || o.Poczatek != xy || o.WordWrap != FWordWrap || o.Ozdoby != FOzdoby) {
+        QImage plotno(1, 1, QImage::Format_RGB32); // a canvas like the one the text is drawn on
+        o = {this, FCaption, FFontQt, size(), xy, FWordWrap, FOzdoby,
+             Uklad(&plotno, Ozdobny() ? Ozdoby()->Ozdoby(FCaption) : QList<TOzdobyTekstu::TOzdoba>())};
+    }
+    return *o.Uklad;
 }
 
 QList<QTextLayout::FormatRange> TVxLabel::Formaty(const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const
@@ -216,12 +250,12 @@ QList<QTextLayout::FormatRange> TVxLabel::Formaty(const QList<TOzdobyTekstu::TOz
 
 qsizetype TVxLabel::ZnakW(QPoint Punkt) const
 {
-    return UkladPokazany()->ZnakW(Punkt);
+    return UkladPokazany().ZnakW(Punkt);
 }
 
 QRect TVxLabel::ProstokatZnakow(qsizetype Od, qsizetype Ile) const
 {
-    return UkladPokazany()->Prostokat(Od, Ile).toAlignedRect();
+    return UkladPokazany().Prostokat(Od, Ile).toAlignedRect();
 }
 
 void TVxLabel::RysujOzdobny(TBitmapa &p) const
@@ -246,6 +280,7 @@ void TVxLabel::RysujOzdobny(TBitmapa &p) const
             continue;
         canvas.setRenderHint(QPainter::Antialiasing, true);
         const QRectF w = QRectF(pole).adjusted(2, 2, -1.5, -1.5);
-        canvas.drawPolyline(QPolygonF{{w.left(), w.center().y()}, {w.left() + w.width() * 0.4, w.bottom()}, {w.right(), w.top()}});
+        canvas.drawPolyline(
+            QPolygonF{{w.left(), w.center().y()}, {w.left() + w.width() * 0.4, w.bottom()}, {w.right(), w.top()}});
     }
 }

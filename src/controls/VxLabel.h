@@ -48,6 +48,7 @@ public:
     Q_ENUM(TTextLayout)
 
     explicit TVxLabel(QWidget *parent = nullptr);
+    ~TVxLabel() override;
 
     TColor KolorLiter1() const { return FKolorLiter1; }
     TColor KolorLiter2() const { return FKolorLiter2; }
@@ -133,7 +134,7 @@ private:
     // The caption laid out as it is drawn, on a canvas like the label's own, with these marks.
     std::unique_ptr<TUkladTekstu> Uklad(QPaintDevice *Urzadzenie, const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const;
     // Of the caption as it is drawn now, for finding what is where.
-    std::unique_ptr<TUkladTekstu> UkladPokazany() const;
+    const TUkladTekstu &UkladPokazany() const;
     const TOzdobyTekstu *Ozdoby() const;
     bool Ozdobny() const;
     // The owner's marks as formats of the letters; the boxes are drawn over them.

@@ -24,6 +24,15 @@ bool TOzdobyTresci::Dotyczy(QStringView Tekst) const
 
 QList<TOzdobyTekstu::TOzdoba> TOzdobyTresci::Ozdoby(QStringView Tekst) const
 {
+    if (Tekst != FTekst) {
+        FOzdoby = Znajdz(Tekst);
+        FTekst = Tekst.toString();
+    }
+    return FOzdoby;
+}
+
+QList<TOzdobyTekstu::TOzdoba> TOzdobyTresci::Znajdz(QStringView Tekst) const
+{
     QList<TOzdoba> w;
     for (const qsizetype p : TListaKontrolna::PoczatkiLinii(Tekst)) {
         const TListaKontrolna::TPozycja poz = TListaKontrolna::Pozycja(Tekst.sliced(p));

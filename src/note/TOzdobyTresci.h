@@ -46,4 +46,9 @@ public:
 
 private:
     TOzdobyTresci() = default;
+    QList<TOzdoba> Znajdz(QStringView Tekst) const;
+
+    // The last body's marks: the mouse moving over one body asks for them at every step.
+    mutable QString FTekst;
+    mutable QList<TOzdoba> FOzdoby;
 };

@@ -33,6 +33,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const Qt::MouseButton b = static_cast<QMouseEvent *>(event)->button();
+        const QPoint gdzie = static_cast<QMouseEvent *>(event)->position().toPoint();
         const bool dwuklik = event->type() == QEvent::MouseButtonDblClick;
         if (dwuklik)
             FWcisniety = nullptr; // the release after a double-click is no click
@@ -41,7 +42,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         if (dwuklik && b == Qt::LeftButton && watched == lTytul)
             lTytulDblClick();
         else if (dwuklik && b == Qt::LeftButton && watched == lTresc
-                 && !TOzdobyTresci::Wspolne().Trafienie(*lTresc, static_cast<QMouseEvent *>(event)->position().toPoint()).Trafione())
+                 && !TOzdobyTresci::Wspolne().Trafienie(*lTresc, gdzie).Trafione())
             lTrescDblClick(); // a box or a link double-clicked has had its click
         if (etykieta)
             lTytulMouseDown(b, StanKlawiszy(dwuklik));
