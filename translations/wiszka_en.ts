@@ -746,6 +746,13 @@
     </message>
 </context>
 <context>
+    <name>TOzdobyTresci</name>
+    <message>
+        <source>Lista kontrolna</source>
+        <translation>Checklist</translation>
+    </message>
+</context>
+<context>
     <name>TPlikZrodla</name>
     <message>
         <source>Nie ma pliku &quot;%1&quot;.</source>

@@ -4,6 +4,9 @@
 // body label while the editor is shown), measured once and fitted into its window.
 // Read the figures as a ratio; the note's keystroke with spell checking on (the system's
 // Polish dictionary) against the same with it off is the other one.
+// Also drawing a note's body of 20 lines: a plain body as the note draws it (asked whether
+// it holds boxes or links) against the same label with no one to ask, as it drew before
+// there were any; and a body of checklist items and links for scale.
 #include "TSlownik.h"
 #include "Uzytkownik.h"
 #include "VxLabel.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSyntaxHighlighter>
@@ -101,10 +105,57 @@ void BM_PlainTextEditIQLabel(benchmark::State &state)
     state.SetItemsProcessed(2 * state.iterations());
 }
 
+QString dwadziesciaWierszy(const QString &wiersz)
+{
+    QString t;
+    for (int i = 0; i < 20; ++i)
+        t += wiersz.arg(i) + QStringLiteral("\r\n");
+    return t;
+}
+
+void rysujTresc(benchmark::State &state, const QString &t, bool zOzdobami)
+{
+    auto nf = std::make_unique<TNotatkaForm>();
+    TVxLabel *l = Uzytkownik::EtykietaTresci(nf.get());
+    l->SetCaption(t);
+    nf->show();
+    if (!zOzdobami)
+        l->SetOzdoby(nullptr);
+    QImage obraz(l->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        l->render(&obraz);
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+}
+
+const QString cZwykly = QStringLiteral("%1. pozycja listy zakupów z opisem");
+const QString cLista = QStringLiteral("[x] %1. pozycja, zob. https://example.org/a");
+
+void BM_TrescZwyklaWNotatce(benchmark::State &state) { rysujTresc(state, dwadziesciaWierszy(cZwykly), true); }
+void BM_TrescZwyklaBezOzdob(benchmark::State &state) { rysujTresc(state, dwadziesciaWierszy(cZwykly), false); }
+void BM_TrescListaIOdnosniki(benchmark::State &state) { rysujTresc(state, dwadziesciaWierszy(cLista), true); }
+
+// The mouse moved over a body of 10 000 characters that holds links: what is under it is
+// found anew at every move.
+void BM_MyszNadDlugaTrescia(benchmark::State &state)
+{
+    auto nf = std::make_unique<TNotatkaForm>();
+    TVxLabel *l = Uzytkownik::EtykietaTresci(nf.get());
+    l->SetCaption(QString(dlugaTresc()).replace(QStringLiteral("opisem"), QStringLiteral("www.example.org")));
+    nf->show();
+    int x = 20;
+    for (auto _ : state)
+        QTest::mouseMove(l, QPoint(x ^= 1, 20));
+}
+
 } // namespace
 
 BENCHMARK(BM_Notatka)->ArgName("pisownia")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainTextEditIQLabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrescZwyklaWNotatce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrescZwyklaBezOzdob)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrescListaIOdnosniki)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MyszNadDlugaTrescia)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -2,13 +2,19 @@
 
 #include "TColor.h"
 #include "TFont.h"
+#include "TOzdobyTekstu.h"
 #include "TZdarzenie.h"
 #include "ut_graf.h"
 
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
+class TBitmapa;
+class TUkladTekstu;
 
 // A label that paints itself whole: caption over a plain or gradient background, letters
 // plain or filled with a gradient, shifted by an offset from the edge it is aligned to,
@@ -42,6 +48,7 @@ public:
     Q_ENUM(TTextLayout)
 
     explicit TVxLabel(QWidget *parent = nullptr);
+    ~TVxLabel() override;
 
     TColor KolorLiter1() const { return FKolorLiter1; }
     TColor KolorLiter2() const { return FKolorLiter2; }
@@ -91,6 +98,14 @@ public:
     // The caption's extent as AutoSize lays it out, without offsets and turn.
     QSize sizeHint() const override;
 
+    // Links, check boxes and struck-through parts the owner marks in the caption, drawn
+    // where the plain letters would be; null: none. Not owned.
+    void SetOzdoby(const TOzdobyTekstu *Value);
+    // The caption's character drawn at Punkt; -1 where no letter is.
+    qsizetype ZnakW(QPoint Punkt) const;
+    // Where the caption's characters Od..Od+Ile are drawn, on the line of the first one.
+    QRect ProstokatZnakow(qsizetype Od, qsizetype Ile) const;
+
     // After the label has painted itself its owner may draw over it, on the same canvas.
     TZdarzenie<void(QPainter &Canvas)> OnPaint;
     // Sees each of the label's events first, as an event filter would, without the extra
@@ -114,6 +129,17 @@ private:
             update();
     }
     void AdjustBounds();
+    // Where the text begins in the unturned frame of w x h.
+    QPoint PoczatekTekstu(int w, int h) const;
+    // The caption laid out as it is drawn, on a canvas like the label's own, with these marks.
+    std::unique_ptr<TUkladTekstu> Uklad(QPaintDevice *Urzadzenie, const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const;
+    // Of the caption as it is drawn now, for finding what is where.
+    const TUkladTekstu &UkladPokazany() const;
+    const TOzdobyTekstu *Ozdoby() const;
+    bool Ozdobny() const;
+    // The owner's marks as formats of the letters; the boxes are drawn over them.
+    QList<QTextLayout::FormatRange> Formaty(const QList<TOzdobyTekstu::TOzdoba> &Ozdoby) const;
+    void RysujOzdobny(TBitmapa &p) const;
 
     TColor FKolorLiter1 = Kolor::clBlack;
     TColor FKolorLiter2 = Kolor::clWhite;
@@ -137,4 +163,7 @@ private:
     // show through.
     bool FTransparent = false;
     bool FAutoSize = true;
+    // The owner's marks by their place in the program's short list of them, plus one (0: none):
+    // a byte in the room the flags leave, where a pointer would make every label larger.
+    quint8 FOzdoby = 0;
 };

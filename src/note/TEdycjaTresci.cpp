@@ -1,5 +1,6 @@
 #include "TEdycjaTresci.h"
 
+#include "TOzdobyTresci.h"
 #include "TPodkreslaczPisowni.h"
 #include "TTekstTresci.h"
 #include "VxLabel.h"
@@ -30,6 +31,9 @@ TEdycjaTresci::TEdycjaTresci(QWidget &Okno, TVxLabel &Tresc, std::function<bool(
         if (FDoTekstu() && v != 0)
             FEdytor->verticalScrollBar()->setValue(0);
     });
+    FEdytor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FEdytor, &QWidget::customContextMenuRequested, this,
+            [this](QPoint p) { TOzdobyTresci::MenuEdytora(*FEdytor, p); });
     // Its mouse events arrive at its viewport.
     FEdytor->installEventFilter(this);
     FEdytor->viewport()->installEventFilter(this);
@@ -39,7 +43,7 @@ TEdycjaTresci::TEdycjaTresci(QWidget &Okno, TVxLabel &Tresc, std::function<bool(
         if (OnZmiana)
             OnZmiana();
     });
-    new TPodkreslaczPisowni(FEdytor);
+    new TPodkreslaczPisowni(FEdytor, [this](QPoint p) { return TOzdobyTresci::UtworzMenuEdytora(*FEdytor, p); });
 }
 
 void TEdycjaTresci::Zacznij()

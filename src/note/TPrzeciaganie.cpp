@@ -3,11 +3,13 @@
 
 #include "wk_NotatkaForm.h"
 
+#include <QApplication>
 #include <QCursor>
 
 TPrzeciaganie::TPrzeciaganie(TNotatkaForm &Notatka)
     : FNotatka(Notatka)
     , FPktX(QCursor::pos())
+    , FStart(FPktX)
 {
     FPkt = FPktX - FNotatka.pos();
     if (MainForm)
@@ -21,9 +23,15 @@ void TPrzeciaganie::Krok(TShiftState Shift)
     int sTop = c.y() - FPkt.y();
     const QPoint d = c - FPktX;
     FPktX = c;
+    FPrzesunieta = FPrzesunieta || Przesunieta();
     if (MainForm && Shift == (ssCtrl | ssLeft))
         MainForm->Wiszka_ZrobSnap(&FNotatka, sLeft, sTop);
     else if (MainForm && Shift == (ssAlt | ssLeft))
         MainForm->Wiszki_ListaSnap_Move(FLst, d.x(), d.y());
     FNotatka.move(sLeft, sTop);
+}
+
+bool TPrzeciaganie::Przesunieta() const
+{
+    return FPrzesunieta || (QCursor::pos() - FStart).manhattanLength() >= QApplication::startDragDistance();
 }

@@ -16,10 +16,14 @@ public:
     explicit TPrzeciaganie(TNotatkaForm &Notatka);
     // The cursor has moved; positions are the cursor's, read as each event is handled.
     void Krok(TShiftState Shift);
+    // The cursor has gone beyond the drag threshold since the press: no click any more.
+    bool Przesunieta() const;
 
 private:
     TNotatkaForm &FNotatka;
     QPoint FPkt;
     QPoint FPktX;
+    QPoint FStart;
+    bool FPrzesunieta = false;
     TListaWiszek FLst;
 };

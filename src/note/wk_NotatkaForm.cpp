@@ -1,6 +1,7 @@
 // TNotatkaForm: construction, lifecycle and the note's flags.
 #include "wk_NotatkaForm.h"
 
+#include "TOzdobyTresci.h"
 #include "TPulpit.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
@@ -92,6 +93,9 @@ TNotatkaForm::TNotatkaForm(QWidget *parent)
     lTresc->SetObrot(ut_graf::ob0);
     lTresc->SetTransparent(false);
     lTresc->SetWordWrap(true);
+    lTresc->SetOzdoby(&TOzdobyTresci::Wspolne());
+    // The pointing hand over links and boxes follows the mouse without a button held.
+    lTresc->setMouseTracking(true);
 
     // Their menu is opened by the form's filter (wk_NotatkaForm_Zdarzenia.cpp).
     for (TVxLabel *l : {lTytul, lTresc})

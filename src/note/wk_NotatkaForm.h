@@ -212,6 +212,11 @@ private:
     void PoZmianie();
     void Edytujtytu1Click();
     void Edytujtre1Click();
+    // Checklists and links in the body (TOzdobyTresci): a click on a box or a link while the
+    // body is not edited, the menu's turning of lines into items, and the body they change.
+    void lTrescKlikOzdoby(QPoint Punkt);
+    void Listakontrolna1Click();
+    void ZmienTresc(const QString &Tresc);
     void sbStayOnTop_WylaczClick(const TPrzyciskTytulu *Sender);
     void sbZablokuj_WylaczClick(const TPrzyciskTytulu *Sender);
 

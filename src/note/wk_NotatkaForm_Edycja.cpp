@@ -2,6 +2,7 @@
 // body (TEdycjaTresci), the clicks that start and end it, and the save a while after typing.
 #include "wk_NotatkaForm.h"
 
+#include "TOzdobyTresci.h"
 #include "VxLabel.h"
 #include "wk_def.h"
 
@@ -120,4 +121,21 @@ void TNotatkaForm::Edytujtre1Click()
 {
     SetEdycjaTresci(true);
     EdycjaTr().Edytor().setFocus();
+}
+
+void TNotatkaForm::lTrescKlikOzdoby(QPoint Punkt)
+{
+    QString nowa;
+    if (TOzdobyTresci::Wspolne().Klik(*lTresc, Punkt, nowa) && !nowa.isEmpty())
+        ZmienTresc(nowa);
+}
+
+// A change to the body outside its editor is saved as the end of an edit saves it.
+void TNotatkaForm::ZmienTresc(const QString &Tresc)
+{
+    if (Tresc == lTresc->Caption())
+        return;
+    lTresc->SetCaption(Tresc);
+    Odswiez();
+    Zapisz();
 }

@@ -2,6 +2,7 @@
 #include "wk_NotatkaForm.h"
 
 #include "TMenuKolorow.h"
+#include "TOzdobyTresci.h"
 #include "TTekstTresci.h"
 #include "VxLabel.h"
 #include "ut_ikony.h"
@@ -49,6 +50,7 @@ void TNotatkaForm::UtworzMenu()
     m.Kolor1 = new TMenuKolorow(this);
     m.Kolor1->OnWybor = [this](const TKoloryWiszki *k) { Kolor1Wybor(k); };
     m.PopupMenu1->addMenu(m.Kolor1)->setObjectName(QStringLiteral("Kolor1"));
+    pozycja("Listakontrolna1", TOzdobyTresci::NazwaListy(), [this] { Listakontrolna1Click(); });
     separator("N2");
     m.Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", tr("Zawsze na wierzchu"),
                                   [this] { SetStayOnTop(!FStayOnTop); }, true);
@@ -95,6 +97,15 @@ void TNotatkaForm::Dodajzeschowka1Click()
     // Straight into the body label: a trip through the editor's plain text would change characters.
     nf->lTresc->SetCaption(TTekstTresci::ZCRLF(TekstZeSchowka()));
     nf->Odswiez();
+}
+
+// While the body is edited, the editor's lines change, as its own menu changes them.
+void TNotatkaForm::Listakontrolna1Click()
+{
+    if (FEdycjaTresci)
+        TOzdobyTresci::ZamienNaListe(EdycjaTr().Edytor());
+    else
+        ZmienTresc(TOzdobyTresci::ZamienNaListe(lTresc->Caption()));
 }
 
 // Line breaks go to the clipboard as this desktop writes them.

@@ -2,6 +2,7 @@
 // the pointer, routed to the note's handlers: clicks, double-clicks, presses, the menu.
 #include "wk_NotatkaForm.h"
 
+#include "TOzdobyTresci.h"
 #include "VxLabel.h"
 #include "ut_okna.h"
 
@@ -32,6 +33,7 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const Qt::MouseButton b = static_cast<QMouseEvent *>(event)->button();
+        const QPoint gdzie = static_cast<QMouseEvent *>(event)->position().toPoint();
         const bool dwuklik = event->type() == QEvent::MouseButtonDblClick;
         if (dwuklik)
             FWcisniety = nullptr; // the release after a double-click is no click
@@ -39,8 +41,9 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
             FWcisniety = watched;
         if (dwuklik && b == Qt::LeftButton && watched == lTytul)
             lTytulDblClick();
-        else if (dwuklik && b == Qt::LeftButton && watched == lTresc)
-            lTrescDblClick();
+        else if (dwuklik && b == Qt::LeftButton && watched == lTresc
+                 && !TOzdobyTresci::Wspolne().Trafienie(*lTresc, gdzie).Trafione())
+            lTrescDblClick(); // a box or a link double-clicked has had its click
         if (etykieta)
             lTytulMouseDown(b, StanKlawiszy(dwuklik));
         break;
@@ -49,6 +52,8 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
         // The title follows every move for its buttons' looks; the key state costs a round trip.
         if (etykieta && FPrzec)
             lTytulMouseMove(StanKlawiszy());
+        else if (watched == lTresc)
+            TOzdobyTresci::Wspolne().Kursor(*lTresc, static_cast<QMouseEvent *>(event)->position().toPoint());
         break;
     case QEvent::MouseButtonRelease: {
         auto *m = static_cast<QMouseEvent *>(event);
@@ -56,6 +61,9 @@ bool TNotatkaForm::eventFilter(QObject *watched, QEvent *event)
                           && static_cast<QWidget *>(watched)->rect().contains(m->position().toPoint());
         if (m->button() == Qt::LeftButton)
             FWcisniety = nullptr;
+        // A press that dragged the note is no click on a box or a link.
+        if (klik && watched == lTresc && !(FPrzec && FPrzec->Przesunieta()))
+            lTrescKlikOzdoby(m->position().toPoint());
         if (etykieta)
             lTytulMouseUp();
         if (klik && watched == lTytul)

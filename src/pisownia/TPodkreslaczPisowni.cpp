@@ -7,9 +7,13 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-TPodkreslaczPisowni::TPodkreslaczPisowni(QPlainTextEdit *edytor)
-    : QSyntaxHighlighter(edytor->document()), FEdytor(edytor)
+#include <utility>
+
+TPodkreslaczPisowni::TPodkreslaczPisowni(QPlainTextEdit *edytor, TMenuEdytora menuEdytora)
+    : QSyntaxHighlighter(edytor->document()), FEdytor(edytor), FMenuEdytora(std::move(menuEdytora))
 {
+    if (!FMenuEdytora)
+        FMenuEdytora = [edytor](QPoint p) { return edytor->createStandardContextMenu(p); };
     setParent(edytor);
     FFormat.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     FFormat.setUnderlineColor(Qt::red);
@@ -33,7 +37,7 @@ bool TPodkreslaczPisowni::eventFilter(QObject *watched, QEvent *event)
     const QTextBlock blok = kursor.block();
     return TMenuPisowni::Pokaz(
         {blok.text(), kursor.positionInBlock(),
-         [this, miejsce] { return FEdytor->createStandardContextMenu(miejsce); },
+         [this, miejsce] { return FMenuEdytora(miejsce); },
          [this, blok](int poczatek, int dlugosc, const QString &tekst) {
              QTextCursor c(blok);
              c.setPosition(blok.position() + poczatek);

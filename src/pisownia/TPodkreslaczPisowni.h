@@ -3,6 +3,9 @@
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
+#include <functional>
+
+class QMenu;
 class QPlainTextEdit;
 
 // Underlines the misspelt words of a body editor and gives its context menu the suggestions.
@@ -10,7 +13,10 @@ class QPlainTextEdit;
 class TPodkreslaczPisowni final : public QSyntaxHighlighter
 {
 public:
-    explicit TPodkreslaczPisowni(QPlainTextEdit *edytor);
+    // menuEdytora: the editor's menu at a point, which the suggestions go above; the
+    // editor's standard one when not given.
+    using TMenuEdytora = std::function<QMenu *(QPoint)>;
+    explicit TPodkreslaczPisowni(QPlainTextEdit *edytor, TMenuEdytora menuEdytora = {});
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -18,5 +24,6 @@ protected:
 
 private:
     QPlainTextEdit *FEdytor;
+    TMenuEdytora FMenuEdytora;
     QTextCharFormat FFormat;
 };

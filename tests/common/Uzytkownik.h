@@ -220,6 +220,18 @@ inline void WybierzZMenu(TNotatkaForm *nf, const QString &podmenu, const QString
     PozycjaPodmenu(nf, podmenu, nazwa)->trigger();
 }
 
+// A left click on the body at a point of its own.
+inline void KliknijTresc(TNotatkaForm *nf, QPoint gdzie)
+{
+    QTest::mouseClick(EtykietaTresci(nf), Qt::LeftButton, {}, gdzie);
+}
+
+// Where the body draws its characters Od..Od+Ile, in the body's own pixels.
+inline QRect ZnakiTresci(TNotatkaForm *nf, qsizetype od, qsizetype ile)
+{
+    return EtykietaTresci(nf)->ProstokatZnakow(od, ile);
+}
+
 inline void DwuklikTytulu(TNotatkaForm *nf)
 {
     QTest::mouseDClick(EtykietaTytulu(nf), Qt::LeftButton);

@@ -20,11 +20,11 @@ private slots:
             teksty << (a->isSeparator() ? QStringLiteral("-") : a->text());
         }
         QCOMPARE(nazwy, QStringList({"Dodaj1", "Dodajzeschowka1", "N4", "Edytujtytu1", "Edytujtre1", "N5",
-                                     "Alarm1", "Kolor1", "N2", "Zawszenawierzchu1", "Zablokowana1",
+                                     "Alarm1", "Kolor1", "Listakontrolna1", "N2", "Zawszenawierzchu1", "Zablokowana1",
                                      "Automatycznyrozmiar1", "Zwinita1", "Ukryj1", "N1", "ytudoschowka1",
                                      "redoschowka1", "N3", "Usu1"}));
         QCOMPARE(teksty, QStringList({"Nowa wiszka", "Nowa ze schowka", "-", "Edytuj tytuł", "Edytuj treść",
-                                      "-", "Alarm", "Kolor", "-", "Zawsze na wierzchu", "Zablokowana",
+                                      "-", "Alarm", "Kolor", "Lista kontrolna", "-", "Zawsze na wierzchu", "Zablokowana",
                                       "Automatyczny rozmiar", "Zwinięta", "Ukryj", "-", "Tytuł -> do schowka",
                                       "Treść -> do schowka", "-", "Usuń"}));
         QStringList zIkona;

@@ -191,6 +191,8 @@ private slots:
         const QStringList pozycje = PozycjeMenu(m);
         QCOMPARE(pozycje.mid(0, 4), (QStringList{"żółw", "Dodaj do słownika", "Ignoruj", "-"}));
         QVERIFY(pozycje.size() > 4); // the editor's own items follow
+        // The body's menu keeps its own command under the suggestions.
+        QCOMPARE(pozycje.contains("Lista kontrolna"), !tytul);
         WybierzZMenuEdytora(m, "żółw");
         QCOMPARE(tekst(e), "lista żółw kot");
         QCOMPARE(tytul ? TytulPokazany(FNotatka) : TrescPokazana(FNotatka), "lista żółw kot");
