@@ -21,7 +21,8 @@ importuj() {
 E2E_PID=$!
 czekaj 60 "the tray icon to dock" _e2e_ikona_gotowa || fail "no tray icon"
 czekaj_na_okna 2
-grep -q "Przeniesiono wiszek: 2, pominięto (już są): 0, nieudane: 0." "$E2E_DIR/start.err" ||
+# The outcome is written once the notes are made, which may be after their windows show.
+czekaj 60 "the import's outcome" grep -q "Przeniesiono wiszek: 2, pominięto (już są): 0, nieudane: 0." "$E2E_DIR/start.err" ||
   fail "the start said: $(cat "$E2E_DIR/start.err")"
 grep -q "content-ZGONE1" "$E2E_DIR/start.err" || fail "the missing content file was not named: $(cat "$E2E_DIR/start.err")"
 [ "$(ile_plikow)" -eq 2 ] || fail "the notes folder holds $(ls "$E2E_WISZKI")"
