@@ -1,121 +1,12 @@
-#include "ProgramTestowy.h"
-#include "TColor.h"
-#include "TSzukanie.h"
-#include "TvxXML.h"
-#include "Uzytkownik.h"
-#include "Zegar.h"
-#include "wk_MainForm.h"
-#include "wk_NotatkaForm.h"
-#include "wk_def.h"
+// The open notes list: searching and filtering, what a row shows, keeping up with the notes,
+// the keyboard, and the list's place in the settings.
 
-#include <QAbstractItemModel>
-#include <QApplication>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTreeView>
-#include <QtTest>
+#include "TestListy.h"
 
-using namespace Qt::StringLiterals;
-
-namespace {
-// A note's pair of files as another computer leaves them: its title, body and flags.
-void ZapiszNotatke(const Folder &folder, const QString &nazwa, const QString &tytul, const QString &tresc,
-                   const QString &userData = {})
-{
-    const QString xml = u"<Wiszka><FormPos><Top>120</Top><Left>140</Left></FormPos><Comp><lTytul><Caption>"_s
-                        + tytul + u"</Caption></lTytul></Comp><UserData>"_s + userData + u"</UserData></Wiszka>"_s;
-    QByteArray wk("\xFF\xFE");
-    wk.append(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
-    folder.Utworz(nazwa, wk);
-    folder.Utworz(nazwa + u't', "\xEF\xBB\xBF" + QString(tresc).replace(u"\n"_s, u"\r\n"_s).toUtf8());
-}
-
-QByteArray Bajty(const QString &plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool MaUkryta(const QString &plik)
-{
-    TvxXML xml;
-    const TvxXMLNode *w = xml.LoadFromFile(plik) ? std::as_const(xml).NodeByName(u"Wiszka"_s) : nullptr;
-    const TvxXMLNode *ud = w ? w->NodeByName(u"UserData"_s) : nullptr;
-    return ud && ud->NodeByName(u"Ukryta"_s);
-}
-
-// The program started again on the same folder, once the closed notes have gone.
-TMainForm &Ponownie(Program &p)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return p.Start();
-}
-
-TNotatkaForm *OTytule(const QString &tytul)
-{
-    for (TNotatkaForm *nf : Notatki())
-        if (Uzytkownik::TytulPokazany(nf) == tytul)
-            return nf;
-    return nullptr;
-}
-
-// The open notes list as the user sees it.
-class Lista final
-{
-public:
-    explicit Lista(TMainForm &mf)
-    {
-        mf.Lista1->trigger();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"ListaForm"_s)
-                FOkno = w;
-        QVERIFY(FOkno && FOkno->isVisible());
-        FSzukaj = FOkno->findChild<QLineEdit *>(u"eSzukaj"_s);
-        FWiszki = FOkno->findChild<QTreeView *>(u"tvWiszki"_s);
-        FStan = FOkno->findChild<QLabel *>(u"lStan"_s);
-        QVERIFY(FSzukaj && FWiszki && FStan);
-        QTRY_VERIFY(FOkno->isActiveWindow());
-        QVERIFY(FSzukaj->hasFocus());
-    }
-    QWidget *Okno() const { return FOkno; }
-    // The titles of the rows, top to bottom.
-    QStringList Tytuly() const
-    {
-        QStringList t;
-        const QAbstractItemModel *m = FWiszki->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            t.append(m->index(r, 0).data().toString());
-        return t;
-    }
-    QString Wiersz(int r) const
-    {
-        QStringList t;
-        const QAbstractItemModel *m = FWiszki->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            t.append(m->index(r, c).data().toString());
-        return t.join(u'|');
-    }
-    QColor Kolor(int r) const { return FWiszki->model()->index(r, 0).data(Qt::DecorationRole).value<QColor>(); }
-    QString Biezacy() const { return FWiszki->currentIndex().data().toString(); }
-    QString Stan() const { return FStan->text(); }
-    QString Szukane() const { return FSzukaj->text(); }
-
-private:
-    QWidget *FOkno = nullptr;
-    QLineEdit *FSzukaj = nullptr;
-    QTreeView *FWiszki = nullptr;
-    QLabel *FStan = nullptr;
-};
-} // namespace
-
-class TestLista final : public QObject
+class TestLista final : public TTestListy
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanup();
     void szukanie_data();
     void szukanie();
     void filtr_data();
@@ -124,28 +15,7 @@ private slots:
     void nadazaZaNotatkami();
     void klawiatura();
     void miejsceWUstawieniach();
-    void ukrytaPoRestarcie();
-    void ukrytaNaInnymKomputerze();
-    void alarmPokazujeUkryta();
-
-private:
-    QTemporaryDir FDane;
 };
-
-void TestLista::initTestCase()
-{
-    Konfig = new TKonfig();
-    QVERIFY(FDane.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(FDane.path()));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(FDane.filePath(u"stan"_s)));
-}
-
-void TestLista::cleanup()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<TForm *> formy = TEkran::Forms();
-    qDeleteAll(formy);
-}
 
 void TestLista::szukanie_data()
 {
@@ -331,89 +201,6 @@ void TestLista::miejsceWUstawieniach()
     Lista lista(mf);
     QCOMPARE(lista.Okno()->size(), QSize(611, 422));
     QCOMPARE(lista.Okno()->pos(), QPoint(70, 80));
-}
-
-void TestLista::ukrytaPoRestarcie()
-{
-    Program p;
-    ZapiszNotatke(p.folder, u"0000.wk"_s, u"Żółw"_s, u"Zielony"_s);
-    ZapiszNotatke(p.folder, u"0001.wk"_s, u"Zakupy"_s, u"mleko"_s);
-    const QString zolw = p.folder.Plik(u"0000.wk"_s);
-    const QString zakupy = p.folder.Plik(u"0001.wk"_s);
-    QByteArray przed;
-    {
-        TMainForm &mf = p.Start();
-        QCOMPARE(Widoczne(), 2);
-        TNotatkaForm *nf = OTytule(u"Żółw"_s);
-        QVERIFY(nf->Zapisz());
-        przed = Bajty(zolw);
-        QVERIFY(!MaUkryta(zolw));
-        Uzytkownik::WybierzZMenu(nf, u"Ukryj"_s);
-        QCOMPARE(Widoczne(), 1);
-        QVERIFY(MaUkryta(zolw));
-        QVERIFY(!MaUkryta(zakupy));
-        mf.ZamknijProgram();
-    }
-    TMainForm &mf = Ponownie(p);
-    TNotatkaForm *nf = OTytule(u"Żółw"_s);
-    QVERIFY(nf && nf->Ukryta() && !nf->isVisible());
-    QCOMPARE(Widoczne(), 1);
-    // The tray's hide and show of all, and its left click, leave it hidden.
-    p.Kliknij(QSystemTrayIcon::MiddleClick);
-    QCOMPARE(Widoczne(), 0);
-    p.Kliknij(QSystemTrayIcon::MiddleClick);
-    QCOMPARE(Widoczne(), 1);
-    p.Kliknij(QSystemTrayIcon::Trigger);
-    QCOMPARE(Widoczne(), 1);
-    QVERIFY(!nf->isVisible());
-
-    Lista lista(mf);
-    QCOMPARE(lista.Stan(), u"Wiszki: 2   Ukryte: 1"_s);
-    Uzytkownik::Pisz(u"zolw\n"_s);
-    QVERIFY(nf->isVisible());
-    QVERIFY(!MaUkryta(zolw));
-    QTRY_COMPARE(lista.Stan(), u"Wiszki: 2   Ukryte: 0"_s);
-    mf.ZamknijProgram();
-    // Shown again, it is stored as before it was hidden.
-    QCOMPARE(Bajty(zolw), przed);
-    Ponownie(p);
-    QCOMPARE(Widoczne(), 2);
-}
-
-void TestLista::ukrytaNaInnymKomputerze()
-{
-    Program p;
-    ZapiszNotatke(p.folder, u"0000.wk"_s, u"Żółw"_s, u"Zielony"_s);
-    TMainForm &mf = p.Start();
-    TNotatkaForm *nf = OTytule(u"Żółw"_s);
-    QVERIFY(nf && nf->isVisible());
-    const QSet<QString> pliki{u"0000.wk"_s, u"0000.wkt"_s};
-    ZapiszNotatke(p.folder, u"0000.wk"_s, u"Żółw ukryty"_s, u"Zielony"_s, u"<Ukryta>T</Ukryta>"_s);
-    mf.Wiszki_ZmianyWFolderze(pliki, false);
-    QTRY_COMPARE(Uzytkownik::TytulPokazany(nf), u"Żółw ukryty"_s);
-    QVERIFY(nf->Ukryta());
-    QVERIFY(!nf->isVisible());
-    ZapiszNotatke(p.folder, u"0000.wk"_s, u"Żółw znów"_s, u"Zielony"_s);
-    mf.Wiszki_ZmianyWFolderze(pliki, false);
-    QTRY_COMPARE(Uzytkownik::TytulPokazany(nf), u"Żółw znów"_s);
-    QVERIFY(!nf->Ukryta());
-    QVERIFY(nf->isVisible());
-}
-
-void TestLista::alarmPokazujeUkryta()
-{
-    Program p;
-    Zegar::UstawTeraz(46000.5);
-    const auto zegar = qScopeGuard([] { Zegar::UstawTeraz(std::nullopt); });
-    // Its alarm came while the program was not running.
-    ZapiszNotatke(p.folder, u"0000.wk"_s, u"Budzik"_s, u"wstawaj"_s,
-                  u"<Ukryta>T</Ukryta><Alarm_Dziala>T</Alarm_Dziala><Alarm_DateTime>46000.25</Alarm_DateTime>"_s);
-    p.Start();
-    TNotatkaForm *nf = OTytule(u"Budzik"_s);
-    QVERIFY(nf);
-    QTRY_VERIFY(nf->isVisible());
-    QVERIFY(!nf->Ukryta());
-    QVERIFY(!MaUkryta(p.folder.Plik(u"0000.wk"_s)));
 }
 
 QTEST_MAIN(TestLista)
