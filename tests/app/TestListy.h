@@ -1,11 +1,13 @@
 #pragma once
 
 // What the open notes list's tests share: note files as another computer leaves them, the
-// program started again on the same folder, and the list as the user sees it.
+// program started again on the same folder, and the list as the user sees it; the rest as
+// the main form's tests have it.
 
 #include "ProgramTestowy.h"
 #include "TColor.h"
 #include "TSzukanie.h"
+#include "TestAplikacji.h"
 #include "TvxXML.h"
 #include "Uzytkownik.h"
 #include "Zegar.h"
@@ -34,12 +36,6 @@ inline void ZapiszNotatke(const Folder &folder, const QString &nazwa, const QStr
     wk.append(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
     folder.Utworz(nazwa, wk);
     folder.Utworz(nazwa + u't', "\xEF\xBB\xBF" + QString(tresc).replace(u"\n"_s, u"\r\n"_s).toUtf8());
-}
-
-inline QByteArray Bajty(const QString &plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 inline bool MaUkryta(const QString &plik)
@@ -111,27 +107,4 @@ private:
     QLineEdit *FSzukaj = nullptr;
     QTreeView *FWiszki = nullptr;
     QLabel *FStan = nullptr;
-};
-
-class TTestListy : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void initTestCase()
-    {
-        Konfig = new TKonfig();
-        QVERIFY(FDane.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(FDane.path()));
-        qputenv("XDG_STATE_HOME", QFile::encodeName(FDane.filePath(u"stan"_s)));
-    }
-    void cleanup()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QList<TForm *> formy = TEkran::Forms();
-        qDeleteAll(formy);
-    }
-
-protected:
-    QTemporaryDir FDane;
 };

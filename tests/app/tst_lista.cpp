@@ -3,7 +3,7 @@
 
 #include "TestListy.h"
 
-class TestLista final : public TTestListy
+class TestLista final : public TTestAplikacji
 {
     Q_OBJECT
 private slots:

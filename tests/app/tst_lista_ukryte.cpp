@@ -3,7 +3,7 @@
 
 #include "TestListy.h"
 
-class TestListaUkryte final : public TTestListy
+class TestListaUkryte final : public TTestAplikacji
 {
     Q_OBJECT
 private slots:
