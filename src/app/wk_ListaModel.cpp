@@ -102,12 +102,17 @@ bool TListaModel::Pasuje(const TWiersz &w) const
 void TListaModel::Filtruj()
 {
     beginResetModel();
+    PoliczWidoczne();
+    endResetModel();
+    emit Zmienione();
+}
+
+void TListaModel::PoliczWidoczne()
+{
     FWidoczne.clear();
     for (qsizetype i = 0; i < FWiersze.size(); ++i)
         if (Pasuje(FWiersze[i]))
             FWidoczne.append(i);
-    endResetModel();
-    emit Zmienione();
 }
 
 void TListaModel::Wczytaj()
@@ -119,10 +124,14 @@ void TListaModel::Wczytaj()
         indeks.insert(nf, wiersze.size());
         wiersze.append(stary != FIndeks.cend() && !FZmienione.contains(nf) ? FWiersze[*stary] : Opis(nf));
     }
+    // The view asks for its current row as the reset begins: the old rows answer it.
+    beginResetModel();
     FWiersze = std::move(wiersze);
     FIndeks = std::move(indeks);
     FZmienione.clear();
-    Filtruj();
+    PoliczWidoczne();
+    endResetModel();
+    emit Zmienione();
 }
 
 void TListaModel::Wyczysc()

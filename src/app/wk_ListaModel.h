@@ -60,6 +60,8 @@ private:
     static TWiersz Opis(TNotatkaForm *nf);
     bool Pasuje(const TWiersz &w) const;
     void Filtruj();
+    // The rows the search lets through; only between a reset's beginning and end.
+    void PoliczWidoczne();
     void Uzgodnij();
 
     QList<TWiersz> FWiersze;

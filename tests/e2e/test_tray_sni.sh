@@ -51,6 +51,7 @@ czekaj 30 "the picture of shown notes" ikona_jest pokazane || fail "Activate lef
 
 "$SNI" menu "$usluga" >"$E2E_DIR/menu" || fail "no menu"
 oczekiwane='Dodaj [picture]
+Lista wiszek…
 -
 Wszystkie wiszki >
   Ustaw "Zawsze na wierzchu" [picture]
