@@ -47,15 +47,16 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6dbus6 libqt6
 done
 desktop-file-validate "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop" || fail "the desktop entry is not valid"
 # English untagged, Polish beside it, the actions as well.
-for wpis in 'GenericName=Sticky notes' 'GenericName[pl]=Karteczki na pulpicie' 'Name=Show all notes' \
-  'Name[pl]=Pokaż wszystkie wiszki' 'Name=New note' 'Name[pl]=Nowa wiszka' 'Name=Notes list' \
+for wpis in 'GenericName=Sticky Notes' 'GenericName[pl]=Karteczki na pulpicie' 'Name=Show All Notes' \
+  'Name[pl]=Pokaż wszystkie wiszki' 'Name=New Note' 'Name[pl]=Nowa wiszka' 'Name=Notes List' \
   'Name[pl]=Lista wiszek' 'Exec=/usr/bin/wiszka --nowa' 'Exec=/usr/bin/wiszka --lista' \
   'Icon=pl.wiszka.Wiszka'; do
   grep -qxF "$wpis" "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop" || fail "the desktop entry lacks $wpis"
 done
 man_strona() { gzip -dc "$korzen/usr/share/man/$1/wiszka.1.gz"; }
-man_strona man1 | grep -q 'Show all notes' || fail "the English man page does not name the action"
-man_strona pl/man1 | grep -q 'Pokaż wszystkie wiszki' || fail "the Polish man page does not name the action"
+man_strona man1 | grep -q 'Show All Notes' || fail "the English man page does not name the action"
+# Polish quotes in the Polish page: „…”.
+man_strona pl/man1 | grep -qF '\(BqPokaż wszystkie wiszki\(rq' || fail "the Polish man page does not name the action in Polish quotes"
 dpkg-deb -f "$deb" Recommends | grep -q qt6-translations-l10n || fail "Recommends lacks Qt's translations"
 for p in hunspell-pl hunspell-en-us; do
   dpkg-deb -f "$deb" Recommends | grep -q "\b$p\b" || fail "Recommends lacks the dictionary $p"
