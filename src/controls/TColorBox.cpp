@@ -1,10 +1,15 @@
 #include "TColorBox.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
 #include <QStylePainter>
+#include <QtMath>
 
 namespace {
 struct TNazwanyKolor {
@@ -101,7 +106,8 @@ void TColorBox::UstawWlasny(TColor c)
 void TColorBox::Wybrano(int index)
 {
     if (index == 0) {
-        const QColor c = QColorDialog::getColor(Kolor::DoRGB(Selected()), this);
+        // The dialog starts at the colour chosen so far, not at the custom entry's last one.
+        const QColor c = QColorDialog::getColor(Kolor::DoRGB(TColor(itemData(FPoprzedni).toInt())), this);
         if (!c.isValid()) {
             setCurrentIndex(FPoprzedni);
             return;
@@ -115,14 +121,59 @@ void TColorBox::Wybrano(int index)
         OnChange(this);
 }
 
-QString TColorBox::TekstPola() const
+QRect TColorBox::PoleKoloru() const
 {
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
-    const QRect pole = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    // The label sits after the swatch and its gap and keeps a pixel at each side.
-    const int ikona = opt.currentIcon.isNull() ? 0 : opt.iconSize.width() + 4;
-    return fontMetrics().elidedText(opt.currentText, Qt::ElideRight, pole.width() - ikona - 2);
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).adjusted(0, 1, 0, -1);
+}
+
+QFont TColorBox::CzcionkaNazwy() const
+{
+    QFont f = font();
+    // A pixel of margin at each side inside the swatch's frame.
+    const qreal miejsce = PoleKoloru().width() - 4;
+    const qreal potrzeba = QFontMetricsF(f).horizontalAdvance(currentText());
+    if (potrzeba > miejsce) {
+        int rozciagniecie = qFloor(100 * miejsce / potrzeba);
+        // Synthetic condensing does not scale advances exactly: narrow until the name fits.
+        do {
+            f.setStretch(rozciagniecie);
+            rozciagniecie -= 2;
+        } while (rozciagniecie > 1 && QFontMetricsF(f).horizontalAdvance(currentText()) > miejsce);
+    }
+    return f;
+}
+
+void TColorBox::showPopup()
+{
+    // The list's items are drawn as menu items, whose size hint is at least the style's
+    // minimum for a menu: a name needs its own width and the room the style lays around it.
+    QStyleOptionMenuItem opt;
+    opt.initFrom(view());
+    opt.menuItemType = QStyleOptionMenuItem::Normal;
+    opt.maxIconWidth = iconSize().width() + 4;
+    opt.icon = itemIcon(0);
+    const QFontMetrics fm(view()->font());
+    const int szeroka = 10000;
+    const int wokol = style()->sizeFromContents(QStyle::CT_MenuItem, &opt, QSize(szeroka, fm.height()), this).width() - szeroka;
+    int najszersza = 0;
+    for (int i = 0; i < count(); ++i)
+        najszersza = qMax(najszersza, fm.horizontalAdvance(itemText(i)));
+    const int szerokosc = qMax(width(), najszersza + wokol + 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width());
+    view()->setMinimumWidth(szerokosc);
+    QComboBox::showPopup();
+    // Wider than the box, the list may reach past the screen's edge: it moves back inside.
+    QWidget *lista = view()->window();
+    if (QScreen *ekran = lista->screen()) {
+        const QRect obszar = ekran->availableGeometry();
+        QRect g = lista->geometry();
+        if (g.right() > obszar.right())
+            g.moveRight(obszar.right());
+        if (g.left() < obszar.left())
+            g.moveLeft(obszar.left());
+        lista->setGeometry(g);
+    }
 }
 
 void TColorBox::paintEvent(QPaintEvent *)
@@ -131,7 +182,14 @@ void TColorBox::paintEvent(QPaintEvent *)
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     p.drawComplexControl(QStyle::CC_ComboBox, opt);
-    // A name too long for the box ends in an ellipsis, not in half a letter.
-    opt.currentText = TekstPola();
-    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    // The field is a swatch of the colour with its whole name on it, dark on a light colour
+    // and light on a dark one: a long name is condensed, never cut.
+    const QColor kolor = Kolor::DoRGB(Selected());
+    const QRect pole = PoleKoloru();
+    p.fillRect(pole, kolor);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(pole.adjusted(0, 0, -1, -1));
+    p.setPen(qGray(kolor.rgb()) >= 128 ? Qt::black : Qt::white);
+    p.setFont(CzcionkaNazwy());
+    p.drawText(pole.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
 }

@@ -18,11 +18,16 @@ public:
     // Changes the selection without OnChange.
     void SetSelected(TColor c);
 
-    // The selected colour's name as the box shows it, shortened to fit.
-    QString TekstPola() const;
+    // Where the box shows the selected colour, filled with it, and the font its whole name is
+    // drawn in there: the box's own, condensed as far as the name needs.
+    QRect PoleKoloru() const;
+    QFont CzcionkaNazwy() const;
 
     // After the user chose another colour.
     TZdarzenie<void(TColorBox *Sender)> OnChange;
+
+    // The list is as wide as its widest name, also where that is wider than the box.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
