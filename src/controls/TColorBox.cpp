@@ -1,13 +1,13 @@
 #include "TColorBox.h"
 
+#include "ut_lista.h"
+
 #include <QAbstractItemView>
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionMenuItem>
 #include <QStylePainter>
 #include <QtMath>
 
@@ -147,21 +147,7 @@ QFont TColorBox::CzcionkaNazwy() const
 
 void TColorBox::showPopup()
 {
-    // The list's items are drawn as menu items, whose size hint is at least the style's
-    // minimum for a menu: a name needs its own width and the room the style lays around it.
-    QStyleOptionMenuItem opt;
-    opt.initFrom(view());
-    opt.menuItemType = QStyleOptionMenuItem::Normal;
-    opt.maxIconWidth = iconSize().width() + 4;
-    opt.icon = itemIcon(0);
-    const QFontMetrics fm(view()->font());
-    const int szeroka = 10000;
-    const int wokol = style()->sizeFromContents(QStyle::CT_MenuItem, &opt, QSize(szeroka, fm.height()), this).width() - szeroka;
-    int najszersza = 0;
-    for (int i = 0; i < count(); ++i)
-        najszersza = qMax(najszersza, fm.horizontalAdvance(itemText(i)));
-    const int szerokosc = qMax(width(), najszersza + wokol + 2 * view()->frameWidth() + view()->verticalScrollBar()->sizeHint().width());
-    view()->setMinimumWidth(szerokosc);
+    ut_lista::PoszerzListe(*this);
     QComboBox::showPopup();
     // Wider than the box, the list may reach past the screen's edge: it moves back inside.
     QWidget *lista = view()->window();

@@ -76,7 +76,8 @@ QString TVxCheckGroupBox::Caption() const
 void TVxCheckGroupBox::SetCaption(const QString &Value)
 {
     FCheckBox->setText(Value);
-    FCheckBox->resize(QFontMetrics(FCheckBox->font()).horizontalAdvance(Value) + 20,
+    // 20 pixels are the box and the gap on a classic desktop; a style may need more.
+    FCheckBox->resize(qMax(QFontMetrics(FCheckBox->font()).horizontalAdvance(Value) + 20, FCheckBox->sizeHint().width()),
                       FCheckBox->height());
     update();
 }

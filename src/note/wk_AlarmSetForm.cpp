@@ -4,6 +4,7 @@
 #include "VxCheckGroupBox.h"
 #include "VxStorageXML.h"
 #include "Zegar.h"
+#include "ut_lista.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -73,6 +74,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     cbPowtarzaj->setGeometry(76, 200 + wierszPowtarzania, 109, 21);
     cbPowtarzaj->addItems({tr("Nie"), tr("Codziennie"), tr("W dni robocze"), tr("Co tydzień"), tr("Co miesiąc"),
                            tr("Co rok")});
+    ut_lista::PoszerzListe(*cbPowtarzaj);
     lPowtarzaj->setBuddy(cbPowtarzaj);
 
     bbOK = przycisk(this, "bbOK", tr("OK"), QStringLiteral(":/note/ok.svg"), 46);

@@ -1,6 +1,6 @@
 #include "PozycjeMenu.h"
-#include "TColorBox.h"
 #include "TEkran.h"
+#include "TekstyQt.h"
 #include "TFontDialog.h"
 #include "TSlownik.h"
 #include "Uzytkownik.h"
@@ -15,24 +15,16 @@
 #include "wk_def.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
-
-#include <optional>
 
 namespace {
 const QStringList cMenuPl = {QStringLiteral("Dodaj"), QStringLiteral("Lista wiszek…"), QStringLiteral("Wszystkie wiszki"),
@@ -44,17 +36,6 @@ const QStringList cMenuEn = {QStringLiteral("New note"), QStringLiteral("Notes�
                              QStringLiteral("Turn on “Always on top”"), QStringLiteral("Turn off “Always on top”"),
                              QStringLiteral("Collapse"), QStringLiteral("Expand"), QStringLiteral("Settings…"),
                              QStringLiteral("Help"), QStringLiteral("About"), QStringLiteral("Quit")};
-
-// Inside a calendar, a spin box or Qt's font choice the texts are Qt's and the locale's, not
-// the program's.
-bool TekstyQt(const QWidget *w, const QWidget *forma)
-{
-    for (const QWidget *p = w; p && p != forma; p = p->parentWidget())
-        if (qobject_cast<const QCalendarWidget *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
-            || qobject_cast<const QFontDialog *>(p))
-            return true;
-    return false;
-}
 
 // What a user reads on a form, in the order the form made it: its title, captions, hints,
 // tabs, list items and its menus. Other windows (Qt's dialogs) and the widgets in pomin
@@ -128,48 +109,6 @@ QStringList TekstyProgramu()
     return t;
 }
 
-// The captions of a form that do not fit their controls, as "text (needed > has)".
-QStringList Uciete(QWidget *forma)
-{
-    QStringList uciete;
-    const auto sprawdz = [&uciete](const QString &tekst, int potrzeba, int jest) {
-        if (potrzeba > jest)
-            uciete.append(QStringLiteral("%1 (%2 > %3)").arg(tekst).arg(potrzeba).arg(jest));
-    };
-    for (QWidget *w : forma->findChildren<QWidget *>()) {
-        if (w->window() != forma || TekstyQt(w, forma))
-            continue;
-        const QFontMetrics fm(w->font());
-        if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty()) {
-            if (l->wordWrap())
-                sprawdz(l->text(), l->heightForWidth(l->width()), l->height());
-            else
-                sprawdz(l->text(), l->sizeHint().width(), l->width());
-        } else if (auto *c = qobject_cast<QCheckBox *>(w)) {
-            QStyleOptionButton opcje;
-            opcje.initFrom(c);
-            opcje.text = c->text();
-            sprawdz(c->text(), fm.horizontalAdvance(c->text()),
-                    c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcje, c).width());
-        } else if (auto *b = qobject_cast<QPushButton *>(w)) {
-            // The style's minimum width is no part of the text's need.
-            const int ikona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-            sprawdz(b->text(), fm.horizontalAdvance(b->text()) + ikona + 8, b->width());
-        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
-            sprawdz(g->title(), fm.horizontalAdvance(g->title()) + 16, g->width());
-        } else if (auto *c = qobject_cast<QComboBox *>(w); c && !qobject_cast<TColorBox *>(c)) {
-            // The style's hint holds the longest item; a colour box's adds room for its swatches.
-            QStringList pozycje;
-            for (int i = 0; i < c->count(); ++i)
-                pozycje << c->itemText(i);
-            sprawdz(pozycje.join(u'|'), c->sizeHint().width(), c->width());
-        } else if (auto *v = qobject_cast<TVxLabel *>(w)) {
-            sprawdz(v->Caption(), QFontMetrics(v->Font().doQFont()).horizontalAdvance(v->Caption()), v->width());
-        }
-    }
-    return uciete;
-}
-
 // The English texts, as the program installs them, for the length of a test.
 class Angielski final
 {
@@ -198,8 +137,6 @@ private slots:
     void pulpit();
     void wszystkoPrzetlumaczone();
     void pomocTegoSamegoKsztaltu();
-    void nicNieUciete_data();
-    void nicNieUciete();
 };
 
 void TestJezyk::initTestCase()
@@ -320,36 +257,6 @@ void TestJezyk::pomocTegoSamegoKsztaltu()
         QCOMPARE(angielska[i] == QLatin1String(" "), polska[i] == QLatin1String(" "));
     QCOMPARE(angielska.first(), QStringLiteral("Wiszka:"));
     QCOMPARE(angielska.last(), QStringLiteral("A right click opens the program’s menu."));
-}
-
-void TestJezyk::nicNieUciete_data()
-{
-    QTest::addColumn<bool>("angielski");
-    QTest::newRow("polish") << false;
-    QTest::newRow("english") << true;
-}
-
-// Every caption of the dialogs fits its control, in either language.
-void TestJezyk::nicNieUciete()
-{
-    QFETCH(bool, angielski);
-    std::optional<Angielski> en;
-    if (angielski)
-        en.emplace();
-    QTemporaryDir folder;
-    auto *mf = new TMainForm(folder.path());
-    auto *kf = new TKonfigForm(mf, folder.filePath(QStringLiteral("wiszka.xml")));
-    kf->Ustaw();
-    auto *af = new TAboutForm(QIcon());
-    auto *asf = new TAlarmSetForm();
-    for (QWidget *forma : std::initializer_list<QWidget *>{kf, af, asf}) {
-        forma->show();
-        QVERIFY(QTest::qWaitForWindowExposed(forma));
-        const QStringList uciete = Uciete(forma);
-        QVERIFY2(uciete.isEmpty(), qPrintable(forma->windowTitle() + QStringLiteral(": ") + uciete.join(QStringLiteral("; "))));
-    }
-    mf->Wiszki_Zamknij();
-    ZwolnijFormy();
 }
 
 QTEST_MAIN(TestJezyk)

@@ -48,8 +48,9 @@ void TstVxCheckGroupBox::szerokoscPola()
     QCOMPARE(g.CheckBox()->geometry(), QRect(8, 0, 100, 21));
     g.SetCaption(QStringLiteral("Włączony"));
     QCOMPARE(g.Caption(), QStringLiteral("Włączony"));
-    QCOMPARE(g.CheckBox()->width(),
-             QFontMetrics(g.CheckBox()->font()).horizontalAdvance(QStringLiteral("Włączony")) + 20);
+    // The text's width and 20 pixels for the box and the gap, or what the style needs more.
+    QCOMPARE(g.CheckBox()->width(), qMax(QFontMetrics(g.CheckBox()->font()).horizontalAdvance(QStringLiteral("Włączony")) + 20,
+                                         g.CheckBox()->sizeHint().width()));
 }
 
 void TstVxCheckGroupBox::regulaWlaczania()
