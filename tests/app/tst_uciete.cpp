@@ -34,7 +34,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QTreeView>
 #include <QtMath>
 #include <QtTest>
 
