@@ -73,10 +73,13 @@ public:
     QString Tytul() const;
     QString Tresc() const;
 
-    // What a list of the notes hears: a note opened, changed what it shows, or went.
-    enum TZmiana { zmOtwarta, zmZmieniona, zmZamknieta };
+    // What a list of the notes hears: a note opened, changed what it shows, was hidden or
+    // shown by itself, or went.
+    enum TZmiana { zmOtwarta, zmZmieniona, zmUkryta, zmZamknieta };
     // Empty while no list listens, so the notes pay nothing for it.
     static inline TZdarzenie<void(TNotatkaForm *nf, TZmiana Zmiana)> OnZmiana;
+    // What the tray's count hears: a note opened, hidden or shown by itself, or went.
+    static inline TZdarzenie<void()> OnLiczba;
 
     bool EdycjaTytulu() const { return FEdycjaTytulu; }
     bool EdycjaTresci() const { return FEdycjaTresci; }

@@ -170,16 +170,16 @@ QStringList Uciete(QWidget *forma)
     return uciete;
 }
 
-// The English texts, as the program installs them, for the length of a test.
-class Angielski final
+// The program's translation into jezyk, as the program installs it, for the length of a test.
+class Tlumaczenie final
 {
 public:
-    Angielski()
+    explicit Tlumaczenie(const QString &jezyk = QStringLiteral("en"))
     {
-        QVERIFY(FTlumacz.load(QStringLiteral(":/i18n/wiszka_en.qm")));
+        QVERIFY(FTlumacz.load(QStringLiteral(":/i18n/wiszka_%1.qm").arg(jezyk)));
         QCoreApplication::installTranslator(&FTlumacz);
     }
-    ~Angielski() { QCoreApplication::removeTranslator(&FTlumacz); }
+    ~Tlumaczenie() { QCoreApplication::removeTranslator(&FTlumacz); }
 
 private:
     QTranslator FTlumacz;
@@ -200,6 +200,8 @@ private slots:
     void pomocTegoSamegoKsztaltu();
     void nicNieUciete_data();
     void nicNieUciete();
+    void podpowiedzZasobnika_data();
+    void podpowiedzZasobnika();
 };
 
 void TestJezyk::initTestCase()
@@ -218,8 +220,13 @@ void TestJezyk::wybor_data()
     QTest::newRow("german-then-polish") << QStringList{"de-DE", "de", "pl"} << "pl";
     QTest::newRow("english-before-polish") << QStringList{"en-GB", "pl-PL"} << "en";
     QTest::newRow("polish-before-english") << QStringList{"pl", "en-US"} << "pl";
-    QTest::newRow("german-only") << QStringList{"de-DE", "de"} << "pl";
+    // A language without texts of its own gets English, not the program's Polish.
+    QTest::newRow("german-only") << QStringList{"de-DE", "de"} << "en";
+    QTest::newRow("french-only") << QStringList{"fr-FR", "fr"} << "en";
+    QTest::newRow("spanish-only") << QStringList{"es-ES", "es"} << "en";
     QTest::newRow("c") << QStringList{"C"} << "pl";
+    QTest::newRow("posix") << QStringList{"POSIX"} << "pl";
+    QTest::newRow("c-then-german") << QStringList{"C", "de"} << "en";
     QTest::newRow("none") << QStringList{} << "pl";
 }
 
@@ -239,16 +246,24 @@ void TestJezyk::pulpit_data()
     const QString polskaCzcionka = QStringLiteral("Wybierz czcionkę");
     const QString angielskaCzcionka = QStringLiteral("Select Font");
     QTest::addColumn<QString>("czcionka");
-    QTest::newRow("pl_PL") << QStringList{"LANG=pl_PL.UTF-8"} << "pl" << "2,5" << polskaCzcionka;
-    QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "en" << "2.5" << angielskaCzcionka;
-    QTest::newRow("en_GB") << QStringList{"LANG=en_GB.UTF-8"} << "en" << "2.5" << angielskaCzcionka;
+    // The locale that names the calendar's months and writes the alarm's time.
+    QTest::addColumn<QString>("daty");
+    QTest::newRow("pl_PL") << QStringList{"LANG=pl_PL.UTF-8"} << "pl" << "2,5" << polskaCzcionka << "pl_PL";
+    QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "en" << "2.5" << angielskaCzcionka << "en_US";
+    QTest::newRow("en_GB") << QStringList{"LANG=en_GB.UTF-8"} << "en" << "2.5" << angielskaCzcionka << "en_GB";
     QTest::newRow("de_DE-LANGUAGE-de-en") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:en"} << "en" << "2,5"
-                                          << angielskaCzcionka;
-    QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << "pl" << "2,5" << polskaCzcionka;
-    QTest::newRow("C") << QStringList{"LANG=C"} << "pl" << "2.5" << polskaCzcionka;
+                                          << angielskaCzcionka << "en_DE";
+    // No texts in the language: English, with the country's English dates where Qt has
+    // them, else the US ones.
+    QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << "en" << "2,5" << angielskaCzcionka << "en_DE";
+    QTest::newRow("fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << "en" << "2,5" << angielskaCzcionka << "en_US";
+    QTest::newRow("es_ES") << QStringList{"LANG=es_ES.UTF-8"} << "en" << "2,5" << angielskaCzcionka << "en_US";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "pl" << "2.5" << polskaCzcionka << "pl_PL";
+    QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << "pl" << "2.5" << polskaCzcionka << "pl_PL";
+    QTest::newRow("C.UTF-8") << QStringList{"LC_ALL=C.UTF-8"} << "pl" << "2.5" << polskaCzcionka << "pl_PL";
     // The messages' language and the number format are chosen apart.
     QTest::newRow("pl_PL-LC_MESSAGES-en_US") << QStringList{"LANG=pl_PL.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << "en"
-                                             << "2,5" << angielskaCzcionka;
+                                             << "2,5" << angielskaCzcionka << "en_US";
 }
 
 // A fresh program in each environment: which language its menu and help note speak, which
@@ -259,6 +274,7 @@ void TestJezyk::pulpit()
     QFETCH(QString, jezyk);
     QFETCH(QString, liczba);
     QFETCH(QString, czcionka);
+    QFETCH(QString, daty);
 
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     for (const QString &k : srodowisko.keys())
@@ -281,6 +297,13 @@ void TestJezyk::pulpit()
              jezyk == QLatin1String("pl") ? QStringLiteral("Informacje o programie") : QStringLiteral("Using Wiszka"));
     QCOMPARE(wynik.value(QStringLiteral("czcionka")), czcionka);
     QCOMPARE(wynik.value(QStringLiteral("liczba")), liczba);
+    QCOMPARE(wynik.value(QStringLiteral("daty")), daty);
+    // The system's reasons and the command line speak the same language.
+    const bool pl = jezyk == QLatin1String("pl");
+    QCOMPARE(wynik.value(QStringLiteral("powod")),
+             pl ? QStringLiteral("Brak miejsca na dysku.") : QStringLiteral("No space left on the disk."));
+    QCOMPARE(wynik.value(QStringLiteral("wiersz")),
+             pl ? QStringLiteral("Użycie: wiszka [OPCJA | POLECENIE]") : QStringLiteral("Usage: wiszka [OPTION | COMMAND]"));
 }
 
 // Every text of every window changes in English: a text left out of the translation would
@@ -293,7 +316,7 @@ void TestJezyk::wszystkoPrzetlumaczone()
         QVERIFY2(polskie.contains(QString::fromUtf8(t)), t);
     QStringList angielskie;
     {
-        Angielski en;
+        Tlumaczenie en;
         angielskie = TekstyProgramu();
     }
     QCOMPARE(angielskie.size(), polskie.size());
@@ -313,7 +336,7 @@ void TestJezyk::wszystkoPrzetlumaczone()
 void TestJezyk::pomocTegoSamegoKsztaltu()
 {
     const QStringList polska = TMainForm::TekstPomocy().split(QStringLiteral("\r\n"));
-    Angielski en;
+    Tlumaczenie en;
     const QStringList angielska = TMainForm::TekstPomocy().split(QStringLiteral("\r\n"));
     QCOMPARE(angielska.size(), polska.size());
     for (qsizetype i = 0; i < polska.size(); ++i)
@@ -333,7 +356,7 @@ void TestJezyk::nicNieUciete_data()
 void TestJezyk::nicNieUciete()
 {
     QFETCH(bool, angielski);
-    std::optional<Angielski> en;
+    std::optional<Tlumaczenie> en;
     if (angielski)
         en.emplace();
     QTemporaryDir folder;
@@ -350,6 +373,48 @@ void TestJezyk::nicNieUciete()
     }
     mf->Wiszki_Zamknij();
     ZwolnijFormy();
+}
+
+void TestJezyk::podpowiedzZasobnika_data()
+{
+    QTest::addColumn<QString>("jezyk");
+    QTest::addColumn<int>("wiszek");
+    QTest::addColumn<int>("ukrytych");
+    QTest::addColumn<QString>("druga");
+    const struct {
+        int n;
+        const char *pl;
+        const char *en;
+    } liczby[] = {{0, "0 wiszek", "0 notes"},      {1, "1 wiszka", "1 note"},       {2, "2 wiszki", "2 notes"},
+                  {5, "5 wiszek", "5 notes"},      {12, "12 wiszek", "12 notes"},   {21, "21 wiszek", "21 notes"},
+                  {22, "22 wiszki", "22 notes"},   {25, "25 wiszek", "25 notes"}};
+    for (const auto &l : liczby) {
+        QTest::addRow("pl-%d", l.n) << "pl" << l.n << 0 << QString::fromUtf8(l.pl);
+        QTest::addRow("en-%d", l.n) << "en" << l.n << 0 << QString::fromUtf8(l.en);
+    }
+    const struct {
+        int n;
+        const char *pl;
+        const char *en;
+    } ukryte[] = {{1, "25 wiszek, 1 ukryta", "25 notes, 1 hidden"},    {2, "25 wiszek, 2 ukryte", "25 notes, 2 hidden"},
+                  {5, "25 wiszek, 5 ukrytych", "25 notes, 5 hidden"},  {12, "25 wiszek, 12 ukrytych", "25 notes, 12 hidden"},
+                  {21, "25 wiszek, 21 ukrytych", "25 notes, 21 hidden"}, {22, "25 wiszek, 22 ukryte", "25 notes, 22 hidden"},
+                  {25, "25 wiszek, 25 ukrytych", "25 notes, 25 hidden"}};
+    for (const auto &u : ukryte) {
+        QTest::addRow("pl-25-hidden-%d", u.n) << "pl" << 25 << u.n << QString::fromUtf8(u.pl);
+        QTest::addRow("en-25-hidden-%d", u.n) << "en" << 25 << u.n << QString::fromUtf8(u.en);
+    }
+}
+
+// The tray icon's hint counts in each language's plural forms.
+void TestJezyk::podpowiedzZasobnika()
+{
+    QFETCH(QString, jezyk);
+    QFETCH(int, wiszek);
+    QFETCH(int, ukrytych);
+    QFETCH(QString, druga);
+    Tlumaczenie t(jezyk);
+    QCOMPARE(TMainForm::PodpowiedzZasobnika(wiszek, ukrytych), QStringLiteral("Wiszka\n") + druga);
 }
 
 QTEST_MAIN(TestJezyk)
