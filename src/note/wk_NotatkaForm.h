@@ -348,6 +348,8 @@ private:
     TKoniec FKoniec : 2 = TUzgadnianie::knNie;
     // Hidden by itself ("Ukryj").
     bool FUkryta : 1 = false;
+    // A failed save was put in a message box: no other until a save succeeds.
+    bool FBladZapisuPokazany : 1 = false;
     // How the alarm repeats, and the day of the month it keeps while a shorter month moved
     // it to its last day (0: the moment's own day); one byte, the last the flags leave free.
     TPowtarzanie::TRegula FAlarm_Powtarzaj : 3 = TPowtarzanie::prNie;
