@@ -57,11 +57,14 @@ bool TObserwatorFolderu::Obserwuj(const QString &folder)
     }
     if (!FOdpytanie.Enabled()) {
         static bool powiedziane = false;
-        if (!std::exchange(powiedziane, true))
+        if (!std::exchange(powiedziane, true)) {
+            // Without its final stop, inside the sentence.
+            const QString powod = TBladSystemu::Opis(errno).chopped(1);
             std::fprintf(stderr, "wiszka: %s\n",
                          qPrintable(tr("Nie można obserwować folderu wiszek (%1); będzie sprawdzany co %2 s.")
-                                        .arg(TBladSystemu::Opis(errno).chopped(1))
+                                        .arg(powod)
                                         .arg(Odpytanie / 1000)));
+        }
         FSpis = Spis();
         FOdpytanie.SetInterval(Odpytanie);
         FOdpytanie.OnTimer = [this] { Odpytaj(); };
