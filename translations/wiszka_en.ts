@@ -72,6 +72,81 @@
     </message>
 </context>
 <context>
+    <name>TBladSystemu</name>
+    <message>
+        <source>Brak uprawnień.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Brak miejsca na dysku.</source>
+        <translation>No space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Przekroczony przydział miejsca na dysku.</source>
+        <translation>The disk quota is exceeded.</translation>
+    </message>
+    <message>
+        <source>Dysk jest tylko do odczytu.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Nie ma takiego pliku ani folderu.</source>
+        <translation>No such file or folder.</translation>
+    </message>
+    <message>
+        <source>Część ścieżki nie jest folderem.</source>
+        <translation>Part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>W miejscu pliku jest folder.</source>
+        <translation>There is a folder in the file’s place.</translation>
+    </message>
+    <message>
+        <source>Za dużo dowiązań symbolicznych po kolei.</source>
+        <translation>Too many symbolic links in a row.</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku jest za długa.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Błąd odczytu lub zapisu na dysku.</source>
+        <translation>The disk could not be read or written.</translation>
+    </message>
+    <message>
+        <source>Plik już istnieje.</source>
+        <translation>The file already exists.</translation>
+    </message>
+    <message>
+        <source>Plik jest zajęty.</source>
+        <translation>The file is busy.</translation>
+    </message>
+    <message>
+        <source>Za dużo otwartych plików.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Brak pamięci.</source>
+        <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>Plik jest za duży.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Pliku nie można przenieść na inny dysk.</source>
+        <translation>The file cannot be moved to another disk.</translation>
+    </message>
+    <message>
+        <source>Folder nie jest pusty.</source>
+        <translation>The folder is not empty.</translation>
+    </message>
+    <message>
+        <source>Błąd systemu nr %1.</source>
+        <translation>System error %1.</translation>
+    </message>
+</context>
+<context>
     <name>TColorBox</name>
     <message>
         <source>Czarny</source>
@@ -631,6 +706,20 @@
         <source>Lista wiszek…</source>
         <translation>Notes…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n wiszek</source>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n ukrytych</source>
+        <translation>
+            <numerusform>, %n hidden</numerusform>
+            <numerusform>, %n hidden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TMenuKolorow</name>
@@ -729,12 +818,6 @@
         <translation>Could not keep a copy of the file.</translation>
     </message>
     <message>
-        <source>Nie można zapisać pliku &quot;%1&quot;.
-%2</source>
-        <translation>Could not save the file “%1”.
-%2</translation>
-    </message>
-    <message>
         <source>Nie można przenieść wiszki &quot;%1&quot; do kosza.
 %2</source>
         <translation>Could not move the note “%1” to the trash.
@@ -743,6 +826,21 @@
     <message>
         <source>Ukryj</source>
         <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wiszki do pliku &quot;%1&quot;.</source>
+        <translation>Could not save the note to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wiszki &quot;%1&quot; do pliku &quot;%2&quot;.</source>
+        <translation>Could not save the note “%1” to the file “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>TObserwatorFolderu</name>
+    <message>
+        <source>Nie można obserwować folderu wiszek (%1); będzie sprawdzany co %2 s.</source>
+        <translation>The notes folder cannot be watched (%1); it will be checked every %2 seconds instead.</translation>
     </message>
 </context>
 <context>
@@ -795,6 +893,108 @@
     <message>
         <source>Tekst jest za długi na wiszkę (więcej niż %1 MB); nie dodano wiszki.</source>
         <translation>The text is too long for a note (over %1 MB); no note was added.</translation>
+    </message>
+    <message>
+        <source>[TEKST]</source>
+        <translation>[TEXT]</translation>
+    </message>
+    <message>
+        <source>dodaje wiszkę z TEKSTEM jako treścią; z --ze-schowka
+(--from-clipboard) z tekstem ze schowka</source>
+        <translation>create a note containing TEXT; with --from-clipboard
+(--ze-schowka), the note contains the clipboard’s text</translation>
+    </message>
+    <message>
+        <source>pokazuje wszystkie wiszki</source>
+        <translation>show all notes</translation>
+    </message>
+    <message>
+        <source>ukrywa wszystkie wiszki</source>
+        <translation>hide all notes</translation>
+    </message>
+    <message>
+        <source>pokazuje wszystkie wiszki, gdy są ukryte, a inaczej je ukrywa</source>
+        <translation>show all notes if they are hidden, otherwise hide them</translation>
+    </message>
+    <message>
+        <source>otwiera listę wiszek i szuka w niej tekstu TEKST</source>
+        <translation>open the list of notes and search it for TEXT</translation>
+    </message>
+    <message>
+        <source>ŹRÓDŁO</source>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <source>przenosi wiszki z xpad (~/.config/xpad), KNotes
+(~/.local/share/notes) lub Sticky (~/.config/sticky/notes.json);
+wiszki przeniesione wcześniej nie są dodawane ponownie</source>
+        <translation>import the notes of xpad (~/.config/xpad), KNotes
+(~/.local/share/notes) or Sticky (~/.config/sticky/notes.json);
+notes imported before are not added again</translation>
+    </message>
+    <message>
+        <source>Więcej w „wiszka --help”.</source>
+        <translation>Try “wiszka --help” for more information.</translation>
+    </message>
+    <message>
+        <source>Użycie: wiszka [OPCJA | POLECENIE]
+Karteczki na pulpicie. Wiszka startuje ukryta w zasobniku; uruchomiona ponownie, gdy już
+działa, pokazuje wszystkie wiszki działającej kopii.
+
+  -h, --help     pokazuje tę pomoc i kończy działanie
+  -v, --version  pokazuje wersję i kończy działanie
+
+Polecenia, które wykonuje działająca kopia (uruchamiana najpierw, gdy żadna nie działa):
+</source>
+        <translation>Usage: wiszka [OPTION | COMMAND]
+Sticky notes for your desktop. Wiszka starts hidden in the system tray; starting it
+again while it is running shows all of its notes.
+
+  -h, --help     display this help and exit
+  -v, --version  display version information and exit
+
+Commands, carried out by the running Wiszka (which is started first if needed):
+</translation>
+    </message>
+    <message>
+        <source>
+Przyjmowane są też opcje Qt (-platform, -display i inne).
+
+Wiszki są w folderze Wiszki, ustawienia w pliku wiszka.xml: obok programu, gdy w jego
+folderze można pisać, a inaczej (w zainstalowanej Wiszce) w folderze danych użytkownika,
+~/.local/share/Wiszka.
+</source>
+        <translation>
+Standard Qt options such as -platform and -display are also accepted.
+
+Notes are stored in the Wiszki folder and settings in wiszka.xml, next to the program
+if its folder is writable; otherwise (as when Wiszka is installed) in
+~/.local/share/Wiszka.
+</translation>
+    </message>
+    <message>
+        <source>wiszka: nie ma połączenia z serwerem X; pod Waylandem wiszki nie mogą zachować swoich miejsc</source>
+        <translation>wiszka: cannot connect to an X server; on Wayland, notes cannot keep their positions</translation>
+    </message>
+    <message>
+        <source>wiszka: działająca kopia nie przyjęła polecenia</source>
+        <translation>wiszka: the running Wiszka did not accept the command</translation>
+    </message>
+    <message>
+        <source>nieznany argument „%1”</source>
+        <translation>unrecognized argument “%1”</translation>
+    </message>
+    <message>
+        <source>„%1” wymaga argumentu %2</source>
+        <translation>“%1” requires %2</translation>
+    </message>
+    <message>
+        <source>nie ma pliku ani folderu „%1”</source>
+        <translation>no such file or folder “%1”</translation>
+    </message>
+    <message>
+        <source>„--ze-schowka” nie przyjmuje TEKSTU i nie łączy się z innym poleceniem</source>
+        <translation>“--ze-schowka” takes no TEXT and cannot be combined with another command</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "WierszPolecen.h"
 
 #include "ut_pliki.h"
+#include "wk_Jezyk.h"
 #include "wk_MainForm.h"
 
 #include <QFileInfo>
@@ -68,21 +69,26 @@ struct TWierszTabeli {
     const char *Metoda;
 };
 
+// The help's texts go through tr() as it prints them.
 constexpr TWierszTabeli Tabela[] = {
-    {"nowa", "new", "[TEXT]", TArgument::Opcjonalny,
-     "add a note with TEXT as its body; with --ze-schowka\n"
-     "(--from-clipboard) the clipboard's text",
+    {"nowa", "new", QT_TRANSLATE_NOOP("WierszPolecen", "[TEKST]"), TArgument::Opcjonalny,
+     QT_TRANSLATE_NOOP("WierszPolecen", "dodaje wiszkę z TEKSTEM jako treścią; z --ze-schowka\n"
+                                        "(--from-clipboard) z tekstem ze schowka"),
      Nowa, false, "NewNote"},
-    {"pokaz", "show", "", TArgument::Brak, "show all notes", Pokaz, false, "ShowAll"},
-    {"ukryj", "hide", "", TArgument::Brak, "hide all notes", Ukryj, false, "HideAll"},
-    {"przelacz", "toggle", "", TArgument::Brak, "show all notes when hidden, else hide them", Przelacz, false,
-     "Toggle"},
-    {"lista", "list", "[SEARCH]", TArgument::Opcjonalny, "open the notes list, searching for SEARCH", Lista,
-     false, "ShowList"},
-    {"importuj", "import", "SOURCE", TArgument::Wymagany,
-     "bring over the notes of xpad (~/.config/xpad), KNotes\n"
-     "(~/.local/share/notes) or Sticky (~/.config/sticky/notes.json);\n"
-     "notes brought over before are not added again",
+    {"pokaz", "show", "", TArgument::Brak, QT_TRANSLATE_NOOP("WierszPolecen", "pokazuje wszystkie wiszki"), Pokaz,
+     false, "ShowAll"},
+    {"ukryj", "hide", "", TArgument::Brak, QT_TRANSLATE_NOOP("WierszPolecen", "ukrywa wszystkie wiszki"), Ukryj,
+     false, "HideAll"},
+    {"przelacz", "toggle", "", TArgument::Brak,
+     QT_TRANSLATE_NOOP("WierszPolecen", "pokazuje wszystkie wiszki, gdy są ukryte, a inaczej je ukrywa"), Przelacz,
+     false, "Toggle"},
+    {"lista", "list", QT_TRANSLATE_NOOP("WierszPolecen", "[TEKST]"), TArgument::Opcjonalny,
+     QT_TRANSLATE_NOOP("WierszPolecen", "otwiera listę wiszek i szuka w niej tekstu TEKST"), Lista, false,
+     "ShowList"},
+    {"importuj", "import", QT_TRANSLATE_NOOP("WierszPolecen", "ŹRÓDŁO"), TArgument::Wymagany,
+     QT_TRANSLATE_NOOP("WierszPolecen", "przenosi wiszki z xpad (~/.config/xpad), KNotes\n"
+                                        "(~/.local/share/notes) lub Sticky (~/.config/sticky/notes.json);\n"
+                                        "wiszki przeniesione wcześniej nie są dodawane ponownie"),
      Importuj, true, nullptr},
 };
 
@@ -99,7 +105,7 @@ const TWierszTabeli *Wiersz(const QString &nazwa)
 
 int Blad(const QString &tekst)
 {
-    wypisz(stderr, QStringLiteral("wiszka: %1\nTry 'wiszka --help'.\n").arg(tekst));
+    wypisz(stderr, QStringLiteral("wiszka: %1\n%2\n").arg(tekst, WierszPolecen::tr("Więcej w „wiszka --help”.")));
     return 2;
 }
 } // namespace
@@ -115,28 +121,36 @@ QString WierszPolecen::Pomoc()
     for (const TWierszTabeli &w : Tabela) {
         QString naglowek = QStringLiteral("  --%1, --%2").arg(QLatin1String(w.Nazwa), QLatin1String(w.NazwaAngielska));
         if (w.RodzajArgumentu != TArgument::Brak)
-            naglowek += u' ' + QLatin1String(w.Argument);
+            naglowek += u' ' + tr(w.Argument);
         polecenia += naglowek + u'\n';
-        for (const QString &linia : QString::fromLatin1(w.Opis).split(u'\n'))
+        for (const QString &linia : tr(w.Opis).split(u'\n'))
             polecenia += QStringLiteral("        ") + linia + u'\n';
     }
-    return QStringLiteral(
-               "Usage: wiszka [OPTION | COMMAND]\n"
-               "Sticky notes on the desktop. Wiszka starts hidden in the tray; starting it again\n"
-               "while it runs shows all the running copy's notes.\n"
-               "\n"
-               "  -h, --help     show this help and exit\n"
-               "  -v, --version  show the version and exit\n"
-               "\n"
-               "Commands, done by the running copy (started first when none runs):\n")
+    return tr("Użycie: wiszka [OPCJA | POLECENIE]\n"
+              "Karteczki na pulpicie. Wiszka startuje ukryta w zasobniku; uruchomiona ponownie, gdy już\n"
+              "działa, pokazuje wszystkie wiszki działającej kopii.\n"
+              "\n"
+              "  -h, --help     pokazuje tę pomoc i kończy działanie\n"
+              "  -v, --version  pokazuje wersję i kończy działanie\n"
+              "\n"
+              "Polecenia, które wykonuje działająca kopia (uruchamiana najpierw, gdy żadna nie działa):\n")
            + polecenia
-           + QStringLiteral(
-               "\n"
-               "Qt's own options (-platform, -display, ...) are taken as well.\n"
-               "\n"
-               "Notes are kept in the folder Wiszki, settings in wiszka.xml: beside the program\n"
-               "when its folder can be written, else (an installed Wiszka) in the user's data\n"
-               "folder, ~/.local/share/Wiszka.\n");
+           + tr("\n"
+                "Przyjmowane są też opcje Qt (-platform, -display i inne).\n"
+                "\n"
+                "Wiszki są w folderze Wiszki, ustawienia w pliku wiszka.xml: obok programu, gdy w jego\n"
+                "folderze można pisać, a inaczej (w zainstalowanej Wiszce) w folderze danych użytkownika,\n"
+                "~/.local/share/Wiszka.\n");
+}
+
+QString WierszPolecen::BezSerweraX()
+{
+    return tr("wiszka: nie ma połączenia z serwerem X; pod Waylandem wiszki nie mogą zachować swoich miejsc");
+}
+
+QString WierszPolecen::PolecenieNieprzyjete()
+{
+    return tr("wiszka: działająca kopia nie przyjęła polecenia");
 }
 
 QString WierszPolecen::Wersja()
@@ -149,6 +163,13 @@ std::optional<int> WierszPolecen::Obsluz(int argc, const char *const *argv)
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            // The translations need an application object; no display is opened for one.
+            int n = argc;
+            std::optional<QCoreApplication> aplikacja;
+            if (!QCoreApplication::instance()) {
+                aplikacja.emplace(n, const_cast<char **>(argv));
+                Jezyk::Zastosuj();
+            }
             wypisz(stdout, Pomoc());
             return 0;
         }
@@ -173,7 +194,7 @@ std::optional<int> WierszPolecen::Reszta(const QStringList &argumenty, std::opti
         const qsizetype rowna = a.indexOf(u'=');
         const TWierszTabeli *w = a.startsWith(QLatin1String("--")) ? Wiersz(a.mid(2, rowna < 0 ? -1 : rowna - 2)) : nullptr;
         if (!w || !polecenie || *polecenie || (rowna >= 0 && w->RodzajArgumentu == TArgument::Brak))
-            return Blad(QStringLiteral("unrecognised argument '%1'").arg(a));
+            return Blad(tr("nieznany argument „%1”").arg(a));
         TPolecenie p{QString::fromLatin1(w->Nazwa), {}};
         // An optional argument is the next one unless that is an option: --nowa=--x for such a text.
         const bool nastepny = i + 1 < argumenty.size()
@@ -183,17 +204,17 @@ std::optional<int> WierszPolecen::Reszta(const QStringList &argumenty, std::opti
         else if (w->RodzajArgumentu != TArgument::Brak && nastepny)
             p.Argument = argumenty.at(++i);
         else if (w->RodzajArgumentu == TArgument::Wymagany)
-            return Blad(QStringLiteral("'%1' needs %2").arg(a, QLatin1String(w->Argument)));
+            return Blad(tr("„%1” wymaga argumentu %2").arg(a, tr(w->Argument)));
         if (w->Sciezka) {
             if (!QFileInfo::exists(p.Argument))
-                return Blad(QStringLiteral("no such file or folder '%1'").arg(p.Argument));
+                return Blad(tr("nie ma pliku ani folderu „%1”").arg(p.Argument));
             p.Argument = QFileInfo(p.Argument).absoluteFilePath();
         }
         *polecenie = p;
     }
     if (zeSchowka) {
         if (!polecenie || (*polecenie && ((*polecenie)->Nazwa != QLatin1String("nowa") || !(*polecenie)->Argument.isEmpty())))
-            return Blad(QStringLiteral("'--ze-schowka' takes no TEXT and goes with no other command"));
+            return Blad(tr("„--ze-schowka” nie przyjmuje TEKSTU i nie łączy się z innym poleceniem"));
         *polecenie = TPolecenie{QStringLiteral("nowa"), {}, true};
     }
     return std::nullopt;

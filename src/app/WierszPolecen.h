@@ -45,6 +45,11 @@ public:
     // What came of a command, on standard error: the user who typed it reads it there.
     static void Zglos(const QString &wynik);
 
+    // What the start itself tells on standard error: a Wayland session without X, and a
+    // running copy that took no command.
+    static QString BezSerweraX();
+    static QString PolecenieNieprzyjete();
+
     static QString Pomoc();
     static QString Wersja();
 };

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -27,14 +26,16 @@ int main(int argc, char *argv[])
         return *kod;
     WyborPlatformy::Zastosuj();
     QApplication app(argc, argv);
+    // Before any text: the command line's errors speak the interface's language too.
+    const QString jezyk = Jezyk::Zastosuj();
     std::optional<WierszPolecen::TPolecenie> polecenie;
     if (const auto kod = WierszPolecen::Reszta(QApplication::arguments(), &polecenie))
         return *kod;
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        std::fputs("wiszka: no X server could be reached; on Wayland the notes cannot keep their places\n", stderr);
+        WierszPolecen::Zglos(WierszPolecen::BezSerweraX());
     // Names the user's data folder, used when the program's own folder cannot be written.
     QApplication::setApplicationName(QStringLiteral("Wiszka"));
-    TSlownik::Program().SetJezykInterfejsu(Jezyk::Zastosuj());
+    TSlownik::Program().SetJezykInterfejsu(jezyk);
     // The program runs until the main form closes, not until the last note does.
     QApplication::setQuitOnLastWindowClosed(false);
     // The desktop entry's ID, which the session bus name and the icon share.
@@ -55,7 +56,7 @@ int main(int argc, char *argv[])
         // A running copy of an older version takes every call for a wake.
         // A command's answer ends with a line break, so that a quiet one is told from none.
         if (polecenie)
-            WierszPolecen::Zglos(kopia.Odpowiedz().isEmpty() ? QStringLiteral("wiszka: the running copy did not take the command")
+            WierszPolecen::Zglos(kopia.Odpowiedz().isEmpty() ? WierszPolecen::PolecenieNieprzyjete()
                                                              : kopia.Odpowiedz().chopped(1));
         return 0;
     }

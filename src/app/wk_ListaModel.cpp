@@ -1,5 +1,6 @@
 #include "wk_ListaModel.h"
 
+#include "JezykDat.h"
 #include "TColor.h"
 #include "TEkran.h"
 #include "TSzukanie.h"
@@ -80,7 +81,7 @@ TListaModel::TWiersz TListaModel::Opis(TNotatkaForm *nf)
         w.Linia.chop(1);
     w.Zlozony = TSzukanie::Zloz(QString(w.Tytul + QLatin1Char('\n') + tresc));
     if (nf->Alarm_Dziala())
-        w.Alarm = QLocale().toString(Zegar::DoDateTime(nf->Alarm_DateTime()), QLocale::ShortFormat);
+        w.Alarm = JezykDat::Locale().toString(Zegar::DoDateTime(nf->Alarm_DateTime()), QLocale::ShortFormat);
     QStringList stan;
     if (nf->Ukryta())
         stan.append(tr("ukryta"));

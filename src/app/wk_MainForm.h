@@ -131,6 +131,8 @@ public:
 
     // The help note's text in the program's language, its lines parted by CR LF.
     static QString TekstPomocy();
+    // The tray icon's hint: the program, how many notes there are and how many are hidden.
+    static QString PodpowiedzZasobnika(int wiszek, int ukrytych);
 
 private:
     void FormCreate(QObject *Sender);
@@ -138,6 +140,8 @@ private:
     void CoolTrayIcon1MouseDown(QObject *Sender, Qt::MouseButton Button);
     void ApplicationEvents1Deactivate(QObject *Sender);
     void UtworzTray();
+    // The hint follows the notes, once per turn of the event loop however many changed.
+    void OdswiezPodpowiedz();
     void Dodaj1Click();
     void UstawZawszenawierzchu1Click();
     void UstawZawszenawierzchu2Click();
@@ -161,6 +165,7 @@ private:
     bool FZamykaniePrzerwane = false;
     // Notes found in the folder are opening (at start, or as they arrive): without focus.
     bool FCzytanie = false;
+    bool FPodpowiedzCzeka = false;
     TZmianyFolderu FZmiany;
     TPolecenia FPolecenia;
     // A form of the screen's list like the notes: freed with them, or with the main form.

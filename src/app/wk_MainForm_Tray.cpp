@@ -3,6 +3,7 @@
 #include "wk_MainForm.h"
 
 #include "TCoolTrayIcon.h"
+#include "TEkran.h"
 #include "VxLabel.h"
 #include "VxStorageXML.h"
 #include "wk_AboutForm.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <utility>
 
 namespace {
 // One entry a line, so that each is translated on its own; a line of one space parts the
@@ -88,6 +90,33 @@ void TMainForm::UtworzTray()
     CoolTrayIcon1->SetPopupMenu(pmTray);
     CoolTrayIcon1->OnMouseDown = std::bind_front(&TMainForm::CoolTrayIcon1MouseDown, this);
     CoolTrayIcon1->SetIconVisible(true);
+    TNotatkaForm::OnLiczba = [mf = QPointer<TMainForm>(this)] {
+        if (mf && !std::exchange(mf->FPodpowiedzCzeka, true))
+            QMetaObject::invokeMethod(mf, &TMainForm::OdswiezPodpowiedz, Qt::QueuedConnection);
+    };
+    OdswiezPodpowiedz();
+}
+
+QString TMainForm::PodpowiedzZasobnika(int wiszek, int ukrytych)
+{
+    QString podpowiedz = QStringLiteral("Wiszka\n") + tr("%n wiszek", nullptr, wiszek);
+    if (ukrytych > 0)
+        podpowiedz += tr(", %n ukrytych", nullptr, ukrytych);
+    return podpowiedz;
+}
+
+void TMainForm::OdswiezPodpowiedz()
+{
+    FPodpowiedzCzeka = false;
+    int wiszek = 0;
+    int ukrytych = 0;
+    for (TForm *f : TEkran::Forms()) {
+        if (auto *nf = qobject_cast<TNotatkaForm *>(f); nf && !nf->Zwalniany()) {
+            ++wiszek;
+            ukrytych += !FWiszkiWidoczne || nf->Ukryta();
+        }
+    }
+    CoolTrayIcon1->SetHint(PodpowiedzZasobnika(wiszek, ukrytych));
 }
 
 void TMainForm::Dodaj1Click()
@@ -163,6 +192,7 @@ void TMainForm::CoolTrayIcon1MouseDown(QObject *, Qt::MouseButton Button)
 void TMainForm::Wiszki_OdswiezWidocznosc()
 {
     CoolTrayIcon1->SetIconIndex(FWiszkiWidoczne ? 0 : 1);
+    OdswiezPodpowiedz();
     Wiszki_ShowHide(FWiszkiWidoczne);
     Wiszki_PokazWszystkie();
 }

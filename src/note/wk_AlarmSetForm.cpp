@@ -1,5 +1,6 @@
 #include "wk_AlarmSetForm.h"
 
+#include "JezykDat.h"
 #include "TFont.h"
 #include "VxCheckGroupBox.h"
 #include "VxStorageXML.h"
@@ -44,6 +45,8 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     setWindowTitle(tr("Alarm"));
     BorderStyle = bsSingle;
     setFont(TFont().doQFont());
+    // Month and day names and the time as the interface's language writes them.
+    setLocale(JezykDat::Locale());
     SetKeyPreview(true);
 
     cgbAktywny = new TVxCheckGroupBox(this);
@@ -63,7 +66,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     dtpGodzina = new QTimeEdit(cgbAktywny);
     dtpGodzina->setObjectName(QStringLiteral("dtpGodzina"));
     dtpGodzina->setGeometry(16, 200, 169, 21);
-    dtpGodzina->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    dtpGodzina->setDisplayFormat(JezykDat::FormatGodziny(locale()));
 
     lPowtarzaj = new QLabel(tr("Powtarzaj"), cgbAktywny);
     lPowtarzaj->setObjectName(QStringLiteral("lPowtarzaj"));

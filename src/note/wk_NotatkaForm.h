@@ -73,10 +73,13 @@ public:
     QString Tytul() const;
     QString Tresc() const;
 
-    // What a list of the notes hears: a note opened, changed what it shows, or went.
-    enum TZmiana { zmOtwarta, zmZmieniona, zmZamknieta };
+    // What a list of the notes hears: a note opened, changed what it shows, was hidden or
+    // shown by itself, or went.
+    enum TZmiana { zmOtwarta, zmZmieniona, zmUkryta, zmZamknieta };
     // Empty while no list listens, so the notes pay nothing for it.
     static inline TZdarzenie<void(TNotatkaForm *nf, TZmiana Zmiana)> OnZmiana;
+    // What the tray's count hears: a note opened, hidden or shown by itself, or went.
+    static inline TZdarzenie<void()> OnLiczba;
 
     bool EdycjaTytulu() const { return FEdycjaTytulu; }
     bool EdycjaTresci() const { return FEdycjaTresci; }
@@ -345,6 +348,8 @@ private:
     TKoniec FKoniec : 2 = TUzgadnianie::knNie;
     // Hidden by itself ("Ukryj").
     bool FUkryta : 1 = false;
+    // A failed save was put in a message box: no other until a save succeeds.
+    bool FBladZapisuPokazany : 1 = false;
     // How the alarm repeats, and the day of the month it keeps while a shorter month moved
     // it to its last day (0: the moment's own day); one byte, the last the flags leave free.
     TPowtarzanie::TRegula FAlarm_Powtarzaj : 3 = TPowtarzanie::prNie;

@@ -10,7 +10,7 @@ void TNotatkaForm::SetUkryta(bool Value)
     // After the showing: it reads the file, which still holds the flag as it was.
     FUkryta = Value;
     Zapisz();
-    Zglos(zmZmieniona);
+    Zglos(zmUkryta);
 }
 
 void TNotatkaForm::Przywolaj()
@@ -40,4 +40,6 @@ void TNotatkaForm::Zglos(TZmiana Zmiana)
 {
     if (OnZmiana)
         OnZmiana(this, Zmiana);
+    if (OnLiczba && Zmiana != zmZmieniona)
+        OnLiczba();
 }

@@ -2,6 +2,7 @@
 // hooks) and the body's side file.
 #include "wk_NotatkaForm.h"
 
+#include "TBladSystemu.h"
 #include "TPulpit.h"
 #include "TTekstTresci.h"
 #include "TZapisZbiorczy.h"
@@ -173,6 +174,7 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
         zapisana = zapisana || zapisany.InnaWersja;
     }
     if (zapisana) {
+        FBladZapisuPokazany = false;
         FTrescNiepelna = false;
         FTrescWlasna = true;
         ZapamietajStanDysku();
@@ -180,7 +182,13 @@ void TNotatkaForm::VxStorageXml1AfterZapiszWsz()
     }
     ZapamietajStanDysku();
     FZapisNieudany = true;
-    if (FZapisWTle)
+    // Told once, and again when it holds a close back: the save points between try again
+    // without a box each time.
+    if (FZapisWTle || (FBladZapisuPokazany && FKoniec != TUzgadnianie::knZamkniecie))
         return;
-    PokazBlad(this, tr("Nie można zapisać pliku \"%1\".\n%2").arg(nazwa, blad));
+    FBladZapisuPokazany = true;
+    const QString tytul = lTytul->Caption().simplified();
+    const QString co = tytul.isEmpty() ? tr("Nie można zapisać wiszki do pliku \"%1\".").arg(nazwa)
+                                       : tr("Nie można zapisać wiszki \"%1\" do pliku \"%2\".").arg(tytul, nazwa);
+    PokazBlad(this, co + u'\n' + TBladSystemu::Zdanie(blad));
 }

@@ -1,10 +1,14 @@
 // A fresh Wiszka's texts in the language its environment chooses, for tst_jezyk: prints
 // "key: value" lines with the language, a number in the locale's format, the title of Qt's
-// font dialog, the help note's title and the tray menu's items.
+// font dialog, the dates' locale, a system error's reason, the first line of --help, the
+// help note's title and the tray menu's items.
+#include "JezykDat.h"
 #include "PozycjeMenu.h"
+#include "TBladSystemu.h"
 #include "TEkran.h"
 #include "Uzytkownik.h"
 #include "VxLabel.h"
+#include "WierszPolecen.h"
 #include "wk_Jezyk.h"
 #include "wk_MainForm.h"
 #include "wk_NotatkaForm.h"
@@ -17,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cerrno>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -24,6 +30,9 @@ int main(int argc, char *argv[])
     out << "jezyk: " << Jezyk::Zastosuj() << '\n';
     out << "liczba: " << QLocale().toString(2.5) << '\n';
     out << "czcionka: " << QFontDialog().windowTitle() << '\n';
+    out << "daty: " << JezykDat::Locale().name() << '\n';
+    out << "powod: " << TBladSystemu::Opis(ENOSPC) << '\n';
+    out << "wiersz: " << WierszPolecen::Pomoc().section(QLatin1Char('\n'), 0, 0) << '\n';
 
     QTemporaryDir folder;
     Konfig = new TKonfig();

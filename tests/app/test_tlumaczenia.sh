@@ -1,6 +1,7 @@
-# Every text the sources put through tr() has a finished English translation: lupdate run
-# over the sources against a copy of translations/wiszka_en.ts finds no text the file lacks
-# and none it holds in vain, and lrelease reports no unfinished or untranslated entry.
+# Every text the sources put through tr() has a finished translation: lupdate run over the
+# sources against a copy of the file (wiszka_en.ts; wiszka_pl.ts with -pluralonly, its
+# plural forms) finds no text the file lacks and none it holds in vain, and lrelease reports
+# no unfinished or untranslated entry.
 # Run as: bash test_tlumaczenia.sh LUPDATE LRELEASE TS_FILE SOURCE_LIST LUPDATE_OPTIONS...
 set -euo pipefail
 lupdate=$1 lrelease=$2 ts=$3 lista=$4
@@ -12,7 +13,13 @@ cp "$ts" "$tmp/wiszka_en.ts"
 "$lupdate" "$@" "@$lista" -ts "$tmp/wiszka_en.ts" >"$tmp/lupdate.log" 2>&1 ||
   { cat "$tmp/lupdate.log" >&2; echo "FAIL: lupdate failed" >&2; exit 1; }
 cat "$tmp/lupdate.log"
-if ! grep -q '(0 new and' "$tmp/lupdate.log" || grep -q obsolete "$tmp/lupdate.log"; then
+# lupdate counts the texts it strips after -pluralonly as new: the file unchanged tells then.
+if [[ " $* " == *" -pluralonly "* ]]; then
+  cmp -s "$ts" "$tmp/wiszka_en.ts" && nowe=0 || nowe=1
+else
+  ! grep -q '(0 new and' "$tmp/lupdate.log" && nowe=1 || nowe=0
+fi
+if [ "$nowe" -ne 0 ] || grep -q obsolete "$tmp/lupdate.log"; then
   echo "FAIL: $ts does not match the sources' texts; build the target update_translations and translate what is new" >&2
   diff "$ts" "$tmp/wiszka_en.ts" >&2 || true
   exit 1

@@ -25,6 +25,7 @@ private slots:
     void zanikanieOdKoncaStartu();
     void menuWszystkieWiszki();
     void utrataAktywnosciKonczyEdycje();
+    void podpowiedzLiczyWiszki();
 };
 
 void TestAppZasobnik::tray_data()
@@ -164,6 +165,34 @@ void TestAppZasobnik::utrataAktywnosciKonczyEdycje()
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     QVERIFY(!a->EdycjaTytulu());
     QVERIFY(!b->EdycjaTresci());
+}
+
+// The tray icon's hint counts the notes and the hidden ones as they open, hide and close.
+void TestAppZasobnik::podpowiedzLiczyWiszki()
+{
+    Program p;
+    p.folder.Utworz("0000.wk");
+    p.folder.Utworz("0001.wk");
+    p.folder.Utworz("0002.wk");
+    TMainForm &mf = p.Start();
+    const auto podpowiedz = [&mf] {
+        QCoreApplication::processEvents();
+        return mf.CoolTrayIcon1->Hint();
+    };
+    QCOMPARE(podpowiedz(), TMainForm::PodpowiedzZasobnika(3, 0));
+    Notatki().first()->SetUkryta(true);
+    QCOMPARE(podpowiedz(), TMainForm::PodpowiedzZasobnika(3, 1));
+    p.Kliknij(QSystemTrayIcon::MiddleClick);
+    QCOMPARE(podpowiedz(), TMainForm::PodpowiedzZasobnika(3, 3));
+    p.Kliknij(QSystemTrayIcon::MiddleClick);
+    QCOMPARE(podpowiedz(), TMainForm::PodpowiedzZasobnika(3, 1));
+    QVERIFY(mf.Wiszka_Nowa());
+    QCOMPARE(podpowiedz(), TMainForm::PodpowiedzZasobnika(4, 1));
+    QVERIFY(Notatki().last()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(podpowiedz(), TMainForm::PodpowiedzZasobnika(3, 1));
+    Notatki().first()->SetUkryta(false);
+    QCOMPARE(podpowiedz(), TMainForm::PodpowiedzZasobnika(3, 0));
 }
 
 QTEST_MAIN(TestAppZasobnik)

@@ -3,6 +3,7 @@
 #include "TekstyQt.h"
 #include "TFontDialog.h"
 #include "TSlownik.h"
+#include "Tlumaczenie.h"
 #include "Uzytkownik.h"
 #include "VxCheckGroupBox.h"
 #include "VxLabel.h"
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -109,20 +109,6 @@ QStringList TekstyProgramu()
     return t;
 }
 
-// The English texts, as the program installs them, for the length of a test.
-class Angielski final
-{
-public:
-    Angielski()
-    {
-        QVERIFY(FTlumacz.load(QStringLiteral(":/i18n/wiszka_en.qm")));
-        QCoreApplication::installTranslator(&FTlumacz);
-    }
-    ~Angielski() { QCoreApplication::removeTranslator(&FTlumacz); }
-
-private:
-    QTranslator FTlumacz;
-};
 } // namespace
 
 class TestJezyk : public QObject
@@ -155,8 +141,13 @@ void TestJezyk::wybor_data()
     QTest::newRow("german-then-polish") << QStringList{"de-DE", "de", "pl"} << "pl";
     QTest::newRow("english-before-polish") << QStringList{"en-GB", "pl-PL"} << "en";
     QTest::newRow("polish-before-english") << QStringList{"pl", "en-US"} << "pl";
-    QTest::newRow("german-only") << QStringList{"de-DE", "de"} << "pl";
+    // A language without texts of its own gets English, not the program's Polish.
+    QTest::newRow("german-only") << QStringList{"de-DE", "de"} << "en";
+    QTest::newRow("french-only") << QStringList{"fr-FR", "fr"} << "en";
+    QTest::newRow("spanish-only") << QStringList{"es-ES", "es"} << "en";
     QTest::newRow("c") << QStringList{"C"} << "pl";
+    QTest::newRow("posix") << QStringList{"POSIX"} << "pl";
+    QTest::newRow("c-then-german") << QStringList{"C", "de"} << "en";
     QTest::newRow("none") << QStringList{} << "pl";
 }
 
@@ -176,16 +167,24 @@ void TestJezyk::pulpit_data()
     const QString polskaCzcionka = QStringLiteral("Wybierz czcionkę");
     const QString angielskaCzcionka = QStringLiteral("Select Font");
     QTest::addColumn<QString>("czcionka");
-    QTest::newRow("pl_PL") << QStringList{"LANG=pl_PL.UTF-8"} << "pl" << "2,5" << polskaCzcionka;
-    QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "en" << "2.5" << angielskaCzcionka;
-    QTest::newRow("en_GB") << QStringList{"LANG=en_GB.UTF-8"} << "en" << "2.5" << angielskaCzcionka;
+    // The locale that names the calendar's months and writes the alarm's time.
+    QTest::addColumn<QString>("daty");
+    QTest::newRow("pl_PL") << QStringList{"LANG=pl_PL.UTF-8"} << "pl" << "2,5" << polskaCzcionka << "pl_PL";
+    QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << "en" << "2.5" << angielskaCzcionka << "en_US";
+    QTest::newRow("en_GB") << QStringList{"LANG=en_GB.UTF-8"} << "en" << "2.5" << angielskaCzcionka << "en_GB";
     QTest::newRow("de_DE-LANGUAGE-de-en") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de:en"} << "en" << "2,5"
-                                          << angielskaCzcionka;
-    QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << "pl" << "2,5" << polskaCzcionka;
-    QTest::newRow("C") << QStringList{"LANG=C"} << "pl" << "2.5" << polskaCzcionka;
+                                          << angielskaCzcionka << "en_DE";
+    // No texts in the language: English, with the country's English dates where Qt has
+    // them, else the US ones.
+    QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << "en" << "2,5" << angielskaCzcionka << "en_DE";
+    QTest::newRow("fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << "en" << "2,5" << angielskaCzcionka << "en_US";
+    QTest::newRow("es_ES") << QStringList{"LANG=es_ES.UTF-8"} << "en" << "2,5" << angielskaCzcionka << "en_US";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "pl" << "2.5" << polskaCzcionka << "pl_PL";
+    QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << "pl" << "2.5" << polskaCzcionka << "pl_PL";
+    QTest::newRow("C.UTF-8") << QStringList{"LC_ALL=C.UTF-8"} << "pl" << "2.5" << polskaCzcionka << "pl_PL";
     // The messages' language and the number format are chosen apart.
     QTest::newRow("pl_PL-LC_MESSAGES-en_US") << QStringList{"LANG=pl_PL.UTF-8", "LC_MESSAGES=en_US.UTF-8"} << "en"
-                                             << "2,5" << angielskaCzcionka;
+                                             << "2,5" << angielskaCzcionka << "en_US";
 }
 
 // A fresh program in each environment: which language its menu and help note speak, which
@@ -196,6 +195,7 @@ void TestJezyk::pulpit()
     QFETCH(QString, jezyk);
     QFETCH(QString, liczba);
     QFETCH(QString, czcionka);
+    QFETCH(QString, daty);
 
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     for (const QString &k : srodowisko.keys())
@@ -218,6 +218,13 @@ void TestJezyk::pulpit()
              jezyk == QLatin1String("pl") ? QStringLiteral("Informacje o programie") : QStringLiteral("Using Wiszka"));
     QCOMPARE(wynik.value(QStringLiteral("czcionka")), czcionka);
     QCOMPARE(wynik.value(QStringLiteral("liczba")), liczba);
+    QCOMPARE(wynik.value(QStringLiteral("daty")), daty);
+    // The system's reasons and the command line speak the same language.
+    const bool pl = jezyk == QLatin1String("pl");
+    QCOMPARE(wynik.value(QStringLiteral("powod")),
+             pl ? QStringLiteral("Brak miejsca na dysku.") : QStringLiteral("No space left on the disk."));
+    QCOMPARE(wynik.value(QStringLiteral("wiersz")),
+             pl ? QStringLiteral("Użycie: wiszka [OPCJA | POLECENIE]") : QStringLiteral("Usage: wiszka [OPTION | COMMAND]"));
 }
 
 // Every text of every window changes in English: a text left out of the translation would
@@ -230,7 +237,7 @@ void TestJezyk::wszystkoPrzetlumaczone()
         QVERIFY2(polskie.contains(QString::fromUtf8(t)), t);
     QStringList angielskie;
     {
-        Angielski en;
+        Tlumaczenie en;
         angielskie = TekstyProgramu();
     }
     QCOMPARE(angielskie.size(), polskie.size());
@@ -250,7 +257,7 @@ void TestJezyk::wszystkoPrzetlumaczone()
 void TestJezyk::pomocTegoSamegoKsztaltu()
 {
     const QStringList polska = TMainForm::TekstPomocy().split(QStringLiteral("\r\n"));
-    Angielski en;
+    Tlumaczenie en;
     const QStringList angielska = TMainForm::TekstPomocy().split(QStringLiteral("\r\n"));
     QCOMPARE(angielska.size(), polska.size());
     for (qsizetype i = 0; i < polska.size(); ++i)

@@ -6,6 +6,7 @@
 #include "TEkran.h"
 #include "TFontDialog.h"
 #include "TekstyQt.h"
+#include "Tlumaczenie.h"
 #include "Uzytkownik.h"
 #include "VxLabel.h"
 #include "wk_AboutForm.h"
@@ -33,11 +34,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtMath>
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 // A caption as it is read: '&' marks the accelerator, "&&" is an ampersand.
@@ -322,11 +323,9 @@ void TestUciete::nicNieUciete()
         QVERIFY2(p.exitCode() == 0, p.readAll().constData());
         return;
     }
-    QTranslator en;
-    if (angielski) {
-        QVERIFY(en.load(QStringLiteral(":/i18n/wiszka_en.qm")));
-        QCoreApplication::installTranslator(&en);
-    }
+    std::optional<Tlumaczenie> en;
+    if (angielski)
+        en.emplace();
     QTemporaryDir folder;
     auto *mf = new TMainForm(folder.path());
     const TOkno o = Okno(okno);
@@ -340,7 +339,6 @@ void TestUciete::nicNieUciete()
         delete forma;
     mf->Wiszki_Zamknij();
     ZwolnijFormy();
-    QCoreApplication::removeTranslator(&en);
     QVERIFY2(pomiar.Uciete.isEmpty(), qPrintable(pomiar.Uciete.join(QStringLiteral("; "))));
 }
 

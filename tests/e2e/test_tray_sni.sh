@@ -1,7 +1,8 @@
 # The StatusNotifierItem tray of a KDE-like desktop: a watcher of the test's own on a
 # private session bus. The item registers with the picture of shown notes and switches to
-# that of hidden ones; Activate shows all notes, SecondaryActivate hides or shows them; the
-# exported menu holds the tray menu with its pictures and submenu, and "Dodaj" adds a note.
+# that of hidden ones, its ToolTip counting them; Activate shows all notes, SecondaryActivate
+# hides or shows them; the exported menu holds the tray menu with its pictures and submenu,
+# and "Dodaj" adds a note.
 # Run as: bash test_tray_sni.sh WISZKA_BINARY SHOTS_FOLDER BUILD_FOLDER SNI_BINARY WKIKONA_BINARY
 source "$(dirname "$0")/harness.sh"
 SNI=$(realpath "$4")
@@ -37,8 +38,17 @@ ikona_jest() {
 czekaj 30 "the picture of shown notes" ikona_jest pokazane || fail "the item does not show the picture of shown notes"
 ! ikona_jest ukryte || fail "the two tray pictures cannot be told apart"
 
+# podpowiedz_jest TEXT: the item's ToolTip holds TEXT.
+podpowiedz_jest() {
+  dbus-send --session --print-reply --dest="$usluga" "$(head -n1 "$E2E_DIR/elementy" | cut -d' ' -f2)" \
+    org.freedesktop.DBus.Properties.Get \
+    string:org.kde.StatusNotifierItem string:ToolTip | grep -qF "$1"
+}
+czekaj 30 "the hint counting two notes" podpowiedz_jest "2 wiszki" || fail "the ToolTip does not count the notes"
+
 "$SNI" wywolaj "$usluga" SecondaryActivate || fail "SecondaryActivate failed"
 czekaj_na_okna 0
+czekaj 30 "the hint counting the hidden notes" podpowiedz_jest "2 wiszki, 2 ukryte" || fail "the ToolTip does not count the hidden notes"
 czekaj 30 "the picture of hidden notes" ikona_jest ukryte || fail "the item does not show the picture of hidden notes"
 "$SNI" wywolaj "$usluga" SecondaryActivate || fail "SecondaryActivate failed"
 czekaj_na_okna 2

@@ -30,7 +30,8 @@ okna_wayland() { grep -c 'xdg_surface@[0-9]*\.get_toplevel(' "$E2E_DIR/wiszka.lo
 dwa_okna() { [ "$(okna_wayland)" -eq 2 ]; }
 czekaj 60 "two note windows on Wayland" dwa_okna ||
   fail "$(okna_wayland) top-level windows; the log ends: $(grep -v ' -> \| <- ' "$E2E_DIR/wiszka.log" | tail -n 5)"
-grep -q '^wiszka: no X server could be reached; on Wayland the notes cannot keep their places$' "$E2E_DIR/wiszka.log" ||
+# In the program's own Polish: the harness's C locale names no language.
+grep -q '^wiszka: nie ma połączenia z serwerem X; pod Waylandem wiszki nie mogą zachować swoich miejsc$' "$E2E_DIR/wiszka.log" ||
   fail "no word on standard error that the notes cannot keep their places"
 [ "$(grep -c '^wiszka: ' "$E2E_DIR/wiszka.log")" -eq 1 ] || fail "more than one line of Wiszka's own on standard error"
 

@@ -1,6 +1,7 @@
 // The alarm dialog: what a new note's dialog shows, its keys, its place kept between openings,
 // the calendar's day names, and the moment it makes of a date and a time.
 
+#include "JezykDat.h"
 #include "TestZanikania.h"
 
 #include <ctime>
@@ -110,6 +111,43 @@ private slots:
             QVERIFY2(fm.horizontalAdvance(nazwa) <= widok->columnWidth(k) - 2 * margines,
                      qPrintable(QStringLiteral("%1 in %2 px").arg(nazwa).arg(widok->columnWidth(k))));
         }
+    }
+
+    // The time in the format of the interface's locale, 12-hour where it counts so; the
+    // alarm stored after OK is the one the dialog was opened with.
+    void godzinaWFormacieJezyka_data()
+    {
+        QTest::addColumn<QLocale>("jezyk");
+        QTest::addColumn<QString>("godzina");
+        QTest::addColumn<QString>("miesiac");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "5:45:06 PM" << "January";
+        QTest::newRow("pl_PL") << QLocale(QLocale::Polish, QLocale::Poland) << "17:45:06" << "styczeń";
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "17:45:06" << "January";
+    }
+    void godzinaWFormacieJezyka()
+    {
+        QFETCH(QLocale, jezyk);
+        QFETCH(QString, godzina);
+        QFETCH(QString, miesiac);
+        const auto przywroc = qScopeGuard([] { JezykDat::Ustaw(std::nullopt); });
+        JezykDat::Ustaw(jezyk);
+        uruchom(QString(), QString());
+        const double moment = TAlarmSetForm::Moment(QDate(2011, 1, 26), QTime(17, 45, 6));
+        alarm(true, 5 * 3600 + 45 * 60 + 6); // the note's moment is 12:00 that day
+        QCOMPARE(nf->Alarm_DateTime(), moment);
+        QString pokazana;
+        QString pokazanyMiesiac;
+        wDialogu([&pokazana, &pokazanyMiesiac](TAlarmSetForm *f) {
+            // The text as the picker shows it, narrow spaces read as spaces.
+            pokazana = f->dtpGodzina->text().replace(QChar(0x202F), u' ');
+            pokazanyMiesiac = f->mcData->locale().standaloneMonthName(f->mcData->monthShown());
+            f->bbOK->click();
+        });
+        Uzytkownik::WybierzZMenu(nf, u"Alarm"_s);
+        QCOMPARE(pokazana, godzina);
+        QCOMPARE(pokazanyMiesiac, miesiac);
+        QCOMPARE(nf->Alarm_DateTime(), moment);
+        QVERIFY(nf->Alarm_Dziala());
     }
 
     void chwilaZDatyIGodziny_data()

@@ -1,5 +1,6 @@
 #include "TKosz.h"
 
+#include "TBladSystemu.h"
 #include "Zegar.h"
 
 #include <QDir>
@@ -9,17 +10,11 @@
 #include <QStorageInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString bladSystemu(int kod)
-{
-    return QString::fromLocal8Bit(std::strerror(kod));
-}
 
 // Makes the folder (0700) unless it is there; true when a folder is there now. A trash on
 // another file system must be no link and the user's own, or anyone could read what goes in.
@@ -109,7 +104,7 @@ TKosz::TWynik TKosz::Wyrzuc(const QString &sciezka, QString &blad)
     const QFileInfo plikInfo(sciezka);
     const QString katalog = QFileInfo(plikInfo.absolutePath()).canonicalFilePath();
     if (katalog.isEmpty()) {
-        blad = bladSystemu(ENOENT);
+        blad = TBladSystemu::Opis(ENOENT);
         return kzBlad;
     }
     const QString plik = (katalog == QLatin1String("/") ? QString() : katalog) + u'/' + plikInfo.fileName();
@@ -136,7 +131,7 @@ TKosz::TWynik TKosz::Wyrzuc(const QString &sciezka, QString &blad)
     const QByteArray pliki = kosz + "/files";
     const QByteArray informacje = kosz + "/info";
     if (kosz.isEmpty() || !folder(pliki, false, kod) || !folder(informacje, false, kod)) {
-        blad = bladSystemu(kod);
+        blad = TBladSystemu::Opis(kod);
         return kzBlad;
     }
 
@@ -156,7 +151,7 @@ TKosz::TWynik TKosz::Wyrzuc(const QString &sciezka, QString &blad)
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0) {
-            blad = bladSystemu(errno);
+            blad = TBladSystemu::Opis(errno);
             return kzBlad;
         }
         struct stat st = {};
@@ -177,7 +172,7 @@ TKosz::TWynik TKosz::Wyrzuc(const QString &sciezka, QString &blad)
         ::unlink(info.constData());
         if (zajety)
             continue;
-        blad = bladSystemu(kod);
+        blad = TBladSystemu::Opis(kod);
         return kzBlad;
     }
 }

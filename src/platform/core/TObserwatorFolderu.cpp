@@ -1,5 +1,7 @@
 #include "TObserwatorFolderu.h"
 
+#include "TBladSystemu.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -56,9 +57,14 @@ bool TObserwatorFolderu::Obserwuj(const QString &folder)
     }
     if (!FOdpytanie.Enabled()) {
         static bool powiedziane = false;
-        if (!std::exchange(powiedziane, true))
-            std::fprintf(stderr, "wiszka: the notes folder cannot be watched (%s); it is looked at every %d s instead\n",
-                         std::strerror(errno), Odpytanie / 1000);
+        if (!std::exchange(powiedziane, true)) {
+            // Without its final stop, inside the sentence.
+            const QString powod = TBladSystemu::Opis(errno).chopped(1);
+            std::fprintf(stderr, "wiszka: %s\n",
+                         qPrintable(tr("Nie można obserwować folderu wiszek (%1); będzie sprawdzany co %2 s.")
+                                        .arg(powod)
+                                        .arg(Odpytanie / 1000)));
+        }
         FSpis = Spis();
         FOdpytanie.SetInterval(Odpytanie);
         FOdpytanie.OnTimer = [this] { Odpytaj(); };

@@ -1,10 +1,11 @@
 #include "TOtwartyPlik.h"
 
+#include "TBladSystemu.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/vfs.h>
@@ -84,7 +85,7 @@ void TOtwartyPlik::Nieudany(int blad)
         return;
     }
     FWynik = woNieczytelny;
-    FBlad = QString::fromLocal8Bit(std::strerror(blad));
+    FBlad = TBladSystemu::Opis(blad);
 }
 
 QByteArray TOtwartyPlik::CelLinku(const QByteArray &nazwa)

@@ -1,5 +1,6 @@
 #include "ut_pliki.h"
 
+#include "TBladSystemu.h"
 #include "TKopiaRatunkowa.h"
 #include "TKosz.h"
 #include "TOtwartyPlik.h"
@@ -13,7 +14,6 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -108,7 +108,7 @@ TWynikOdczytu czytajDoKonca(int fd, qint64 rozmiar, QByteArray &bajty, QString &
             continue;
         }
         if (n < 0) {
-            blad = QString::fromLocal8Bit(std::strerror(errno));
+            blad = TBladSystemu::Opis(errno);
             return woNieczytelny;
         }
         bajty.resize(juz + n);
@@ -180,7 +180,7 @@ std::function<void(const QString &)> przedPodmiana;
 
 bool bladSystemu(QString &blad)
 {
-    blad = QString::fromLocal8Bit(std::strerror(errno));
+    blad = TBladSystemu::Opis(errno);
     return false;
 }
 
@@ -246,7 +246,8 @@ TPodmiana zapisz(const QString &sciezka, const QByteArray &bajty, QString &blad,
     if (!gotowy) {
         tymczasowy = std::make_unique<QTemporaryFile>(sciezka + PrzyrostekZapisu + QStringLiteral("XXXXXX"));
         if (!tymczasowy->open() || tymczasowy->write(bajty) != bajty.size() || !tymczasowy->flush()) {
-            blad = tymczasowy->errorString();
+            // Qt's own text is strerror's for most errors, in the locale's language.
+            blad = errno ? TBladSystemu::Opis(errno) : tymczasowy->errorString();
             return pdBlad;
         }
     }
@@ -324,7 +325,7 @@ bool DoKosza(const QStringList &pliki, QString &blad)
     }
     for (const QString &plik : std::as_const(bezKosza)) {
         if (!UsunPlik(plik)) {
-            blad = QString::fromLocal8Bit(std::strerror(errno));
+            blad = TBladSystemu::Opis(errno);
             kosz.Cofnij();
             return false;
         }

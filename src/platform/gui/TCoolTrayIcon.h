@@ -29,6 +29,9 @@ public:
     void SetIconVisible(bool widoczna);
     QMenu *PopupMenu() const { return FIkona->contextMenu(); }
     void SetPopupMenu(QMenu *menu) { FIkona->setContextMenu(menu); }
+    // The hint at the icon: XEmbed's tooltip, StatusNotifier's ToolTip.
+    QString Hint() const { return FIkona->toolTip(); }
+    void SetHint(const QString &hint) { FIkona->setToolTip(hint); }
     // A passing message at the icon, where the tray shows messages.
     void Komunikat(const QString &tytul, const QString &tekst) { FIkona->showMessage(tytul, tekst); }
 
