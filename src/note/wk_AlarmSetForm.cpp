@@ -48,7 +48,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     cgbAktywny = new TVxCheckGroupBox(this);
     cgbAktywny->setObjectName(QStringLiteral("cgbAktywny"));
     cgbAktywny->setGeometry(ramka, ramka, 201, 233 + wierszPowtarzania);
-    cgbAktywny->SetCaption(tr("Włączony"));
+    cgbAktywny->SetCaption(tr("&Włączony"));
     cgbAktywny->SetCheckBoxLeft(8);
     cgbAktywny->SetCheckBoxTop(0);
     cgbAktywny->SetCheckBoxHeight(21);
@@ -64,7 +64,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     dtpGodzina->setGeometry(16, 200, 169, 21);
     dtpGodzina->setDisplayFormat(QStringLiteral("HH:mm:ss"));
 
-    lPowtarzaj = new QLabel(tr("Powtarzaj"), cgbAktywny);
+    lPowtarzaj = new QLabel(tr("&Powtarzaj"), cgbAktywny);
     lPowtarzaj->setObjectName(QStringLiteral("lPowtarzaj"));
     lPowtarzaj->setTextFormat(Qt::PlainText);
     lPowtarzaj->setGeometry(16, 200 + wierszPowtarzania, 58, 21);
@@ -75,8 +75,8 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
                            tr("Co rok")});
     lPowtarzaj->setBuddy(cbPowtarzaj);
 
-    bbOK = przycisk(this, "bbOK", tr("OK"), QStringLiteral(":/note/ok.svg"), 46);
-    bbAnuluj = przycisk(this, "bbAnuluj", tr("Anuluj"), QStringLiteral(":/note/anuluj.svg"), 126);
+    bbOK = przycisk(this, "bbOK", tr("&OK"), QStringLiteral(":/note/ok.svg"), 46);
+    bbAnuluj = przycisk(this, "bbAnuluj", tr("&Anuluj"), QStringLiteral(":/note/anuluj.svg"), 126);
     bbOK->setDefault(true);
     connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
     connect(bbAnuluj, &QPushButton::clicked, this, [this] { bbAnulujClick(); });

@@ -1,6 +1,7 @@
 # Every text the sources put through tr() has a finished English translation: lupdate run
 # over the sources against a copy of translations/wiszka_en.ts finds no text the file lacks
-# and none it holds in vain, and lrelease reports no unfinished or untranslated entry.
+# and none it holds in vain, and lrelease reports no unfinished or untranslated entry; no
+# English text holds a Polish letter or one of the commonest Polish words.
 # Run as: bash test_tlumaczenia.sh LUPDATE LRELEASE TS_FILE SOURCE_LIST LUPDATE_OPTIONS...
 set -euo pipefail
 lupdate=$1 lrelease=$2 ts=$3 lista=$4
@@ -26,4 +27,18 @@ if grep -q 'untranslated' "$tmp/lrelease.log"; then
   echo "FAIL: untranslated texts in $ts" >&2
   exit 1
 fi
-echo "every text has a finished translation"
+
+# polskie TS_FILE: the translations with a Polish letter or a common Polish word, one a line.
+polskie() {
+  perl -CSD -Mutf8 -0ne 'while (/<translation>(.*?)<\/translation>/sg) { my $t = $1;
+    print "$t\n" if $t =~ /[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]/ || $t =~ /\b(nie|jest|lub|oraz|się|dla|jak|ale|czy|przez|tylko|na|ze|wiszki|wiszek|wiszkę|notatka|notatki|notatek|okno|okna|plik|pliku|zawsze|wierzchu|kolor|dodaj|ukryj|pomoc|ustawienia|zamknij|anuluj|przycisk|przyciskiem|kliknięcie|myszy)\b/i }' "$1"
+}
+printf '<TS><translation>Kolor tła</translation><translation>Background</translation></TS>\n' >"$tmp/proba.ts"
+[ "$(polskie "$tmp/proba.ts")" = "Kolor tła" ] || { echo "FAIL: the check for Polish text finds no Polish" >&2; exit 1; }
+zle=$(polskie "$ts")
+if [ -n "$zle" ]; then
+  echo "FAIL: English texts in $ts read as Polish:" >&2
+  echo "$zle" >&2
+  exit 1
+fi
+echo "every text has a finished translation, in English"

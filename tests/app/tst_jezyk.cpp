@@ -1,4 +1,5 @@
 #include "PozycjeMenu.h"
+#include "Skrot.h"
 #include "TColorBox.h"
 #include "TEkran.h"
 #include "TFontDialog.h"
@@ -32,18 +33,19 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
-const QStringList cMenuPl = {QStringLiteral("Dodaj"), QStringLiteral("Lista wiszek…"), QStringLiteral("Wszystkie wiszki"),
-                             QStringLiteral("Ustaw \"Zawsze na wierzchu\""),
-                             QStringLiteral("Skasuj \"Zawsze na wierzchu\""), QStringLiteral("Zwiń"),
-                             QStringLiteral("Rozwiń"), QStringLiteral("Ustawienia"), QStringLiteral("Pomoc"),
-                             QStringLiteral("O programie"), QStringLiteral("Zamknij")};
-const QStringList cMenuEn = {QStringLiteral("New note"), QStringLiteral("Notes…"), QStringLiteral("All notes"),
-                             QStringLiteral("Turn on “Always on top”"), QStringLiteral("Turn off “Always on top”"),
-                             QStringLiteral("Collapse"), QStringLiteral("Expand"), QStringLiteral("Settings…"),
-                             QStringLiteral("Help"), QStringLiteral("About"), QStringLiteral("Quit")};
+const QStringList cMenuPl = {QStringLiteral("&Dodaj"), QStringLiteral("&Lista wiszek…"), QStringLiteral("&Wszystkie wiszki"),
+                             QStringLiteral("&Ustaw \"Zawsze na wierzchu\""),
+                             QStringLiteral("&Skasuj \"Zawsze na wierzchu\""), QStringLiteral("&Zwiń"),
+                             QStringLiteral("&Rozwiń"), QStringLiteral("&Ustawienia"), QStringLiteral("&Pomoc"),
+                             QStringLiteral("&O programie"), QStringLiteral("&Zamknij")};
+const QStringList cMenuEn = {QStringLiteral("&New Note"), QStringLiteral("Note &List…"), QStringLiteral("All No&tes"),
+                             QStringLiteral("Turn &On “Always on Top”"), QStringLiteral("Turn O&ff “Always on Top”"),
+                             QStringLiteral("&Collapse"), QStringLiteral("&Expand"), QStringLiteral("&Settings…"),
+                             QStringLiteral("&Help"), QStringLiteral("&About Wiszka"), QStringLiteral("&Quit")};
 
 // Inside a calendar, a spin box or Qt's font choice the texts are Qt's and the locale's, not
 // the program's.
@@ -149,12 +151,13 @@ QStringList Uciete(QWidget *forma)
             QStyleOptionButton opcje;
             opcje.initFrom(c);
             opcje.text = c->text();
-            sprawdz(c->text(), fm.horizontalAdvance(c->text()),
+            // The accelerator's '&' is not drawn.
+            sprawdz(c->text(), fm.horizontalAdvance(BezSkrotu(c->text())),
                     c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcje, c).width());
         } else if (auto *b = qobject_cast<QPushButton *>(w)) {
             // The style's minimum width is no part of the text's need.
             const int ikona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-            sprawdz(b->text(), fm.horizontalAdvance(b->text()) + ikona + 8, b->width());
+            sprawdz(b->text(), fm.horizontalAdvance(BezSkrotu(b->text())) + ikona + 8, b->width());
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
             sprawdz(g->title(), fm.horizontalAdvance(g->title()) + 16, g->width());
         } else if (auto *c = qobject_cast<QComboBox *>(w); c && !qobject_cast<TColorBox *>(c)) {
@@ -290,7 +293,7 @@ void TestJezyk::wszystkoPrzetlumaczone()
     const QStringList polskie = TekstyProgramu();
     for (const char *t : {"Zamknij", "Nowa ze schowka", "Odblokuj wiszkę", "Konfiguracja", "Czarny",
                           "Niestandardowy...", "Przygaszony:", "Włączony", "O programie"})
-        QVERIFY2(polskie.contains(QString::fromUtf8(t)), t);
+        QVERIFY2(std::ranges::any_of(polskie, [t](const QString &p) { return BezSkrotu(p) == QString::fromUtf8(t); }), t);
     QStringList angielskie;
     {
         Angielski en;
@@ -304,7 +307,7 @@ void TestJezyk::wszystkoPrzetlumaczone()
     const QStringList takieSame = QStringList{QStringLiteral("OK"), QStringLiteral("Alarm")} + TSlownik::Program().Jezyki();
     for (qsizetype i = 0; i < polskie.size(); ++i) {
         QVERIFY2(!angielskie[i].contains(polskaLitera), qPrintable(angielskie[i]));
-        if (polskie[i].contains(litera) && !takieSame.contains(polskie[i]))
+        if (polskie[i].contains(litera) && !takieSame.contains(BezSkrotu(polskie[i])))
             QVERIFY2(angielskie[i] != polskie[i], qPrintable(QStringLiteral("not translated: ") + polskie[i]));
     }
 }
@@ -318,8 +321,8 @@ void TestJezyk::pomocTegoSamegoKsztaltu()
     QCOMPARE(angielska.size(), polska.size());
     for (qsizetype i = 0; i < polska.size(); ++i)
         QCOMPARE(angielska[i] == QLatin1String(" "), polska[i] == QLatin1String(" "));
-    QCOMPARE(angielska.first(), QStringLiteral("Wiszka:"));
-    QCOMPARE(angielska.last(), QStringLiteral("A right click opens the program’s menu."));
+    QCOMPARE(angielska.first(), QStringLiteral("On a note:"));
+    QCOMPARE(angielska.last(), QStringLiteral("Right-click the icon to open Wiszka’s menu."));
 }
 
 void TestJezyk::nicNieUciete_data()
