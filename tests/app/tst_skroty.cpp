@@ -124,7 +124,7 @@ QStringList Bledy(const QString &nazwa, const TStrona &strona)
     }
     for (auto it = klawisze.cbegin(); it != klawisze.cend(); ++it)
         if (it->size() > 1)
-            bledy << nazwa + QStringLiteral(": %1 on \"%2\"").arg(it.key().toString(), it->join(QStringLiteral("\", \"")));
+            bledy << nazwa + QStringLiteral(": %1 on \"%2\"").arg(it.key().toString(), it->join(u"\", \""));
     return bledy;
 }
 
@@ -172,17 +172,19 @@ QMap<QString, TStrona> Strony()
             emit m->aboutToShow();
             strony[QStringLiteral("note menu")] = ZMenu(m);
             for (const QAction *a : m->actions())
-                if (a->menu())
-                    strony[QStringLiteral("note menu, ") + a->menu()->objectName() + BezSkrotu(a->text())] = ZMenu(a->menu());
+                if (a->objectName() == u"Kolor1")
+                    strony[QStringLiteral("note menu, color")] = ZMenu(a->menu());
         }
     strony[QStringLiteral("title editor menu")] = MenuEdytoraTytulu();
     strony[QStringLiteral("text editor menu")] = MenuEdytoraTresci();
 
     auto *kf = new TKonfigForm(mf, folder.filePath(QStringLiteral("wiszka.xml")));
     kf->Ustaw();
+    // A page shows with the tabs and the dialog's buttons.
     for (int i = 0; i < kf->pc->count(); ++i) {
-        kf->pc->setCurrentIndex(i);
-        strony[QStringLiteral("settings, page %1").arg(i + 1)] = ZWidgetow(kf->pc->widget(i)) + ZWidgetow(kf, kf->pc->widget(i)->parentWidget());
+        QWidget *strona = kf->pc->widget(i);
+        strony[QStringLiteral("settings, page %1").arg(i + 1)]
+            = ZWidgetow(strona) + ZWidgetow(kf, strona->parentWidget());
     }
     strony[QStringLiteral("alarm dialog")] = ZWidgetow(new TAlarmSetForm());
     TFontDialog czcionka;
@@ -204,24 +206,22 @@ private slots:
     void jedenNaPozycje_data()
     {
         QTest::addColumn<bool>("angielski");
-        QTest::newRow("polish") << false;
-        QTest::newRow("english") << true;
+        QTest::addColumn<QString>("strona");
+        for (const char *s : {"tray menu", "tray menu, all notes", "note menu", "note menu, color", "title editor menu",
+                              "text editor menu", "settings, page 1", "settings, page 2", "settings, page 3",
+                              "alarm dialog", "font dialog", "notes list"})
+            for (const bool angielski : {false, true})
+                QTest::addRow("%s, %s", s, angielski ? "english" : "polish") << angielski << QString::fromLatin1(s);
     }
 
     void jedenNaPozycje()
     {
         QFETCH(bool, angielski);
+        QFETCH(QString, strona);
         const Jezyk jezyk(angielski);
-        const QMap<QString, TStrona> strony = Strony();
-        // Each window and menu is there, and holds captions.
-        for (const char *n : {"tray menu", "tray menu, all notes", "note menu", "title editor menu", "text editor menu",
-                              "settings, page 1", "settings, page 2", "settings, page 3", "alarm dialog", "font dialog",
-                              "notes list"})
-            QVERIFY2(!strony.value(QLatin1String(n)).isEmpty(), n);
-        QVERIFY(strony.size() > 11); // the note menu's color submenu
-        QStringList bledy;
-        for (auto it = strony.cbegin(); it != strony.cend(); ++it)
-            bledy += Bledy(it.key(), *it);
+        const TStrona s = Strony().value(strona);
+        QVERIFY(!s.isEmpty());
+        const QStringList bledy = Bledy(strona, s);
         QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
     }
 
