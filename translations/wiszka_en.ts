@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>- kliknięcie na przycisk Zawsze na wierzchu z wcisniętym ALTem ustawia ten znacznik we wszystkich bliskich wiszkach.</source>
-        <translation>- Hold Alt while you click the “Keep on top” button to keep the notes near it on top as well.</translation>
+        <translation>- Hold Alt while you click the “Keep on top” button to do the same for the notes near it.</translation>
     </message>
     <message>
         <source>Dodawanie wiszek:</source>
