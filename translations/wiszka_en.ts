@@ -17,11 +17,15 @@
     </message>
     <message>
         <source>Opis programu</source>
-        <translation>Description</translation>
+        <translation>Readme</translation>
     </message>
     <message>
         <source>Wiszka jest wolnym oprogramowaniem na licencji MIT.</source>
-        <translation>Wiszka is free software under the MIT licence.</translation>
+        <translation>Wiszka is free software under the MIT license.</translation>
+    </message>
+    <message>
+        <source>Zespół Wiszki</source>
+        <translation>The Wiszka team</translation>
     </message>
 </context>
 <context>
@@ -31,24 +35,8 @@
         <translation>Alarm</translation>
     </message>
     <message>
-        <source>Włączony</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Powtarzaj</source>
-        <translation>Repeat</translation>
-    </message>
-    <message>
         <source>Nie</source>
-        <translation>No</translation>
+        <translation>Never</translation>
     </message>
     <message>
         <source>Codziennie</source>
@@ -56,7 +44,7 @@
     </message>
     <message>
         <source>W dni robocze</source>
-        <translation>On weekdays</translation>
+        <translation>Weekdays</translation>
     </message>
     <message>
         <source>Co tydzień</source>
@@ -69,6 +57,22 @@
     <message>
         <source>Co rok</source>
         <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>&amp;Włączony</source>
+        <translation>&amp;Enable Alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Powtarzaj</source>
+        <translation>&amp;Repeat:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -178,7 +182,7 @@
     </message>
     <message>
         <source>Szary</source>
-        <translation>Grey</translation>
+        <translation>Gray</translation>
     </message>
     <message>
         <source>Srebrny</source>
@@ -226,7 +230,7 @@
     </message>
     <message>
         <source>Średnioszary</source>
-        <translation>Medium grey</translation>
+        <translation>Medium gray</translation>
     </message>
     <message>
         <source>Tło okna</source>
@@ -282,7 +286,7 @@
     </message>
     <message>
         <source>Niestandardowy...</source>
-        <translation>Custom…</translation>
+        <translation>Custom</translation>
     </message>
 </context>
 <context>
@@ -292,16 +296,16 @@
         <translation>Font</translation>
     </message>
     <message>
-        <source>Kolor:</source>
-        <translation>Colour:</translation>
+        <source>&amp;Kolor:</source>
+        <translation>Co&amp;lor:</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Anuluj</source>
-        <translation>Cancel</translation>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -362,36 +366,36 @@
 <context>
     <name>TKoloryWiszki</name>
     <message>
-        <source>Żółty</source>
-        <translation>Yellow</translation>
+        <source>Żół&amp;ty</source>
+        <translation>&amp;Yellow</translation>
     </message>
     <message>
-        <source>Pomarańczowy</source>
-        <translation>Orange</translation>
+        <source>&amp;Pomarańczowy</source>
+        <translation>&amp;Orange</translation>
     </message>
     <message>
-        <source>Czerwony</source>
-        <translation>Red</translation>
+        <source>&amp;Czerwony</source>
+        <translation>&amp;Red</translation>
     </message>
     <message>
-        <source>Różowy</source>
-        <translation>Pink</translation>
+        <source>&amp;Różowy</source>
+        <translation>&amp;Pink</translation>
     </message>
     <message>
-        <source>Fioletowy</source>
-        <translation>Purple</translation>
+        <source>&amp;Fioletowy</source>
+        <translation>P&amp;urple</translation>
     </message>
     <message>
-        <source>Niebieski</source>
-        <translation>Blue</translation>
+        <source>&amp;Niebieski</source>
+        <translation>&amp;Blue</translation>
     </message>
     <message>
-        <source>Zielony</source>
-        <translation>Green</translation>
+        <source>&amp;Zielony</source>
+        <translation>&amp;Green</translation>
     </message>
     <message>
-        <source>Grafitowy</source>
-        <translation>Graphite</translation>
+        <source>&amp;Grafitowy</source>
+        <translation>Gr&amp;aphite</translation>
     </message>
 </context>
 <context>
@@ -401,36 +405,12 @@
         <translation>Font:</translation>
     </message>
     <message>
-        <source>Kolor tła:</source>
-        <translation>Background:</translation>
-    </message>
-    <message>
         <source>Konfiguracja</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Wygląd</source>
-        <translation>Appearance</translation>
-    </message>
-    <message>
-        <source>Zachowanie</source>
-        <translation>Behaviour</translation>
-    </message>
-    <message>
-        <source>Inne</source>
-        <translation>Other</translation>
-    </message>
-    <message>
         <source>Tytuł wiszki</source>
-        <translation>Note title</translation>
+        <translation>Note Title</translation>
     </message>
     <message>
         <source>Czcionka tytułu</source>
@@ -438,95 +418,135 @@
     </message>
     <message>
         <source>Tytuł wiszki - Alarm</source>
-        <translation>Note title during an alarm</translation>
+        <translation>Note Title During an Alarm</translation>
     </message>
     <message>
         <source>Czcionka treści</source>
-        <translation>Text font</translation>
+        <translation>Alarm title font</translation>
     </message>
     <message>
         <source>Treść wiszki</source>
-        <translation>Note text</translation>
+        <translation>Note Text</translation>
     </message>
     <message>
         <source>Test</source>
         <translation>Sample</translation>
     </message>
     <message>
-        <source>Zmień</source>
-        <translation>Change…</translation>
-    </message>
-    <message>
-        <source>Przeźroczystość</source>
-        <translation>Transparency</translation>
-    </message>
-    <message>
-        <source>Przeźroczystość: [0..255]</source>
-        <translation>Opacity: [0..255]</translation>
-    </message>
-    <message>
-        <source>Szybkość zmiany: [0..255]</source>
-        <translation>Fading speed: [0..255]</translation>
-    </message>
-    <message>
-        <source>Opóźnienie po zmianie stanu [ms]:</source>
-        <translation>Delay after a change [ms]:</translation>
-    </message>
-    <message>
-        <source>Normalnie:</source>
-        <translation>Normal:</translation>
-    </message>
-    <message>
-        <source>Przygaszony:</source>
-        <translation>Dimmed:</translation>
-    </message>
-    <message>
-        <source>Przygaszaj jeśli jest &quot;Zawsze na wierzchu&quot;</source>
-        <translation>Dim notes that are “Always on top”</translation>
-    </message>
-    <message>
-        <source>Przygaszaj złożone wiszki</source>
-        <translation>Dim collapsed notes</translation>
-    </message>
-    <message>
-        <source>Minimalizuj szerokość złożonej wiszki</source>
-        <translation>Shrink collapsed notes to the smallest width</translation>
-    </message>
-    <message>
-        <source>Automatycznie złóż wiszkę po utracie focusa</source>
-        <translation>Collapse a note when it loses focus</translation>
-    </message>
-    <message>
-        <source>Opóźnienie [ms]:</source>
-        <translation>Delay [ms]:</translation>
-    </message>
-    <message>
-        <source>Kliknięcie lewym  przyciskiem myszy rozwija złożoną wiszkę</source>
-        <translation>A left click expands a collapsed note</translation>
-    </message>
-    <message>
-        <source>Uruchamiaj przy starcie systemu</source>
-        <translation>Start at login</translation>
-    </message>
-    <message>
-        <source>Minimalna szerokość okna: [piksele]</source>
-        <translation>Minimum window width: [pixels]</translation>
-    </message>
-    <message>
-        <source>Maksymalna szerokość okna: [piksele]</source>
-        <translation>Maximum window width: [pixels]</translation>
-    </message>
-    <message>
-        <source>Szybkość migania podczas alarmu: [ms]</source>
-        <translation>Alarm blink interval: [ms]</translation>
-    </message>
-    <message>
-        <source>Sprawdzaj pisownię</source>
-        <translation>Check spelling</translation>
-    </message>
-    <message>
         <source>Język interfejsu</source>
         <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Wygląd</source>
+        <translation>&amp;Appearance</translation>
+    </message>
+    <message>
+        <source>&amp;Kolor tła:</source>
+        <translation>Bac&amp;kground:</translation>
+    </message>
+    <message>
+        <source>&amp;Zmień</source>
+        <translation>C&amp;hange…</translation>
+    </message>
+    <message>
+        <source>Ko&amp;lor tła:</source>
+        <translation>Back&amp;ground:</translation>
+    </message>
+    <message>
+        <source>Z&amp;mień</source>
+        <translation>Cha&amp;nge…</translation>
+    </message>
+    <message>
+        <source>Kolo&amp;r tła:</source>
+        <translation>Backg&amp;round:</translation>
+    </message>
+    <message>
+        <source>Zmi&amp;eń</source>
+        <translation>Chang&amp;e…</translation>
+    </message>
+    <message>
+        <source>Za&amp;chowanie</source>
+        <translation>&amp;Behavior</translation>
+    </message>
+    <message>
+        <source>&amp;Przeźroczystość</source>
+        <translation>&amp;Fade Notes</translation>
+    </message>
+    <message>
+        <source>P&amp;rzeźroczystość: [0..255]</source>
+        <translation>O&amp;pacity:</translation>
+    </message>
+    <message>
+        <source>&amp;Szybkość zmiany: [0..255]</source>
+        <translation>Fading &amp;speed:</translation>
+    </message>
+    <message>
+        <source>Opóźnienie po zmianie s&amp;tanu [ms]:</source>
+        <translation>&amp;Delay in ms:</translation>
+    </message>
+    <message>
+        <source>&amp;Normalnie:</source>
+        <translation>&amp;Normal:</translation>
+    </message>
+    <message>
+        <source>Przy&amp;gaszony:</source>
+        <translation>D&amp;immed:</translation>
+    </message>
+    <message>
+        <source>Przygaszaj &amp;jeśli jest &quot;Zawsze na wierzchu&quot;</source>
+        <translation>Di&amp;m notes kept on top</translation>
+    </message>
+    <message>
+        <source>Przygaszaj &amp;złożone wiszki</source>
+        <translation>Dim co&amp;llapsed notes</translation>
+    </message>
+    <message>
+        <source>&amp;Minimalizuj szerokość złożonej wiszki</source>
+        <translation>Sh&amp;rink collapsed notes</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatycznie złóż wiszkę po utracie focusa</source>
+        <translation>Collapse Notes &amp;When They Lose Focus</translation>
+    </message>
+    <message>
+        <source>Opóźni&amp;enie [ms]:</source>
+        <translation>D&amp;elay in ms:</translation>
+    </message>
+    <message>
+        <source>&amp;Kliknięcie lewym  przyciskiem myszy rozwija złożoną wiszkę</source>
+        <translation>E&amp;xpand collapsed notes with a left click</translation>
+    </message>
+    <message>
+        <source>&amp;Inne</source>
+        <translation>O&amp;ther</translation>
+    </message>
+    <message>
+        <source>&amp;Uruchamiaj przy starcie systemu</source>
+        <translation>Start at &amp;login</translation>
+    </message>
+    <message>
+        <source>&amp;Minimalna szerokość okna: [piksele]</source>
+        <translation>&amp;Minimum note width in pixels:</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ksymalna szerokość okna: [piksele]</source>
+        <translation>Ma&amp;ximum note width in pixels:</translation>
+    </message>
+    <message>
+        <source>&amp;Szybkość migania podczas alarmu: [ms]</source>
+        <translation>Alarm bl&amp;ink interval in ms:</translation>
+    </message>
+    <message>
+        <source>Sprawdzaj &amp;pisownię</source>
+        <translation>Check &amp;spelling</translation>
     </message>
 </context>
 <context>
@@ -554,7 +574,7 @@
     <name>TListaForm</name>
     <message>
         <source>Lista wiszek</source>
-        <translation>Notes</translation>
+        <translation>Note List</translation>
     </message>
     <message>
         <source>Szukaj</source>
@@ -565,16 +585,16 @@
         <translation>Notes: %1   Hidden: %2</translation>
     </message>
     <message>
-        <source>Importuj…</source>
-        <translation>Import…</translation>
-    </message>
-    <message>
         <source>Przenieś notatki z xpad, KNotes lub Sticky</source>
-        <translation>Bring over notes from xpad, KNotes or Sticky</translation>
+        <translation>Import notes from xpad, KNotes or Sticky</translation>
     </message>
     <message>
         <source>Importuj notatki</source>
-        <translation>Import notes</translation>
+        <translation>Import Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Importuj…</source>
+        <translation>&amp;Import…</translation>
     </message>
 </context>
 <context>
@@ -612,87 +632,47 @@
     <name>TMainForm</name>
     <message>
         <source>Wiszka:</source>
-        <translation>Wiszka:</translation>
+        <translation>On a note:</translation>
     </message>
     <message>
         <source>- klikniecie 2x lewym przyciskiem myszy na tytule bądź treści wiszki przechodzi do edycji,</source>
-        <translation>- double-click a note’s title or text with the left mouse button to edit it,</translation>
+        <translation>- Double-click the title or the text to edit it.</translation>
     </message>
     <message>
         <source>- kliknięcie środkowym przyciskiem zwija okienko,</source>
-        <translation>- a middle click collapses the note,</translation>
+        <translation>- Middle-click the note to collapse it.</translation>
     </message>
     <message>
         <source>- przesuwanie z wciśniętym CTRL przyciąga do innych wiszek,</source>
-        <translation>- drag a note with CTRL held to snap it to the others,</translation>
+        <translation>- Hold Ctrl while you drag the note to snap it to the other notes.</translation>
     </message>
     <message>
         <source>- przesuwanie z wciśniętym ALTem powoduje przesunięcie także wszystkich wiszek leżących blisko (w zasięgu przyciągania)</source>
-        <translation>- drag a note with ALT held to move every note close to it as well (within snapping distance)</translation>
+        <translation>- Hold Alt while you drag the note to move the notes near it along with it (those within snapping distance).</translation>
     </message>
     <message>
         <source>- kliknięcie na przycisk Zawsze na wierzchu z wcisniętym ALTem ustawia ten znacznik we wszystkich bliskich wiszkach.</source>
-        <translation>- click the Always on top button with ALT held to set it on every note close by.</translation>
+        <translation>- Hold Alt while you click the “Keep on top” button to do the same for the notes near it.</translation>
     </message>
     <message>
         <source>Dodawanie wiszek:</source>
-        <translation>Adding notes:</translation>
+        <translation>To add a note:</translation>
     </message>
     <message>
         <source>z menu pod prawym przyciskiem myszy na wiszce lub z menu z ikony programu koło zegara.</source>
-        <translation>from the menu of a right click on a note, or from the menu of the program’s icon next to the clock.</translation>
+        <translation>Right-click a note and choose “New Note”, or choose “New Note” from the menu of Wiszka’s icon in the system tray.</translation>
     </message>
     <message>
         <source>Kliknięcie lewym przyciskiem na ikonę programu koło zegara powoduje pokazanie wszystkich wiszek.</source>
-        <translation>A left click on the program’s icon next to the clock shows all notes.</translation>
+        <translation>Click Wiszka’s icon in the system tray to show all notes.</translation>
     </message>
     <message>
         <source>Kliknięcie środkowym przyciskiem powoduje pokazanie/ukrycie wszystkich wiszek.</source>
-        <translation>A middle click shows or hides all notes.</translation>
+        <translation>Middle-click the icon to show or hide all notes.</translation>
     </message>
     <message>
         <source>Kliknięcie prawym przyciskiem pokazuje menu programu.</source>
-        <translation>A right click opens the program’s menu.</translation>
-    </message>
-    <message>
-        <source>Dodaj</source>
-        <translation>New note</translation>
-    </message>
-    <message>
-        <source>Wszystkie wiszki</source>
-        <translation>All notes</translation>
-    </message>
-    <message>
-        <source>Ustaw &quot;Zawsze na wierzchu&quot;</source>
-        <translation>Turn on “Always on top”</translation>
-    </message>
-    <message>
-        <source>Skasuj &quot;Zawsze na wierzchu&quot;</source>
-        <translation>Turn off “Always on top”</translation>
-    </message>
-    <message>
-        <source>Zwiń</source>
-        <translation>Collapse</translation>
-    </message>
-    <message>
-        <source>Rozwiń</source>
-        <translation>Expand</translation>
-    </message>
-    <message>
-        <source>Ustawienia</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
-        <source>Pomoc</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>O programie</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Quit</translation>
+        <translation>Right-click the icon to open Wiszka’s menu.</translation>
     </message>
     <message>
         <source>Informacje o programie</source>
@@ -703,8 +683,48 @@
         <translation>%1 (conflict)</translation>
     </message>
     <message>
-        <source>Lista wiszek…</source>
-        <translation>Notes…</translation>
+        <source>&amp;Dodaj</source>
+        <translation>&amp;New Note</translation>
+    </message>
+    <message>
+        <source>&amp;Lista wiszek…</source>
+        <translation>Note &amp;List…</translation>
+    </message>
+    <message>
+        <source>&amp;Wszystkie wiszki</source>
+        <translation>All No&amp;tes</translation>
+    </message>
+    <message>
+        <source>&amp;Ustaw &quot;Zawsze na wierzchu&quot;</source>
+        <translation>Turn &amp;On “Always on Top”</translation>
+    </message>
+    <message>
+        <source>&amp;Skasuj &quot;Zawsze na wierzchu&quot;</source>
+        <translation>Turn O&amp;ff “Always on Top”</translation>
+    </message>
+    <message>
+        <source>&amp;Zwiń</source>
+        <translation>&amp;Collapse</translation>
+    </message>
+    <message>
+        <source>&amp;Rozwiń</source>
+        <translation>&amp;Expand</translation>
+    </message>
+    <message>
+        <source>&amp;Ustawienia</source>
+        <translation>&amp;Settings…</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;O programie</source>
+        <translation>&amp;About Wiszka</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Quit</translation>
     </message>
     <message numerus="yes">
         <source>%n wiszek</source>
@@ -728,34 +748,38 @@
         <translation>Color</translation>
     </message>
     <message>
-        <source>Domyślny</source>
-        <translation>Default</translation>
+        <source>&amp;Kolor</source>
+        <translation>&amp;Color</translation>
     </message>
     <message>
-        <source>Inny…</source>
-        <translation>Other…</translation>
+        <source>&amp;Domyślny</source>
+        <translation>&amp;Default</translation>
+    </message>
+    <message>
+        <source>&amp;Inny…</source>
+        <translation>Ot&amp;her…</translation>
     </message>
 </context>
 <context>
     <name>TMenuPisowni</name>
     <message>
-        <source>Dodaj do słownika</source>
-        <translation>Add to dictionary</translation>
+        <source>&amp;Dodaj do słownika</source>
+        <translation>&amp;Add to Dictionary</translation>
     </message>
     <message>
-        <source>Ignoruj</source>
-        <translation>Ignore</translation>
+        <source>&amp;Ignoruj</source>
+        <translation>&amp;Ignore</translation>
     </message>
 </context>
 <context>
     <name>TNotatkaForm</name>
     <message>
         <source>Zawsze na wierzchu</source>
-        <translation>Always on top</translation>
+        <translation>Keep on top</translation>
     </message>
     <message>
         <source>Wyłącz Zawsze na wierzchu</source>
-        <translation>Turn off “Always on top”</translation>
+        <translation>Stop keeping on top</translation>
     </message>
     <message>
         <source>Odblokuj wiszkę</source>
@@ -770,50 +794,6 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>Nowa wiszka</source>
-        <translation>New note</translation>
-    </message>
-    <message>
-        <source>Nowa ze schowka</source>
-        <translation>New note from clipboard</translation>
-    </message>
-    <message>
-        <source>Edytuj tytuł</source>
-        <translation>Edit title</translation>
-    </message>
-    <message>
-        <source>Edytuj treść</source>
-        <translation>Edit text</translation>
-    </message>
-    <message>
-        <source>Alarm</source>
-        <translation>Alarm…</translation>
-    </message>
-    <message>
-        <source>Zablokowana</source>
-        <translation>Locked</translation>
-    </message>
-    <message>
-        <source>Automatyczny rozmiar</source>
-        <translation>Fit to text</translation>
-    </message>
-    <message>
-        <source>Zwinięta</source>
-        <translation>Collapsed</translation>
-    </message>
-    <message>
-        <source>Tytuł -&gt; do schowka</source>
-        <translation>Copy title</translation>
-    </message>
-    <message>
-        <source>Treść -&gt; do schowka</source>
-        <translation>Copy text</translation>
-    </message>
-    <message>
-        <source>Usuń</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
         <source>Nie można zachować kopii pliku.</source>
         <translation>Could not keep a copy of the file.</translation>
     </message>
@@ -824,8 +804,56 @@
 %2</translation>
     </message>
     <message>
-        <source>Ukryj</source>
-        <translation>Hide</translation>
+        <source>&amp;Nowa wiszka</source>
+        <translation>&amp;New Note</translation>
+    </message>
+    <message>
+        <source>Nowa ze sc&amp;howka</source>
+        <translation>New Note from Clip&amp;board</translation>
+    </message>
+    <message>
+        <source>Edytuj &amp;tytuł</source>
+        <translation>Edit &amp;Title</translation>
+    </message>
+    <message>
+        <source>Edytuj tr&amp;eść</source>
+        <translation>Edit Te&amp;xt</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm</source>
+        <translation>&amp;Alarm…</translation>
+    </message>
+    <message>
+        <source>&amp;Zawsze na wierzchu</source>
+        <translation>Always on To&amp;p</translation>
+    </message>
+    <message>
+        <source>Za&amp;blokowana</source>
+        <translation>&amp;Locked</translation>
+    </message>
+    <message>
+        <source>Automatyczny &amp;rozmiar</source>
+        <translation>&amp;Fit to Text</translation>
+    </message>
+    <message>
+        <source>Z&amp;winięta</source>
+        <translation>Collap&amp;sed</translation>
+    </message>
+    <message>
+        <source>&amp;Ukryj</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>T&amp;ytuł -&gt; do schowka</source>
+        <translation>Copy T&amp;itle</translation>
+    </message>
+    <message>
+        <source>Treść -&gt; &amp;do schowka</source>
+        <translation>Cop&amp;y Text</translation>
+    </message>
+    <message>
+        <source>U&amp;suń</source>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Nie można zapisać wiszki do pliku &quot;%1&quot;.</source>
@@ -846,8 +874,8 @@
 <context>
     <name>TOzdobyTresci</name>
     <message>
-        <source>Lista kontrolna</source>
-        <translation>Checklist</translation>
+        <source>&amp;Lista kontrolna</source>
+        <translation>Chec&amp;klist</translation>
     </message>
 </context>
 <context>

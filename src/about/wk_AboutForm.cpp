@@ -79,7 +79,7 @@ TAboutForm::TAboutForm(const QIcon &ikona, const QString &plikProgramu)
     LabelWersja = etykieta(Panel1, {48, 25, 161, 19}, Qt::AlignLeft | Qt::AlignVCenter);
     LabelWersja->setText(tr("wersja"));
     Shape1 = linia(Panel1, {4, 50, 209, 1});
-    Label4 = etykieta(Panel1, {8, 56, 97, 21}, Qt::AlignLeft | Qt::AlignVCenter);
+    Label4 = etykieta(Panel1, {8, 56, 117, 21}, Qt::AlignLeft | Qt::AlignVCenter);
     QFont gruba = font();
     gruba.setBold(true);
     Label4->setFont(gruba);
@@ -100,7 +100,9 @@ void TAboutForm::FormCreate(const QIcon &ikona, const QString &plikProgramu)
     Ikona->setPixmap(ikona.pixmap(32, 32));
     LabelWersja->setText(WersjaProgramu(true, plikProgramu));
     LabelNazwa->setText(QStringLiteral("Wiszka"));
-    Label4->setText(QString::fromUtf8(WISZKA_AUTOR));
+    // The default author is the team, named in the interface's language; another is a name.
+    const QString autor = QString::fromUtf8(WISZKA_AUTOR);
+    Label4->setText(autor == u"Zespół Wiszki" ? tr("Zespół Wiszki") : autor);
 
     FStrona = strona();
     link(Label2, FStrona.isEmpty()       ? QString()

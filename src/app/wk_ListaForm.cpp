@@ -50,7 +50,7 @@ TListaForm::TListaForm(const QString &plikKonfiguracji)
     lStan = new QLabel(this);
     lStan->setObjectName(QStringLiteral("lStan"));
 
-    bImportuj = new QPushButton(tr("Importuj…"), this);
+    bImportuj = new QPushButton(tr("&Importuj…"), this);
     bImportuj->setObjectName(QStringLiteral("bImportuj"));
     bImportuj->setToolTip(tr("Przenieś notatki z xpad, KNotes lub Sticky"));
 

@@ -63,26 +63,26 @@ void TMainForm::UtworzTray()
                   Obrazek("menu-pomoc")};
     ilIkony = {Obrazek("tray-pokazane"), Obrazek("tray-ukryte")};
     pmTray = new QMenu(this);
-    Dodaj1 = pmTray->addAction(ImageList1[1], tr("Dodaj"), this, &TMainForm::Dodaj1Click);
-    Lista1 = pmTray->addAction(tr("Lista wiszek…"), this, [this] { PokazListe(); });
+    Dodaj1 = pmTray->addAction(ImageList1[1], tr("&Dodaj"), this, &TMainForm::Dodaj1Click);
+    Lista1 = pmTray->addAction(tr("&Lista wiszek…"), this, [this] { PokazListe(); });
     pmTray->addSeparator();
-    Wszystkiewiszki1 = pmTray->addMenu(tr("Wszystkie wiszki"));
+    Wszystkiewiszki1 = pmTray->addMenu(tr("&Wszystkie wiszki"));
     UstawZawszenawierzchu1 = Wszystkiewiszki1->addAction(
-        ImageList1[5], tr("Ustaw \"Zawsze na wierzchu\""), this,
+        ImageList1[5], tr("&Ustaw \"Zawsze na wierzchu\""), this,
         &TMainForm::UstawZawszenawierzchu1Click);
     UstawZawszenawierzchu2 = Wszystkiewiszki1->addAction(
-        ImageList1[4], tr("Skasuj \"Zawsze na wierzchu\""), this,
+        ImageList1[4], tr("&Skasuj \"Zawsze na wierzchu\""), this,
         &TMainForm::UstawZawszenawierzchu2Click);
-    Zwi1 = Wszystkiewiszki1->addAction(tr("Zwiń"), this, &TMainForm::Zwi1Click);
-    Rozwi1 = Wszystkiewiszki1->addAction(tr("Rozwiń"), this, &TMainForm::Rozwi1Click);
-    ustawienia1 = pmTray->addAction(ImageList1[3], tr("Ustawienia"), this,
+    Zwi1 = Wszystkiewiszki1->addAction(tr("&Zwiń"), this, &TMainForm::Zwi1Click);
+    Rozwi1 = Wszystkiewiszki1->addAction(tr("&Rozwiń"), this, &TMainForm::Rozwi1Click);
+    ustawienia1 = pmTray->addAction(ImageList1[3], tr("&Ustawienia"), this,
                                     &TMainForm::ustawienia1Click);
     pmTray->addSeparator();
-    Pomoc1 = pmTray->addAction(ImageList1[6], tr("Pomoc"), this, &TMainForm::Pomoc1Click);
-    Oprogramie1 = pmTray->addAction(ImageList1[0], tr("O programie"), this,
+    Pomoc1 = pmTray->addAction(ImageList1[6], tr("&Pomoc"), this, &TMainForm::Pomoc1Click);
+    Oprogramie1 = pmTray->addAction(ImageList1[0], tr("&O programie"), this,
                                     &TMainForm::Oprogramie1Click);
     pmTray->addSeparator();
-    Zamknij1 = pmTray->addAction(ImageList1[2], tr("Zamknij"), this, &TMainForm::Zamknij1Click);
+    Zamknij1 = pmTray->addAction(ImageList1[2], tr("&Zamknij"), this, &TMainForm::Zamknij1Click);
 
     CoolTrayIcon1 = new TCoolTrayIcon(this);
     CoolTrayIcon1->SetIconList(ilIkony);

@@ -46,12 +46,12 @@ TFontDialog::TFontDialog(QWidget *parent)
     });
     Czcionka->installEventFilter(this);
 
-    lKolor = new QLabel(tr("Kolor:"), this);
+    lKolor = new QLabel(tr("&Kolor:"), this);
     cbKolor = new TColorBox(this);
     lKolor->setBuddy(cbKolor);
-    bbOK = przycisk(this, tr("OK"), QStyle::SP_DialogOkButton);
+    bbOK = przycisk(this, tr("&OK"), QStyle::SP_DialogOkButton);
     bbOK->setDefault(true);
-    bbAnuluj = przycisk(this, tr("Anuluj"), QStyle::SP_DialogCancelButton);
+    bbAnuluj = przycisk(this, tr("&Anuluj"), QStyle::SP_DialogCancelButton);
     connect(bbOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 

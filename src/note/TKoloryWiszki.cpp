@@ -21,14 +21,14 @@ constexpr TColor rgb(quint32 v)
 constexpr TColor cCiemnyTekst = rgb(0x1A1A1A);
 
 const TKoloryWiszki::TPreset cPresety[] = {
-    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Żółty"), rgb(0xFFF176), rgb(0xFFD54F), rgb(0xFFF9C4), cCiemnyTekst},
-    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Pomarańczowy"), rgb(0xFFCC80), rgb(0xFFA726), rgb(0xFFE0B2), cCiemnyTekst},
-    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Czerwony"), rgb(0xEF9A9A), rgb(0xE57373), rgb(0xFFCDD2), cCiemnyTekst},
-    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Różowy"), rgb(0xF8BBD0), rgb(0xF48FB1), rgb(0xFCE4EC), cCiemnyTekst},
-    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Fioletowy"), rgb(0xD1C4E9), rgb(0xB39DDB), rgb(0xEDE7F6), cCiemnyTekst},
-    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Niebieski"), rgb(0xBBDEFB), rgb(0x90CAF9), rgb(0xE3F2FD), cCiemnyTekst},
-    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Zielony"), rgb(0xC5E1A5), rgb(0xAED581), rgb(0xF1F8E9), cCiemnyTekst},
-    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Grafitowy"), rgb(0x616161), rgb(0x424242), rgb(0x303030), rgb(0xFFFFFF)},
+    {QT_TRANSLATE_NOOP("TKoloryWiszki", "Żół&ty"), rgb(0xFFF176), rgb(0xFFD54F), rgb(0xFFF9C4), cCiemnyTekst},
+    {QT_TRANSLATE_NOOP("TKoloryWiszki", "&Pomarańczowy"), rgb(0xFFCC80), rgb(0xFFA726), rgb(0xFFE0B2), cCiemnyTekst},
+    {QT_TRANSLATE_NOOP("TKoloryWiszki", "&Czerwony"), rgb(0xEF9A9A), rgb(0xE57373), rgb(0xFFCDD2), cCiemnyTekst},
+    {QT_TRANSLATE_NOOP("TKoloryWiszki", "&Różowy"), rgb(0xF8BBD0), rgb(0xF48FB1), rgb(0xFCE4EC), cCiemnyTekst},
+    {QT_TRANSLATE_NOOP("TKoloryWiszki", "&Fioletowy"), rgb(0xD1C4E9), rgb(0xB39DDB), rgb(0xEDE7F6), cCiemnyTekst},
+    {QT_TRANSLATE_NOOP("TKoloryWiszki", "&Niebieski"), rgb(0xBBDEFB), rgb(0x90CAF9), rgb(0xE3F2FD), cCiemnyTekst},
+    {QT_TRANSLATE_NOOP("TKoloryWiszki", "&Zielony"), rgb(0xC5E1A5), rgb(0xAED581), rgb(0xF1F8E9), cCiemnyTekst},
+    {QT_TRANSLATE_NOOP("TKoloryWiszki", "&Grafitowy"), rgb(0x616161), rgb(0x424242), rgb(0x303030), rgb(0xFFFFFF)},
 };
 
 // The four colours in file order, for reading and writing alike.

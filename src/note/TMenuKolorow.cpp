@@ -30,7 +30,7 @@ QIcon probka(const TKoloryWiszki::TPreset &p)
 } // namespace
 
 TMenuKolorow::TMenuKolorow(QWidget *Wiszka)
-    : QMenu(tr("Kolor"), Wiszka)
+    : QMenu(tr("&Kolor"), Wiszka)
 {
     auto *grupa = new QActionGroup(this);
     const auto pozycja = [this, grupa](const QString &tekst, auto akcja) {
@@ -45,8 +45,8 @@ TMenuKolorow::TMenuKolorow(QWidget *Wiszka)
             Wybierz(&k);
         })->setIcon(probka(p));
     addSeparator();
-    pozycja(tr("Domyślny"), [this] { Wybierz(nullptr); });
-    pozycja(tr("Inny…"), [this] { Inny(); });
+    pozycja(tr("&Domyślny"), [this] { Wybierz(nullptr); });
+    pozycja(tr("&Inny…"), [this] { Inny(); });
 }
 
 void TMenuKolorow::Zaznacz(const TKoloryWiszki *Kolory, TColor Tlo)

@@ -111,7 +111,7 @@ void TOzdobyTresci::ZamienNaListe(QPlainTextEdit &Edytor)
 
 QString TOzdobyTresci::NazwaListy()
 {
-    return tr("Lista kontrolna");
+    return tr("&Lista kontrolna");
 }
 
 QMenu *TOzdobyTresci::UtworzMenuEdytora(QPlainTextEdit &Edytor, QPoint Punkt)

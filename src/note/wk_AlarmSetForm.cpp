@@ -52,7 +52,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     cgbAktywny = new TVxCheckGroupBox(this);
     cgbAktywny->setObjectName(QStringLiteral("cgbAktywny"));
     cgbAktywny->setGeometry(ramka, ramka, 201, 233 + wierszPowtarzania);
-    cgbAktywny->SetCaption(tr("Włączony"));
+    cgbAktywny->SetCaption(tr("&Włączony"));
     cgbAktywny->SetCheckBoxLeft(8);
     cgbAktywny->SetCheckBoxTop(0);
     cgbAktywny->SetCheckBoxHeight(21);
@@ -68,7 +68,7 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     dtpGodzina->setGeometry(16, 200, 169, 21);
     dtpGodzina->setDisplayFormat(JezykDat::FormatGodziny(locale()));
 
-    lPowtarzaj = new QLabel(tr("Powtarzaj"), cgbAktywny);
+    lPowtarzaj = new QLabel(tr("&Powtarzaj"), cgbAktywny);
     lPowtarzaj->setObjectName(QStringLiteral("lPowtarzaj"));
     lPowtarzaj->setTextFormat(Qt::PlainText);
     lPowtarzaj->setGeometry(16, 200 + wierszPowtarzania, 58, 21);
@@ -80,8 +80,8 @@ TAlarmSetForm::TAlarmSetForm(QWidget *parent)
     ut_lista::PoszerzListe(*cbPowtarzaj);
     lPowtarzaj->setBuddy(cbPowtarzaj);
 
-    bbOK = przycisk(this, "bbOK", tr("OK"), QStringLiteral(":/note/ok.svg"), 46);
-    bbAnuluj = przycisk(this, "bbAnuluj", tr("Anuluj"), QStringLiteral(":/note/anuluj.svg"), 126);
+    bbOK = przycisk(this, "bbOK", tr("&OK"), QStringLiteral(":/note/ok.svg"), 46);
+    bbAnuluj = przycisk(this, "bbAnuluj", tr("&Anuluj"), QStringLiteral(":/note/anuluj.svg"), 126);
     bbOK->setDefault(true);
     connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
     connect(bbAnuluj, &QPushButton::clicked, this, [this] { bbAnulujClick(); });

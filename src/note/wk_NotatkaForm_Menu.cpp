@@ -38,35 +38,35 @@ void TNotatkaForm::UtworzMenu()
     const auto separator = [&m](const char *nazwa) {
         m.PopupMenu1->addSeparator()->setObjectName(QLatin1String(nazwa));
     };
-    m.Dodaj1 = pozycja("Dodaj1", tr("Nowa wiszka"), [this] { Dodaj1Click(); });
+    m.Dodaj1 = pozycja("Dodaj1", tr("&Nowa wiszka"), [this] { Dodaj1Click(); });
     m.Dodaj1->setIcon(m.ImageList1[1]);
-    m.Dodajzeschowka1 = pozycja("Dodajzeschowka1", tr("Nowa ze schowka"),
+    m.Dodajzeschowka1 = pozycja("Dodajzeschowka1", tr("Nowa ze sc&howka"),
                                 [this] { Dodajzeschowka1Click(); });
     separator("N4");
-    m.Edytujtytu1 = pozycja("Edytujtytu1", tr("Edytuj tytuł"), [this] { Edytujtytu1Click(); });
-    m.Edytujtre1 = pozycja("Edytujtre1", tr("Edytuj treść"), [this] { Edytujtre1Click(); });
+    m.Edytujtytu1 = pozycja("Edytujtytu1", tr("Edytuj &tytuł"), [this] { Edytujtytu1Click(); });
+    m.Edytujtre1 = pozycja("Edytujtre1", tr("Edytuj tr&eść"), [this] { Edytujtre1Click(); });
     separator("N5");
-    m.Alarm1 = pozycja("Alarm1", tr("Alarm"), [this] { Alarm1Click(); }, true);
+    m.Alarm1 = pozycja("Alarm1", tr("&Alarm"), [this] { Alarm1Click(); }, true);
     m.Kolor1 = new TMenuKolorow(this);
     m.Kolor1->OnWybor = [this](const TKoloryWiszki *k) { Kolor1Wybor(k); };
     m.PopupMenu1->addMenu(m.Kolor1)->setObjectName(QStringLiteral("Kolor1"));
     pozycja("Listakontrolna1", TOzdobyTresci::NazwaListy(), [this] { Listakontrolna1Click(); });
     separator("N2");
-    m.Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", tr("Zawsze na wierzchu"),
+    m.Zawszenawierzchu1 = pozycja("Zawszenawierzchu1", tr("&Zawsze na wierzchu"),
                                   [this] { SetStayOnTop(!FStayOnTop); }, true);
-    m.Zablokowana1 = pozycja("Zablokowana1", tr("Zablokowana"),
+    m.Zablokowana1 = pozycja("Zablokowana1", tr("Za&blokowana"),
                              [this] { SetZablokowana(!FZablokowana); }, true);
-    m.Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", tr("Automatyczny rozmiar"),
+    m.Automatycznyrozmiar1 = pozycja("Automatycznyrozmiar1", tr("Automatyczny &rozmiar"),
                                      [this] { SetAutoRozmiar(!FAutoRozmiar); }, true);
-    m.Zwinita1 = pozycja("Zwinita1", tr("Zwinięta"), [this] { SetZlozona(!FZlozona); }, true);
-    m.Ukryj1 = pozycja("Ukryj1", tr("Ukryj"), [this] { SetUkryta(true); });
+    m.Zwinita1 = pozycja("Zwinita1", tr("Z&winięta"), [this] { SetZlozona(!FZlozona); }, true);
+    m.Ukryj1 = pozycja("Ukryj1", tr("&Ukryj"), [this] { SetUkryta(true); });
     separator("N1");
-    m.ytudoschowka1 = pozycja("ytudoschowka1", tr("Tytuł -> do schowka"),
+    m.ytudoschowka1 = pozycja("ytudoschowka1", tr("T&ytuł -> do schowka"),
                               [this] { TytulDoSchowka(); });
-    m.redoschowka1 = pozycja("redoschowka1", tr("Treść -> do schowka"),
+    m.redoschowka1 = pozycja("redoschowka1", tr("Treść -> &do schowka"),
                              [this] { TrescDoSchowka(); });
     separator("N3");
-    m.Usu1 = pozycja("Usu1", tr("Usuń"), [this] { Usun(); });
+    m.Usu1 = pozycja("Usu1", tr("U&suń"), [this] { Usun(); });
     m.Usu1->setIcon(m.ImageList1[0]);
     connect(m.PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
     // The menu holds the pointer while it is open; once it has gone, see where the pointer is.

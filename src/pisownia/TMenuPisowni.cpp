@@ -34,7 +34,7 @@ void TMenuPisowni::Dodaj(QMenu &menu, const TEdytor &edytor, int poczatek, int d
             s();
         };
     };
-    wstaw(tr("Dodaj do słownika"), zapamietaj(&TSlownik::DodajDoSlownika));
-    wstaw(tr("Ignoruj"), zapamietaj(&TSlownik::Ignoruj));
+    wstaw(tr("&Dodaj do słownika"), zapamietaj(&TSlownik::DodajDoSlownika));
+    wstaw(tr("&Ignoruj"), zapamietaj(&TSlownik::Ignoruj));
     menu.insertSeparator(pierwsza);
 }

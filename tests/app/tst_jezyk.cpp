@@ -1,4 +1,5 @@
 #include "PozycjeMenu.h"
+#include "Skrot.h"
 #include "TEkran.h"
 #include "TekstyQt.h"
 #include "TFontDialog.h"
@@ -26,16 +27,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
-const QStringList cMenuPl = {QStringLiteral("Dodaj"), QStringLiteral("Lista wiszek…"), QStringLiteral("Wszystkie wiszki"),
-                             QStringLiteral("Ustaw \"Zawsze na wierzchu\""),
-                             QStringLiteral("Skasuj \"Zawsze na wierzchu\""), QStringLiteral("Zwiń"),
-                             QStringLiteral("Rozwiń"), QStringLiteral("Ustawienia"), QStringLiteral("Pomoc"),
-                             QStringLiteral("O programie"), QStringLiteral("Zamknij")};
-const QStringList cMenuEn = {QStringLiteral("New note"), QStringLiteral("Notes…"), QStringLiteral("All notes"),
-                             QStringLiteral("Turn on “Always on top”"), QStringLiteral("Turn off “Always on top”"),
-                             QStringLiteral("Collapse"), QStringLiteral("Expand"), QStringLiteral("Settings…"),
-                             QStringLiteral("Help"), QStringLiteral("About"), QStringLiteral("Quit")};
+const QStringList cMenuPl = {QStringLiteral("&Dodaj"), QStringLiteral("&Lista wiszek…"), QStringLiteral("&Wszystkie wiszki"),
+                             QStringLiteral("&Ustaw \"Zawsze na wierzchu\""),
+                             QStringLiteral("&Skasuj \"Zawsze na wierzchu\""), QStringLiteral("&Zwiń"),
+                             QStringLiteral("&Rozwiń"), QStringLiteral("&Ustawienia"), QStringLiteral("&Pomoc"),
+                             QStringLiteral("&O programie"), QStringLiteral("&Zamknij")};
+const QStringList cMenuEn = {QStringLiteral("&New Note"), QStringLiteral("Note &List…"), QStringLiteral("All No&tes"),
+                             QStringLiteral("Turn &On “Always on Top”"), QStringLiteral("Turn O&ff “Always on Top”"),
+                             QStringLiteral("&Collapse"), QStringLiteral("&Expand"), QStringLiteral("&Settings…"),
+                             QStringLiteral("&Help"), QStringLiteral("&About Wiszka"), QStringLiteral("&Quit")};
 
 // What a user reads on a form, in the order the form made it: its title, captions, hints,
 // tabs, list items and its menus. Other windows (Qt's dialogs) and the widgets in pomin
@@ -234,7 +237,7 @@ void TestJezyk::wszystkoPrzetlumaczone()
     const QStringList polskie = TekstyProgramu();
     for (const char *t : {"Zamknij", "Nowa ze schowka", "Odblokuj wiszkę", "Konfiguracja", "Czarny",
                           "Niestandardowy...", "Przygaszony:", "Włączony", "O programie"})
-        QVERIFY2(polskie.contains(QString::fromUtf8(t)), t);
+        QVERIFY2(std::ranges::any_of(polskie, [t](const QString &p) { return BezSkrotu(p) == QString::fromUtf8(t); }), t);
     QStringList angielskie;
     {
         Tlumaczenie en;
@@ -248,7 +251,7 @@ void TestJezyk::wszystkoPrzetlumaczone()
     const QStringList takieSame = QStringList{QStringLiteral("OK"), QStringLiteral("Alarm")} + TSlownik::Program().Jezyki();
     for (qsizetype i = 0; i < polskie.size(); ++i) {
         QVERIFY2(!angielskie[i].contains(polskaLitera), qPrintable(angielskie[i]));
-        if (polskie[i].contains(litera) && !takieSame.contains(polskie[i]))
+        if (polskie[i].contains(litera) && !takieSame.contains(BezSkrotu(polskie[i])))
             QVERIFY2(angielskie[i] != polskie[i], qPrintable(QStringLiteral("not translated: ") + polskie[i]));
     }
 }
@@ -262,8 +265,8 @@ void TestJezyk::pomocTegoSamegoKsztaltu()
     QCOMPARE(angielska.size(), polska.size());
     for (qsizetype i = 0; i < polska.size(); ++i)
         QCOMPARE(angielska[i] == QLatin1String(" "), polska[i] == QLatin1String(" "));
-    QCOMPARE(angielska.first(), QStringLiteral("Wiszka:"));
-    QCOMPARE(angielska.last(), QStringLiteral("A right click opens the program’s menu."));
+    QCOMPARE(angielska.first(), QStringLiteral("On a note:"));
+    QCOMPARE(angielska.last(), QStringLiteral("Right-click the icon to open Wiszka’s menu."));
 }
 
 QTEST_MAIN(TestJezyk)

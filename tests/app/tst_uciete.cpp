@@ -1,6 +1,7 @@
 // No caption of any window is cut, in either language, at 1x and 2x: each one is measured
 // with its widget's font against the room its widget gives it.
 
+#include "Skrot.h"
 #include "SzerokoscPozycji.h"
 #include "TColorBox.h"
 #include "TEkran.h"
@@ -41,13 +42,6 @@
 #include <optional>
 
 namespace {
-// A caption as it is read: '&' marks the accelerator, "&&" is an ampersand.
-QString BezSkrotu(QString t)
-{
-    static const QRegularExpression skrot(QStringLiteral("&(.)"));
-    return t.replace(skrot, QStringLiteral("\\1"));
-}
-
 // How far a line's ink reaches past its room, placed in it as its widget places it.
 int Wystaje(const QFont &f, const QString &linia, int miejsce, Qt::Alignment wyrownanie)
 {

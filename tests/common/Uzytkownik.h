@@ -5,6 +5,7 @@
 // note for another window, working the alarm dialog, and reading what the note shows, what its
 // timers wait for and what its files hold. The one place the tests reach a note's parts.
 
+#include "Skrot.h"
 #include "TvxXML.h"
 #include "VxLabel.h"
 #include "VxStorageXML.h"
@@ -73,11 +74,12 @@ inline QMenu *OtworzMenu(TNotatkaForm *nf)
     return MenuNotatki(nf);
 }
 
-// The note's menu item of that caption, the menu built as its first opening builds it.
+// The note's menu item of that caption (its accelerator left out), the menu built as its
+// first opening builds it.
 inline QAction *PozycjaMenu(TNotatkaForm *nf, const QString &nazwa)
 {
     for (QAction *a : ZbudowaneMenu(nf)->actions())
-        if (a->text() == nazwa)
+        if (BezSkrotu(a->text()) == nazwa)
             return a;
     qFatal("no menu item \"%s\"", qPrintable(nazwa));
 }
@@ -200,7 +202,7 @@ inline QList<QAction *> Podmenu(TNotatkaForm *nf, const QString &podmenu)
 inline QAction *PozycjaPodmenu(TNotatkaForm *nf, const QString &podmenu, const QString &nazwa)
 {
     for (QAction *a : Podmenu(nf, podmenu))
-        if (a->text() == nazwa)
+        if (BezSkrotu(a->text()) == nazwa)
             return a;
     qFatal("no menu item \"%s\" in \"%s\"", qPrintable(nazwa), qPrintable(podmenu));
 }
@@ -211,7 +213,7 @@ inline QStringList ZaznaczoneWPodmenu(TNotatkaForm *nf, const QString &podmenu)
     QStringList z;
     for (QAction *a : Podmenu(nf, podmenu))
         if (a->isChecked())
-            z << a->text();
+            z << BezSkrotu(a->text());
     return z;
 }
 
@@ -352,19 +354,19 @@ inline QMenu *MenuEdytora(QWidget *edytor, QPoint miejsce)
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
-// The captions of a menu's items, a separator as "-".
+// The captions of a menu's items as read (no accelerators), a separator as "-".
 inline QStringList PozycjeMenu(const QMenu *menu)
 {
     QStringList p;
     for (const QAction *a : menu->actions())
-        p << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        p << (a->isSeparator() ? QStringLiteral("-") : BezSkrotu(a->text()));
     return p;
 }
 
 inline void WybierzZMenuEdytora(QMenu *menu, const QString &nazwa)
 {
     for (QAction *a : menu->actions())
-        if (a->text() == nazwa) {
+        if (BezSkrotu(a->text()) == nazwa) {
             a->trigger();
             menu->close();
             return;

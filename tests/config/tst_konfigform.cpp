@@ -78,7 +78,7 @@ private slots:
             {f->Label4, f->seAB_WartMax}, {f->Label9, f->seAB_WartMin}, {f->Label10, f->seZlozAutoCzas},
             {f->Label15, f->seMinSzerOkna}, {f->Label13, f->seMaxSzerOkna}, {f->Label14, f->seAlarmMig}};
         for (const auto &[podpis, pole] : pary) {
-            const int koniec = podpis->x() + podpis->fontMetrics().horizontalAdvance(podpis->text());
+            const int koniec = podpis->x() + podpis->fontMetrics().horizontalAdvance(BezSkrotu(podpis->text()));
             QVERIFY2(koniec + 2 <= pole->x(), qPrintable(QStringLiteral("%1 ends at %2, its box starts at %3")
                                                             .arg(podpis->text()).arg(koniec).arg(pole->x())));
         }
@@ -239,8 +239,8 @@ private slots:
         QCOMPARE(f->size(), QSize(385, 349));
         QCOMPARE(f->pc->count(), 3);
         QCOMPARE(f->pc->currentIndex(), 0);
-        QCOMPARE(f->pc->tabText(1), QStringLiteral("Zachowanie"));
-        QCOMPARE(f->cbAB_Dziala_StayOnTop->text(), QStringLiteral("Przygaszaj jeśli jest \"Zawsze na wierzchu\""));
+        QCOMPARE(BezSkrotu(f->pc->tabText(1)), QStringLiteral("Zachowanie"));
+        QCOMPARE(BezSkrotu(f->cbAB_Dziala_StayOnTop->text()), QStringLiteral("Przygaszaj jeśli jest \"Zawsze na wierzchu\""));
         QCOMPARE(f->seAB_WartMax->text(), QStringLiteral("255"));
         QCOMPARE(f->seAB_OpMinus->text(), QStringLiteral("3000"));
         QCOMPARE(f->cbTytul_Tlo_1->Selected(), TKonfig().TytulKolorTla_1());

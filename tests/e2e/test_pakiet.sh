@@ -48,7 +48,7 @@ done
 desktop-file-validate "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop" || fail "the desktop entry is not valid"
 # English untagged, Polish beside it, the actions as well.
 for wpis in 'GenericName=Sticky Notes' 'GenericName[pl]=Karteczki na pulpicie' 'Name=Show All Notes' \
-  'Name[pl]=Pokaż wszystkie wiszki' 'Name=New Note' 'Name[pl]=Nowa wiszka' 'Name=Notes List' \
+  'Name[pl]=Pokaż wszystkie wiszki' 'Name=New Note' 'Name[pl]=Nowa wiszka' 'Name=Note List' \
   'Name[pl]=Lista wiszek' 'Exec=/usr/bin/wiszka --nowa' 'Exec=/usr/bin/wiszka --lista' \
   'Icon=pl.wiszka.Wiszka'; do
   grep -qxF "$wpis" "$korzen/usr/share/applications/pl.wiszka.Wiszka.desktop" || fail "the desktop entry lacks $wpis"

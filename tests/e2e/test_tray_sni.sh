@@ -60,27 +60,28 @@ czekaj_na_okna 2
 czekaj 30 "the picture of shown notes" ikona_jest pokazane || fail "Activate left the picture of hidden notes"
 
 "$SNI" menu "$usluga" >"$E2E_DIR/menu" || fail "no menu"
-oczekiwane='Dodaj [picture]
-Lista wiszek…
+# The accelerators go over D-Bus as '_'.
+oczekiwane='_Dodaj [picture]
+_Lista wiszek…
 -
-Wszystkie wiszki >
-  Ustaw "Zawsze na wierzchu" [picture]
-  Skasuj "Zawsze na wierzchu" [picture]
-  Zwiń
-  Rozwiń
-Ustawienia [picture]
+_Wszystkie wiszki >
+  _Ustaw "Zawsze na wierzchu" [picture]
+  _Skasuj "Zawsze na wierzchu" [picture]
+  _Zwiń
+  _Rozwiń
+_Ustawienia [picture]
 -
-Pomoc [picture]
-O programie [picture]
+_Pomoc [picture]
+_O programie [picture]
 -
-Zamknij [picture]'
+_Zamknij [picture]'
 menu=$(cut -f1 "$E2E_DIR/menu" | sed 's/ \[picture:[0-9a-f]*\]/ [picture]/')
 [ "$menu" = "$oczekiwane" ] || fail "the exported menu is:
 $menu"
 # Seven pictures, each its own.
 [ "$(grep -o 'picture:[0-9a-f]*' "$E2E_DIR/menu" | sort -u | wc -l)" -eq 7 ] || fail "menu pictures repeat: $(cat "$E2E_DIR/menu")"
 
-"$SNI" kliknij "$usluga" "$(grep '^Dodaj' "$E2E_DIR/menu" | cut -f2)" || fail "the menu did not take the click"
+"$SNI" kliknij "$usluga" "$(grep '^_Dodaj' "$E2E_DIR/menu" | cut -f2)" || fail "the menu did not take the click"
 czekaj_na_okna 3
 czekaj 30 "the new note's file" test -f "$E2E_WISZKI/0002.wk" || fail "\"Dodaj\" made no note file"
 zrzut trzy-wiszki

@@ -25,7 +25,7 @@ inline const QStringList cNazwyPresetow = {u"Żółty"_s, u"Pomarańczowy"_s, u"
 inline const TKoloryWiszki::TPreset &preset(const QString &nazwa)
 {
     for (const TKoloryWiszki::TPreset &p : TKoloryWiszki::Presety())
-        if (QString::fromUtf8(p.Nazwa) == nazwa)
+        if (BezSkrotu(QString::fromUtf8(p.Nazwa)) == nazwa)
             return p;
     qFatal("no preset \"%s\"", qPrintable(nazwa));
 }

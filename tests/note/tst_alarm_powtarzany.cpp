@@ -120,7 +120,7 @@ private slots:
         QStringList pokazane;
         Uzytkownik::WDialoguAlarmu(nf, [&pokazane](QWidget *d) {
             const auto *cb = Czesc<QComboBox>(d, "cbPowtarzaj");
-            pokazane << Czesc<QLabel>(d, "lPowtarzaj")->text() << cb->currentText();
+            pokazane << BezSkrotu(Czesc<QLabel>(d, "lPowtarzaj")->text()) << cb->currentText();
             Czesc<QPushButton>(d, "bbAnuluj")->click();
         });
         const QStringList teksty = {u"Nie"_s,         u"Codziennie"_s, u"W dni robocze"_s,

@@ -16,9 +16,9 @@ private slots:
         uruchom(QString(), QString());
         wDialogu([](TAlarmSetForm *f) {
             QCOMPARE(f->windowTitle(), QStringLiteral("Alarm"));
-            QCOMPARE(f->cgbAktywny->Caption(), QStringLiteral("Włączony"));
-            QCOMPARE(f->bbOK->text(), QStringLiteral("OK"));
-            QCOMPARE(f->bbAnuluj->text(), QStringLiteral("Anuluj"));
+            QCOMPARE(BezSkrotu(f->cgbAktywny->Caption()), QStringLiteral("Włączony"));
+            QCOMPARE(BezSkrotu(f->bbOK->text()), QStringLiteral("OK"));
+            QCOMPARE(BezSkrotu(f->bbAnuluj->text()), QStringLiteral("Anuluj"));
             QVERIFY(f->isModal());
             // Never had an alarm: unchecked, with the note's creation moment, the pickers
             // disabled but keeping their values.

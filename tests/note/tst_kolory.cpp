@@ -28,7 +28,7 @@ private slots:
         TNotatkaForm *nf = nowa();
         QStringList w;
         for (QAction *a : Uzytkownik::Podmenu(nf, u"Kolor"_s))
-            w << a->text();
+            w << BezSkrotu(a->text());
         QCOMPARE(w, cNazwyPresetow + QStringList({QString(), u"Domyślny"_s, u"Inny…"_s}));
     }
 

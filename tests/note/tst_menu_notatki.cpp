@@ -17,7 +17,7 @@ private slots:
         QStringList teksty;
         for (const QAction *a : Uzytkownik::MenuNotatki(nf)->actions()) {
             nazwy << a->objectName();
-            teksty << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            teksty << (a->isSeparator() ? QStringLiteral("-") : BezSkrotu(a->text()));
         }
         QCOMPARE(nazwy, QStringList({"Dodaj1", "Dodajzeschowka1", "N4", "Edytujtytu1", "Edytujtre1", "N5",
                                      "Alarm1", "Kolor1", "Listakontrolna1", "N2", "Zawszenawierzchu1", "Zablokowana1",
@@ -30,7 +30,7 @@ private slots:
         QStringList zIkona;
         for (const QAction *a : Uzytkownik::MenuNotatki(nf)->actions())
             if (!a->icon().isNull())
-                zIkona << a->text();
+                zIkona << BezSkrotu(a->text());
         QCOMPARE(zIkona, QStringList({"Nowa wiszka", "Usuń"}));
         for (const QString &t : zIkona)
             QVERIFY(!Uzytkownik::PozycjaMenu(nf, t)->icon().pixmap(16, 16).isNull());

@@ -210,7 +210,7 @@ private slots:
         auto *menu = nf->findChild<QMenu *>(u"MenuTresci"_s);
         QVERIFY(menu);
         QAction *lista = menu->actions().constLast();
-        QCOMPARE(lista->text(), u"Lista kontrolna"_s);
+        QCOMPARE(BezSkrotu(lista->text()), u"Lista kontrolna"_s);
         lista->trigger();
         menu->close();
         QCOMPARE(m->toPlainText(), u"mleko\n[ ] chleb\n[ ] masło\n"_s);
