@@ -5,11 +5,6 @@
 # Ctrl-drag snaps one note under another.
 source "$(dirname "$0")/harness.sh"
 
-# kwin_wayland carries a file capability that a sandbox may refuse to run; a plain copy
-# runs, and KWin takes its own platform plugin only under its own file name.
-mkdir -p "$E2E_DIR/kwin"
-cp "$(command -v kwin_wayland)" "$E2E_DIR/kwin/kwin_wayland"
-
 notatka_zapisz 0000 100 100 "Na wierzchu" "zawsze widać" '<StayOnTop>T</StayOnTop>'
 notatka_zapisz 0001 500 300 "Zwykła" "zanika"
 ustawienia_zapisz '<AlphaBlend><OpoznMinus>300</OpoznMinus></AlphaBlend>'
