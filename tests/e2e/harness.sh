@@ -53,9 +53,12 @@ export XDG_CONFIG_HOME=$E2E_DIR/config XDG_CACHE_HOME=$E2E_DIR/cache
 rm -f "$E2E_ZRZUTY"/*.png
 cp "$E2E_BINARKA" "$E2E_APP/wiszka"
 if [ "$E2E_JEZYK" = en ]; then
-  # As an English login sets it; the shell's own tools keep reading UTF-8.
+  # As an English login sets it. A machine may have no locale but C, and glibc then leaves
+  # every program, xdotool's text matching too, in plain ASCII: the test makes its own.
+  mkdir -p "$E2E_DIR/locale"
+  localedef -i en_US -f UTF-8 "$E2E_DIR/locale/en_US.UTF-8"
   unset LC_ALL LC_MESSAGES
-  export LANG=en_US.UTF-8 LANGUAGE=en_US:en LC_CTYPE=C.UTF-8
+  export LOCPATH=$E2E_DIR/locale LANG=en_US.UTF-8 LANGUAGE=en_US:en
 else
   export LC_ALL=C.UTF-8
 fi
