@@ -70,6 +70,8 @@ public:
     void SetUkryta(bool Value);
     // Shown, expanded, on a screen, raised and with the focus: a note picked from a list.
     void Przywolaj();
+    // Every showing also makes the window its own, transient for no other (see BezNadrzednegoWX).
+    void setVisible(bool visible) override;
     QString Tytul() const;
     QString Tresc() const;
 

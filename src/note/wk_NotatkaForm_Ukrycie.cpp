@@ -1,8 +1,18 @@
-// TNotatkaForm: a note hidden by itself, called back from a list, and what a list hears of it.
+// TNotatkaForm: a note shown and hidden by itself, called back from a list, and what a list hears of it.
 #include "wk_NotatkaForm.h"
 
 #include "TPulpit.h"
 #include "VxLabel.h"
+#include "ut_x11.h"
+
+#include <QWindow>
+
+void TNotatkaForm::setVisible(bool visible)
+{
+    TForm::setVisible(visible);
+    if (visible && windowHandle())
+        BezNadrzednegoWX(windowHandle()->winId());
+}
 
 void TNotatkaForm::SetUkryta(bool Value)
 {

@@ -2,7 +2,12 @@
 # temporary directory, on a private X session (Xvfb, openbox, trayer), driven by xdotool.
 # Source it from a test script run as: bash test_X.sh WISZKA_BINARY SHOTS_FOLDER
 # Waits poll for a state with a generous deadline; nothing waits a fixed time.
+# The environment chooses where one script runs, so that no test is copied for it:
+# E2E_SESJA=kwin gives KDE Plasma's session instead (KWin on Wayland with Xwayland, trayer
+# on Xwayland, a private session bus), E2E_JEZYK=en an English desktop instead of a Polish one.
 set -euo pipefail
+E2E_SESJA=${E2E_SESJA:-x11}
+E2E_JEZYK=${E2E_JEZYK:-pl}
 
 E2E_ZRODLA=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$E2E_ZRODLA/scripts/ekran-wirtualny.sh"
@@ -47,12 +52,24 @@ export XDG_DATA_HOME=$E2E_DIR/dane
 export XDG_CONFIG_HOME=$E2E_DIR/config XDG_CACHE_HOME=$E2E_DIR/cache
 rm -f "$E2E_ZRZUTY"/*.png
 cp "$E2E_BINARKA" "$E2E_APP/wiszka"
-ekran_start "$E2E_DIR/x" tray
-export LC_ALL=C.UTF-8
+if [ "$E2E_JEZYK" = en ]; then
+  # As an English login sets it. A machine may have no locale but C, and glibc then leaves
+  # every program, xdotool's text matching too, in plain ASCII: the test makes its own.
+  mkdir -p "$E2E_DIR/locale"
+  localedef -i en_US -f UTF-8 "$E2E_DIR/locale/en_US.UTF-8"
+  unset LC_ALL LC_MESSAGES
+  export LOCPATH=$E2E_DIR/locale LANG=en_US.UTF-8 LANGUAGE=en_US:en
+else
+  export LC_ALL=C.UTF-8
+fi
 # A note that cannot be saved at the end goes to a rescue copy in the state folder, else in
 # the temporary folder, and the next start takes it from there: private ones, never the user's.
 export XDG_STATE_HOME=$E2E_DIR/stan TMPDIR=$E2E_DIR/tmp
 mkdir -p "$TMPDIR"
+
+# napis POLISH ENGLISH: the program's text in the desktop's language. English texts are
+# matched ignoring case.
+napis() { if [ "$E2E_JEZYK" = en ]; then echo "$2"; else echo "$1"; fi; }
 
 fail() {
   echo "FAIL: $*" >&2
@@ -63,7 +80,23 @@ fail() {
 # A screenshot of the whole screen, numbered in the order of the steps, for review.
 zrzut() {
   E2E_KROK=$((E2E_KROK + 1))
-  import -window root "$(printf '%s/%02d-%s.png' "$E2E_ZRZUTY" "$E2E_KROK" "$1")"
+  local plik
+  plik=$(printf '%s/%02d-%s.png' "$E2E_ZRZUTY" "$E2E_KROK" "$1")
+  if [ "$E2E_SESJA" = kwin ]; then _e2e_zrzut_okien "$plik"; else import -window root "$plik"; fi
+}
+# Xwayland has no root window to read: the picture is laid together from the shown top-level
+# windows' own, bottom to top, at their places.
+_e2e_zrzut_okien() {
+  local w x y n=0 obraz=(-size 1280x1024 xc:black)
+  for w in $(xwininfo -root -children | awk '/^     0x/{print $1}'); do
+    xwininfo -id "$w" | grep IsViewable >/dev/null || continue
+    read -r x y <<<"$(okno_pozycja "$w")"
+    n=$((n + 1))
+    import -window "$w" "$E2E_DIR/zrzut-$n.png" 2>/dev/null || continue
+    obraz+=("$E2E_DIR/zrzut-$n.png" -geometry "+$x+$y" -composite)
+  done
+  convert "${obraz[@]}" "$1"
+  rm -f "$E2E_DIR"/zrzut-*.png
 }
 
 # --- note files -----------------------------------------------------------------------
@@ -343,10 +376,14 @@ ctrl_przyciagnij() {
   xdotool keyup ctrl
 }
 
-# kwin_sesja [ARG...]: the copy of kwin_wayland (in $E2E_DIR/kwin) on a private session bus,
+# kwin_sesja [ARG...]: a copy of kwin_wayland (in $E2E_DIR/kwin) on a private session bus,
 # with ARG, running $E2E_DIR/sesja.sh as its session, which writes "PID DISPLAY
 # WAYLAND_DISPLAY" to $E2E_DIR/sesja; sets E2E_PID, x_kwin and wayland_kwin from it.
 kwin_sesja() {
+  # kwin_wayland carries a file capability that a sandbox may refuse to run; a plain copy
+  # runs, and KWin takes its own platform plugin only under its own file name.
+  mkdir -p "$E2E_DIR/kwin"
+  cp "$(command -v kwin_wayland)" "$E2E_DIR/kwin/kwin_wayland"
   magistrala_start
   env -u DISPLAY -u WAYLAND_DISPLAY KWIN_COMPOSE=Q "$E2E_DIR/kwin/kwin_wayland" --virtual "$@" \
     --width 1280 --height 1024 --socket "wiszka-$$" --exit-with-session "$E2E_DIR/sesja.sh $E2E_DIR" \
@@ -358,3 +395,30 @@ kwin_sesja() {
   }
   read -r E2E_PID x_kwin wayland_kwin <"$E2E_DIR/sesja"
 }
+
+# KDE Plasma's session for a whole test: KWin on a virtual output with Xwayland, its session a
+# program that only waits, trayer on Xwayland as the tray; wiszka is then started by the test
+# with the displays and session variables a Plasma login gives.
+_e2e_kwin_start() {
+  export XDG_RUNTIME_DIR=$E2E_DIR/x/runtime
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
+  cat >"$E2E_DIR/sesja.sh" <<'KONIEC'
+#!/bin/bash
+echo "$$ $DISPLAY $WAYLAND_DISPLAY" >"$1/sesja.tmp"
+mv "$1/sesja.tmp" "$1/sesja"
+exec sleep infinity
+KONIEC
+  chmod +x "$E2E_DIR/sesja.sh"
+  kwin_sesja --xwayland
+  # Ending the session's program ends KWin.
+  E2E_INNE+=("$E2E_PID")
+  E2E_PID=
+  [ -n "$x_kwin" ] && [ -n "$wayland_kwin" ] || fail "KWin set DISPLAY '$x_kwin' and WAYLAND_DISPLAY '$wayland_kwin'"
+  export DISPLAY=$x_kwin WAYLAND_DISPLAY=$wayland_kwin XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE
+  trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+    --transparent false --tint 0xd0d0d0 >"$E2E_DIR/trayer.log" 2>&1 &
+  E2E_INNE+=($!)
+  czekaj 60 "trayer to host the tray" _ekran_ma_tray || fail "trayer did not start on Xwayland"
+}
+
+if [ "$E2E_SESJA" = kwin ]; then _e2e_kwin_start; else ekran_start "$E2E_DIR/x" tray; fi

@@ -10,34 +10,35 @@ notatka_zapisz 0000 200 150 "Termin" "oddać książki" \
 # The alarm's title colours default to the normal ones: red and yellow make the blink visible.
 ustawienia_zapisz '<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1><AlarmTytulKolorTla_2>65535</AlarmTytulKolorTla_2>'
 
-# The colour of one screen pixel, as ImageMagick names it.
-piksel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n '2s/.*  *\(#[0-9A-F]*\) .*/\1/p'; }
-# The blink can turn between two looks: the colour that differed is kept, not read again.
-inny_kolor() {
+# A spot of the title's background, left of its text, read off the note's own window (a
+# Wayland session's Xwayland has no screen picture to read).
+tytul() { piksel "$okno" 2 3; }
+# The lit phase starts from the alarm's red, barely mixed with its yellow so near the left.
+czerwony() { [[ $1 == FF[0-3]?00 ]]; }
+tytul_czerwony() { czerwony "$(tytul)"; }
+# The blink can turn between two looks: the other one is kept as it was seen, not read again.
+tytul_nie_czerwony() {
   local k
-  k=$(piksel "$1" "$2")
-  [ "$k" != "$3" ] && echo "$k" >"$E2E_DIR/kolor"
+  k=$(tytul)
+  ! czerwony "$k" && echo "$k" >"$E2E_DIR/kolor"
 }
-ten_kolor() { [ "$(piksel "$1" "$2")" = "$3" ]; }
+ten_kolor() { [ "$(tytul)" = "$1" ]; }
+# miga: the title blinks from the alarm's red to its own colour, left in ZWYKLY, and back. Only
+# a red seen first tells that a window just shown has been painted.
+miga() {
+  czekaj 30 "the title in the alarm's red" tytul_czerwony || fail "the title stays $(tytul), never the alarm's red"
+  czekaj 30 "the title to change colour" tytul_nie_czerwony || fail "the title stayed $(tytul)"
+  ZWYKLY=$(cat "$E2E_DIR/kolor")
+  czekaj 30 "the title red again" tytul_czerwony || fail "the title went red, $ZWYKLY and not back to red"
+}
 
 wiszka_start
 czekaj_na_okna 1
 okno=$(okna)
 read -r x y <<<"$(okno_pozycja "$okno")"
 zrzut alarm
-# A spot of the title's background, left of its text.
-px=$((x + 2))
-py=$((y + 3))
-kolor1=$(piksel $px $py)
-czekaj 30 "the title to change colour" inny_kolor $px $py "$kolor1" ||
-  fail "the title stayed $kolor1"
-kolor2=$(cat "$E2E_DIR/kolor")
+miga
 zrzut alarm-mignięcie
-czekaj 30 "the title to change colour back" ten_kolor $px $py "$kolor1" ||
-  fail "the title went $kolor1, $kolor2 and not back to $kolor1"
-# The lit phase starts from the alarm's red, barely mixed with its yellow so near the left.
-czerwony() { [[ $1 == "#FF"[0-3]?"00" ]]; }
-czerwony "$kolor1" || czerwony "$kolor2" || fail "neither $kolor1 nor $kolor2 is the alarm's red"
 
 # The dialog: the program's managed window called "Alarm".
 dialog() {
@@ -117,13 +118,9 @@ notatka_zapisz 0000 200 150 "Gimnastyka" "rozciąganie" \
 ustawienia_zapisz '<AlarmTytulKolorTla_1>255</AlarmTytulKolorTla_1><AlarmTytulKolorTla_2>65535</AlarmTytulKolorTla_2><AlarmMig>200</AlarmMig>'
 wiszka_start
 czekaj_na_okna 1
-read -r x y <<<"$(okno_pozycja "$(okna)")"
-px=$((x + 2))
-py=$((y + 3))
-kolor1=$(piksel $px $py)
-czekaj 30 "the daily alarm to blink" inny_kolor $px $py "$kolor1" || fail "the daily alarm does not ring"
-kolor2=$(cat "$E2E_DIR/kolor")
-if czerwony "$kolor1"; then zwykly=$kolor2; else zwykly=$kolor1; fi
+okno=$(okna)
+read -r x y <<<"$(okno_pozycja "$okno")"
+miga
 zrzut codzienny-dzwoni
 alarm_otworz
 zrzut codzienny-dialog
@@ -133,12 +130,12 @@ czekaj 30 "the next day's moment in the note file" moment_jest "$(dni 2027-01-12
   fail "the note file holds the moment $(notatka_wartosc 0000 Alarm_DateTime)"
 [ "$(notatka_wartosc 0000 Alarm_Powtarzaj)" = 1 ] || fail "the note file lost the repeat"
 # Quiet now: a dozen looks over several blinks all see the title's own colour.
-czekaj 30 "the title to stop blinking" ten_kolor $px $py "$zwykly" || fail "the title stays $(piksel $px $py)"
+czekaj 30 "the title to stop blinking" ten_kolor "$ZWYKLY" || fail "the title stays $(tytul)"
 for _ in $(seq 12); do
-  ten_kolor $px $py "$zwykly" || fail "the confirmed alarm still blinks"
+  ten_kolor "$ZWYKLY" || fail "the confirmed alarm still blinks"
 done
 zrzut codzienny-cicho
 echo "2027-01-12 08:00:01" >"$zegar"
-czekaj 30 "the alarm to ring the next day" inny_kolor $px $py "$zwykly" || fail "the daily alarm did not ring the next day"
+czekaj 30 "the alarm to ring the next day" tytul_czerwony || fail "the daily alarm did not ring the next day"
 zrzut codzienny-nastepnego-dnia
 wiszka_stop

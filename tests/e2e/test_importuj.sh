@@ -9,6 +9,15 @@ cp -r "$E2E_ZRODLA/tests/data/import/." "$E2E_DIR/zrodla"
 odcisk() { (cd "$E2E_DIR/zrodla" && find . -type f -exec sha1sum {} + | sort && find . -newer "$E2E_APP/wiszka.xml"); }
 przed=$(odcisk)
 
+# ma_wynik FILE BROUGHT SKIPPED FAILED: FILE tells the import's outcome. The English one is
+# known by its numbers, whatever its wording, and by the Polish one not being there.
+ma_wynik() {
+  if [ "$E2E_JEZYK" = en ]; then
+    ! grep -q Przeniesiono "$1" && sed 's/[^0-9]\+/ /g; s/^ //; s/ $//' "$1" | grep -qx "$2 $3 $4"
+  else
+    grep -qF "Przeniesiono wiszek: $2, pominięto (już są): $3, nieudane: $4." "$1"
+  fi
+}
 ile_plikow() { ls "$E2E_WISZKI" | grep -c '\.wk$' || true; }
 # importuj STDERR_FILE SOURCE: the command against the running copy, which must end with 0.
 importuj() {
@@ -22,7 +31,7 @@ E2E_PID=$!
 czekaj 60 "the tray icon to dock" _e2e_ikona_gotowa || fail "no tray icon"
 czekaj_na_okna 2
 # The outcome is written once the notes are made, which may be after their windows show.
-czekaj 60 "the import's outcome" grep -q "Przeniesiono wiszek: 2, pominięto (już są): 0, nieudane: 0." "$E2E_DIR/start.err" ||
+czekaj 60 "the import's outcome" ma_wynik "$E2E_DIR/start.err" 2 0 0 ||
   fail "the start said: $(cat "$E2E_DIR/start.err")"
 grep -q "content-ZGONE1" "$E2E_DIR/start.err" || fail "the missing content file was not named: $(cat "$E2E_DIR/start.err")"
 [ "$(ile_plikow)" -eq 2 ] || fail "the notes folder holds $(ls "$E2E_WISZKI")"
@@ -32,7 +41,7 @@ zrzut xpad
 
 # The copy runs: a second start hands it the command and leaves.
 importuj "$E2E_DIR/sticky.err" "$E2E_DIR/zrodla/sticky/notes.json"
-grep -q "Przeniesiono wiszek: 3, pominięto (już są): 0, nieudane: 0." "$E2E_DIR/sticky.err" ||
+ma_wynik "$E2E_DIR/sticky.err" 3 0 0 ||
   fail "the command said: $(cat "$E2E_DIR/sticky.err")"
 czekaj_na_okna 5
 kill -0 "$E2E_PID" || fail "the running copy has gone"
@@ -41,7 +50,7 @@ jest_okno "Spotkanie" || fail "no note titled Spotkanie"
 zrzut sticky
 
 importuj "$E2E_DIR/znowu.err" "$E2E_DIR/zrodla/xpad"
-grep -q "Przeniesiono wiszek: 0, pominięto (już są): 2, nieudane: 0." "$E2E_DIR/znowu.err" ||
+ma_wynik "$E2E_DIR/znowu.err" 0 2 0 ||
   fail "the second import said: $(cat "$E2E_DIR/znowu.err")"
 
 # After a restart the notes remember where they came from.
@@ -49,7 +58,7 @@ wiszka_stop
 wiszka_start
 czekaj_na_okna 5
 importuj "$E2E_DIR/restart.err" "$E2E_DIR/zrodla/sticky"
-grep -q "Przeniesiono wiszek: 0, pominięto (już są): 3, nieudane: 0." "$E2E_DIR/restart.err" ||
+ma_wynik "$E2E_DIR/restart.err" 0 3 0 ||
   fail "the import after the restart said: $(cat "$E2E_DIR/restart.err")"
 czekaj_na_okna 5
 [ "$(ile_plikow)" -eq 5 ] || fail "the notes folder holds $(ls "$E2E_WISZKI")"

@@ -5,11 +5,6 @@
 # Ctrl-drag snaps one note under another.
 source "$(dirname "$0")/harness.sh"
 
-# kwin_wayland carries a file capability that a sandbox may refuse to run; a plain copy
-# runs, and KWin takes its own platform plugin only under its own file name.
-mkdir -p "$E2E_DIR/kwin"
-cp "$(command -v kwin_wayland)" "$E2E_DIR/kwin/kwin_wayland"
-
 notatka_zapisz 0000 100 100 "Na wierzchu" "zawsze widać" '<StayOnTop>T</StayOnTop>'
 notatka_zapisz 0001 500 300 "Zwykła" "zanika"
 ustawienia_zapisz '<AlphaBlend><OpoznMinus>300</OpoznMinus></AlphaBlend>'
@@ -43,24 +38,28 @@ nieprzezroczystosc() {
 przygaszona() { [ "$(nieprzezroczystosc "$1")" -eq 150 ]; }
 czekaj 60 "the plain note to fade" przygaszona "$zwykla" ||
   fail "opacity $(nieprzezroczystosc "$zwykla") with the pointer away"
-# Xwayland without a root window to read: the screenshot is laid together from the notes'
-# own pictures at their places.
-zrzut_okien() {
-  local w x y obraz=("-size" "1280x1024" "xc:black")
-  E2E_KROK=$((E2E_KROK + 1))
-  for w in $(okna); do
-    read -r x y <<<"$(okno_pozycja "$w")"
-    import -window "$w" "$E2E_DIR/okno-$w.png"
-    obraz+=("$E2E_DIR/okno-$w.png" -geometry "+$x+$y" -composite)
-  done
-  convert "${obraz[@]}" "$(printf '%s/%02d-%s.png' "$E2E_ZRZUTY" "$E2E_KROK" "$1")"
-}
-zrzut_okien kwin
+# Screenshots as the KWin session of the harness takes them: Xwayland has no root window to read.
+E2E_SESJA=kwin
+zrzut kwin
 
 # Ctrl-drag the plain note under the on-top one: it snaps flush below it, left edges level.
 dol=$((100 + $(okno_wysokosc "$na_wierzchu")))
 ctrl_przyciagnij "$zwykla" 512 309 104 $((dol + 60)) $((dol + 6)) 100 "$dol"
-zrzut_okien przyciagnieta
+zrzut przyciagnieta
+
+# Another program's window takes the focus, and a note made now shows beside the others:
+# KWin hides a program's tool windows while it is not active, unless they are transient for
+# none of its other windows.
+xmessage -center "inny program" >/dev/null 2>&1 &
+E2E_INNE+=($!)
+czekaj 30 "the other program's window" xdotool search --onlyvisible --class Xmessage || fail "xmessage showed no window"
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --class Xmessage | head -n1)"
+inny_aktywny() { xprop -id "$(xdotool getactivewindow)" WM_CLASS | grep -q '"Xmessage"'; }
+czekaj 30 "the other program to be active" inny_aktywny ||
+  fail "the other program did not take the focus"
+timeout 60 "$E2E_APP/wiszka" --nowa "trzecia" || fail "--nowa ended with status $?"
+czekaj_na_okna 3
+zrzut inny-program
 
 kill -TERM "$E2E_PID"
 czekaj 60 "Wiszka to end" test ! -d "/proc/$E2E_PID" || fail "Wiszka did not end on SIGTERM"

@@ -8,7 +8,13 @@ notatka_zapisz 0001 300 120 "Żółw" "zielony" "<Ukryta>T</Ukryta>"
 notatka_zapisz 0002 500 120 "Praca" "raport"
 ustawienia_zapisz
 
-aktywne_o_nazwie() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+# The list's own title, in the desktop's language.
+okno_listy=$(napis "Lista wiszek" "Notes")
+aktywne_o_nazwie() {
+  local nazwa
+  nazwa=$(xdotool getactivewindow getwindowname 2>/dev/null) || return 1
+  [ "${nazwa,,}" = "${1,,}" ]
+}
 w_koszu() { [ -f "$XDG_DATA_HOME/Trash/files/$1" ]; }
 
 wiszka_start
@@ -17,8 +23,8 @@ nie_ma_okna "Żółw" || fail "the hidden note is shown at start"
 
 # "Lista wiszek…" follows "Dodaj"; the list opens with the keys in its search field.
 tray_menu Down Down Return
-czekaj 30 "the notes list" jest_okno "Lista wiszek" || fail "the tray menu opened no list"
-czekaj 30 "the list to take the keys" aktywne_o_nazwie "Lista wiszek" || fail "the list is not active"
+czekaj 30 "the notes list" jest_okno "$okno_listy" || fail "the tray menu opened no list"
+czekaj 30 "the list to take the keys" aktywne_o_nazwie "$okno_listy" || fail "the list is not active"
 zrzut lista
 xdotool type --delay 50 "zolw"
 xdotool key Return
@@ -29,8 +35,8 @@ czekaj 30 "the note file to forget it was hidden" test -z "$(notatka_wartosc 000
   fail "the note file still holds Ukryta"
 
 # Back to the list: a new search, Down to the row, Delete.
-xdotool windowactivate --sync "$(okna_o_nazwie "Lista wiszek")"
-czekaj 30 "the list to take the keys" aktywne_o_nazwie "Lista wiszek" || fail "the list is not active again"
+xdotool windowactivate --sync "$(okna_o_nazwie "$okno_listy")"
+czekaj 30 "the list to take the keys" aktywne_o_nazwie "$okno_listy" || fail "the list is not active again"
 xdotool key ctrl+a
 xdotool type --delay 50 "PRACA"
 xdotool key Down Delete
@@ -39,7 +45,7 @@ czekaj 30 "the note in the trash" w_koszu 0002.wk || fail "the deleted note is n
 jest_okno "Zakupy" || fail "another note went with it"
 
 xdotool key Escape
-czekaj 30 "the list to close" nie_ma_okna "Lista wiszek" || fail "Escape did not close the list"
+czekaj 30 "the list to close" nie_ma_okna "$okno_listy" || fail "Escape did not close the list"
 wiszka_stop
 iconv -f UTF-16 -t UTF-8 "$E2E_APP/wiszka.xml" | grep -q "<ListaForm>" || fail "the list kept no place in the settings file"
 

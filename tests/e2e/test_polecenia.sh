@@ -12,6 +12,9 @@ magistrala=${DBUS_SESSION_BUS_ADDRESS:-}
 source "$(dirname "$0")/harness.sh"
 # The virtual display takes the bus away so that the tray is the X11 one; the test wants it.
 if [ -n "${E2E_MAGISTRALA:-}" ]; then export DBUS_SESSION_BUS_ADDRESS=$magistrala; fi
+# KDE Plasma's session has a bus of its own.
+if [ "$E2E_SESJA" = kwin ]; then E2E_MAGISTRALA=1; fi
+okno_listy=$(napis "Lista wiszek" "Notes")
 
 notatka_zapisz 0000 150 150 "Pierwsza" "jeden"
 notatka_zapisz 0001 450 150 "Druga" "dwa"
@@ -78,7 +81,7 @@ czekaj_na_okna 0
 polecenie --toggle
 czekaj_na_okna 5
 polecenie --lista zolw
-czekaj 30 "the notes list" jest_okno "Lista wiszek" || fail "--lista opened no notes list"
+czekaj 30 "the notes list" jest_okno "$okno_listy" || fail "--lista opened no notes list"
 [ "$(ls "$E2E_WISZKI" | grep -c '\.wk$')" -eq 5 ] || fail "the notes folder holds $(ls "$E2E_WISZKI")"
 if [ -n "${E2E_MAGISTRALA:-}" ]; then
   for metoda in NewNote HideAll ShowAll Toggle ShowList; do
@@ -102,7 +105,7 @@ wiszka_stop
 start_z --list
 # The notes and the list.
 czekaj_na_okna 6
-jest_okno "Lista wiszek" || fail "--list opened no notes list"
+jest_okno "$okno_listy" || fail "--list opened no notes list"
 wiszka_stop
 [ "$(ls "$E2E_WISZKI" | grep -c '\.wk$')" -eq 5 ] || fail "the starts changed the notes folder: $(ls "$E2E_WISZKI")"
 

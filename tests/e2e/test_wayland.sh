@@ -4,9 +4,6 @@
 # notes, and on SIGTERM ends cleanly with every note saved, its stored place kept.
 source "$(dirname "$0")/harness.sh"
 
-mkdir -p "$E2E_DIR/kwin"
-cp "$(command -v kwin_wayland)" "$E2E_DIR/kwin/kwin_wayland"
-
 notatka_zapisz 0000 100 100 "Pierwsza" "jeden"
 notatka_zapisz 0001 500 300 "Druga" "dwa"
 ustawienia_zapisz

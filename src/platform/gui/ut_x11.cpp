@@ -84,6 +84,16 @@ int WyslaniaDoX()
     return wyslania;
 }
 
+void BezNadrzednegoWX(WId okno)
+{
+    xcb_connection_t *c = polaczenie();
+    if (!c || !okno)
+        return;
+    // Straight after the map Qt has just sent, before the window manager reads the window.
+    xcb_delete_property(c, xcb_window_t(okno), XCB_ATOM_WM_TRANSIENT_FOR);
+    xcb_flush(c);
+}
+
 std::optional<bool> JestCudzeAktywneOknoWX()
 {
     xcb_connection_t *c = polaczenie();

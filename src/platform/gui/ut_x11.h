@@ -14,6 +14,11 @@ void WyslijDoX();
 // How often WyslijDoX was called, with an X connection or without: each is a write to the server.
 int WyslaniaDoX();
 
+// Takes away the window's WM_TRANSIENT_FOR, which Qt gives every tool window as soon as it is
+// shown: KWin hides a tool window transient for its program's other windows whenever another
+// program is active, and a note is transient for none of them.
+void BezNadrzednegoWX(WId okno);
+
 // Whether another program's window is active now (_NET_ACTIVE_WINDOW of the window manager);
 // nothing when there is no X connection or the answer cannot be read.
 std::optional<bool> JestCudzeAktywneOknoWX();
