@@ -9,7 +9,7 @@ notatka_zapisz 0002 500 120 "Praca" "raport"
 ustawienia_zapisz
 
 # The list's own title, in the desktop's language.
-okno_listy=$(napis "Lista wiszek" "Notes")
+okno_listy=$(napis "Lista wiszek" "Note List")
 aktywne_o_nazwie() {
   local nazwa
   nazwa=$(xdotool getactivewindow getwindowname 2>/dev/null) || return 1

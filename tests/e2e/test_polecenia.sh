@@ -14,7 +14,7 @@ source "$(dirname "$0")/harness.sh"
 if [ -n "${E2E_MAGISTRALA:-}" ]; then export DBUS_SESSION_BUS_ADDRESS=$magistrala; fi
 # KDE Plasma's session has a bus of its own.
 if [ "$E2E_SESJA" = kwin ]; then E2E_MAGISTRALA=1; fi
-okno_listy=$(napis "Lista wiszek" "Notes")
+okno_listy=$(napis "Lista wiszek" "Note List")
 
 notatka_zapisz 0000 150 150 "Pierwsza" "jeden"
 notatka_zapisz 0001 450 150 "Druga" "dwa"
