@@ -19,6 +19,11 @@ TPodkreslaczPisowni::TPodkreslaczPisowni(QPlainTextEdit *edytor, TMenuEdytora me
     FFormat.setUnderlineColor(Qt::red);
     // The editor's mouse events, its menu's among them, arrive at its viewport.
     edytor->viewport()->installEventFilter(this);
+    // A hidden editor is checked when editing starts and its text is set.
+    connect(&TSlownik::Program(), &TSlownik::Zaladowany, this, [this] {
+        if (FEdytor->isVisible())
+            rehighlight();
+    });
 }
 
 void TPodkreslaczPisowni::highlightBlock(const QString &text)
