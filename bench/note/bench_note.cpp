@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QSyntaxHighlighter>
 #include <QTest>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -75,10 +76,16 @@ bool polski(bool sprawdzaj)
     return !sprawdzaj || !jezyk.isEmpty();
 }
 
-// Until the dictionary asked for is in.
+// Until the dictionary asked for is in: the loading thread's end, then its result, posted
+// to this one. No event loop runs, as it would expose the note: its keystroke is measured
+// unpainted, as the peer's is.
 bool zaladowany()
 {
-    return QTest::qWaitFor([] { return TSlownik::Program().Dziala(); }, 60000);
+    TSlownik &slownik = TSlownik::Program();
+    slownik.Dziala();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    return slownik.Dziala();
 }
 
 // range(0): spell checking on.
