@@ -120,10 +120,10 @@ void BM_PierwszyKlawisz(benchmark::State &state)
         QAction *edytuj = Uzytkownik::PozycjaMenu(nf.get(), QStringLiteral("Edytuj treść"));
         state.ResumeTiming();
         edytuj->trigger();
-        QTest::keyClick(Uzytkownik::EdytorTresci(nf.get()), Qt::Key_A);
+        QTest::keyClick(Uzytkownik::EdytorTresci(nf.get()), Qt::Key_X);
         QCoreApplication::sendPostedEvents();
         state.PauseTiming();
-        if (!Uzytkownik::TrescPokazana(nf.get()).contains(u'a') || (sprawdzaj && !zaladowany())) {
+        if (!Uzytkownik::TrescPokazana(nf.get()).contains(u'x') || (sprawdzaj && !zaladowany())) {
             state.SkipWithError("the key was not shown or the dictionary did not come");
             return;
         }

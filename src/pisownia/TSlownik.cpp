@@ -67,6 +67,11 @@ TSlownik::~TSlownik()
         FLadowanie.future().takeResult();
 }
 
+TSlownik::TEnchant::TEnchant()
+    : Broker(enchant_broker_init())
+{
+}
+
 TSlownik::TEnchant::~TEnchant()
 {
     if (Slownik)
@@ -80,7 +85,7 @@ QStringList TSlownik::Jezyki()
     if (FEnchant)
         return jezyki(FEnchant->Broker);
     // No broker is shared with the loading thread, which has its own.
-    const TEnchant wlasny{enchant_broker_init()};
+    const TEnchant wlasny;
     return wlasny.Broker ? jezyki(wlasny.Broker) : QStringList();
 }
 
@@ -134,7 +139,6 @@ void TSlownik::Laduj()
 TSlownik::TWczytany TSlownik::Wczytaj(const QString &jezyk, const QString &jezykInterfejsu)
 {
     auto wczytany = std::make_unique<TEnchant>();
-    wczytany->Broker = enchant_broker_init();
     if (!wczytany->Broker)
         return wczytany;
     const QByteArray tag = (jezyk.isEmpty() ? JezykDomyslny(jezykInterfejsu, jezyki(wczytany->Broker)) : jezyk).toUtf8();

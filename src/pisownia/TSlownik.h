@@ -66,10 +66,13 @@ signals:
     void Zaladowany();
 
 private:
-    // A broker and the dictionary it gave, freed together.
+    // A broker, made at once, and the dictionary it gave, freed together.
     struct TEnchant {
         str_enchant_broker *Broker = nullptr;
         str_enchant_dict *Slownik = nullptr;
+        TEnchant();
+        TEnchant(const TEnchant &) = delete;
+        TEnchant &operator=(const TEnchant &) = delete;
         ~TEnchant();
     };
     using TWczytany = std::unique_ptr<TEnchant>;
