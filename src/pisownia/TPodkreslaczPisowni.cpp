@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <utility>
@@ -22,8 +23,16 @@ TPodkreslaczPisowni::TPodkreslaczPisowni(QPlainTextEdit *edytor, TMenuEdytora me
     // A hidden editor is checked when editing starts and its text is set.
     connect(&TSlownik::Program(), &TSlownik::Zaladowany, this, [this] {
         if (FEdytor->isVisible())
-            rehighlight();
+            SprawdzPonownie();
     });
+}
+
+void TPodkreslaczPisowni::SprawdzPonownie()
+{
+    // The highlighter's edit block tells the editor its text changed, which it has not: the
+    // note would take the text anew and save it.
+    const QSignalBlocker cicho(FEdytor);
+    rehighlight();
 }
 
 void TPodkreslaczPisowni::highlightBlock(const QString &text)
@@ -49,6 +58,6 @@ bool TPodkreslaczPisowni::eventFilter(QObject *watched, QEvent *event)
              c.setPosition(blok.position() + poczatek + dlugosc, QTextCursor::KeepAnchor);
              c.insertText(tekst);
          },
-         [this] { rehighlight(); }},
+         [this] { SprawdzPonownie(); }},
         e->globalPos());
 }

@@ -324,8 +324,11 @@ private slots:
         QCOMPARE(zaladowany.count(), 0);
         if (!tytul)
             QCOMPARE(podkreslone(EdytorTresci(FNotatka)), QStringList());
+        // Underlining is no edit: the note would take the editor's text anew and save it.
+        QSignalSpy zmiany(e, tytul ? SIGNAL(textChanged(QString)) : SIGNAL(textChanged()));
         QVERIFY(zaladowany.wait());
         QVERIFY(slownik.Dziala());
+        QCOMPARE(zmiany.count(), 0);
         if (tytul)
             QVERIFY(czerwonePiksele(e) > 0);
         else
