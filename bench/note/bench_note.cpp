@@ -4,6 +4,8 @@
 // body label while the editor is shown), measured once and fitted into its window.
 // Read the figures as a ratio; the note's keystroke with spell checking on (the system's
 // Polish dictionary) against the same with it off is the other one.
+// Also the first edit of a program's run: from the start of the edit to the first key shown,
+// with spell checking on (the Polish dictionary not loaded yet) against the same with it off.
 // Also drawing a note's body of 20 lines: a plain body as the note draws it (asked whether
 // it holds boxes or links) against the same label with no one to ask, as it drew before
 // there were any; and a body of checklist items and links for scale.
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QSyntaxHighlighter>
 #include <QTest>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -64,12 +67,31 @@ TNotatkaForm *notatka()
     return wspolnaNotatka.get();
 }
 
+// Spell checking on or off in the system's Polish dictionary; false when there is none.
+bool polski(bool sprawdzaj)
+{
+    TSlownik &slownik = TSlownik::Program();
+    const QString jezyk = TSlownik::JezykDomyslny(QStringLiteral("pl"), slownik.Jezyki());
+    slownik.Ustaw(sprawdzaj, jezyk);
+    return !sprawdzaj || !jezyk.isEmpty();
+}
+
+// Until the dictionary asked for is in: the loading thread's end, then its result, posted
+// to this one. No event loop runs, as it would expose the note: its keystroke is measured
+// unpainted, as the peer's is.
+bool zaladowany()
+{
+    TSlownik &slownik = TSlownik::Program();
+    slownik.Dziala();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    return slownik.Dziala();
+}
+
 // range(0): spell checking on.
 void BM_Notatka(benchmark::State &state)
 {
-    TSlownik &slownik = TSlownik::Program();
-    slownik.Ustaw(state.range(0) != 0, TSlownik::JezykDomyslny(QStringLiteral("pl"), slownik.Jezyki()));
-    if (state.range(0) && !slownik.Dziala()) {
+    if (!polski(state.range(0) != 0) || (state.range(0) && !zaladowany())) {
         state.SkipWithError("no Polish dictionary");
         return;
     }
@@ -79,6 +101,35 @@ void BM_Notatka(benchmark::State &state)
     for (auto _ : state)
         klawisz(edytor);
     state.SetItemsProcessed(2 * state.iterations());
+}
+
+// range(0): spell checking on. Each round is a first edit: the dictionary is let go before it.
+void BM_PierwszyKlawisz(benchmark::State &state)
+{
+    const bool sprawdzaj = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        polski(false);
+        if (!polski(sprawdzaj)) {
+            state.SkipWithError("no Polish dictionary");
+            return;
+        }
+        auto nf = std::make_unique<TNotatkaForm>();
+        Uzytkownik::EtykietaTresci(nf.get())->SetCaption(QStringLiteral("lista zakupów"));
+        nf->show();
+        QAction *edytuj = Uzytkownik::PozycjaMenu(nf.get(), QStringLiteral("Edytuj treść"));
+        state.ResumeTiming();
+        edytuj->trigger();
+        QTest::keyClick(Uzytkownik::EdytorTresci(nf.get()), Qt::Key_X);
+        QCoreApplication::sendPostedEvents();
+        state.PauseTiming();
+        if (!Uzytkownik::TrescPokazana(nf.get()).contains(u'x') || (sprawdzaj && !zaladowany())) {
+            state.SkipWithError("the key was not shown or the dictionary did not come");
+            return;
+        }
+        nf.reset();
+        state.ResumeTiming();
+    }
 }
 
 void BM_PlainTextEditIQLabel(benchmark::State &state)
@@ -151,6 +202,7 @@ void BM_MyszNadDlugaTrescia(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Notatka)->ArgName("pisownia")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PierwszyKlawisz)->ArgName("pisownia")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainTextEditIQLabel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrescZwyklaWNotatce)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrescZwyklaBezOzdob)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,10 @@ TPisowniaTytulu::TPisowniaTytulu(QLineEdit *edytor)
     edytor->installEventFilter(this);
     // Not inside the change: the line edit lays its text out again once the keystroke is done.
     connect(edytor, &QLineEdit::textChanged, this, &TPisowniaTytulu::Podkresl, Qt::QueuedConnection);
+    connect(&TSlownik::Program(), &TSlownik::Zaladowany, this, [this] {
+        if (FEdytor->isVisible())
+            Podkresl();
+    });
 }
 
 void TPisowniaTytulu::Podkresl()

@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextBlock>
 
 #include <utility>
@@ -19,6 +20,19 @@ TPodkreslaczPisowni::TPodkreslaczPisowni(QPlainTextEdit *edytor, TMenuEdytora me
     FFormat.setUnderlineColor(Qt::red);
     // The editor's mouse events, its menu's among them, arrive at its viewport.
     edytor->viewport()->installEventFilter(this);
+    // A hidden editor is checked when editing starts and its text is set.
+    connect(&TSlownik::Program(), &TSlownik::Zaladowany, this, [this] {
+        if (FEdytor->isVisible())
+            SprawdzPonownie();
+    });
+}
+
+void TPodkreslaczPisowni::SprawdzPonownie()
+{
+    // The highlighter's edit block tells the editor its text changed, which it has not: the
+    // note would take the text anew and save it.
+    const QSignalBlocker cicho(FEdytor);
+    rehighlight();
 }
 
 void TPodkreslaczPisowni::highlightBlock(const QString &text)
@@ -44,6 +58,6 @@ bool TPodkreslaczPisowni::eventFilter(QObject *watched, QEvent *event)
              c.setPosition(blok.position() + poczatek + dlugosc, QTextCursor::KeepAnchor);
              c.insertText(tekst);
          },
-         [this] { rehighlight(); }},
+         [this] { SprawdzPonownie(); }},
         e->globalPos());
 }

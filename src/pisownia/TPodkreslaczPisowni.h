@@ -23,6 +23,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void SprawdzPonownie();
+
     QPlainTextEdit *FEdytor;
     TMenuEdytora FMenuEdytora;
     QTextCharFormat FFormat;

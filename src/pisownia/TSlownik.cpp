@@ -1,6 +1,7 @@
 #include "TSlownik.h"
 
 #include <QTextBoundaryFinder>
+#include <QtConcurrent>
 
 #include <enchant.h>
 
@@ -31,6 +32,21 @@ void kazdeSlowo(QStringView tekst, F &&f)
         poczatek = koniec;
     }
 }
+
+// The languages of the broker's dictionaries, sorted.
+QStringList jezyki(str_enchant_broker *broker)
+{
+    QStringList jezyki;
+    enchant_broker_list_dicts(
+        broker,
+        [](const char *tag, const char *, const char *, const char *, void *dane) {
+            static_cast<QStringList *>(dane)->append(QString::fromUtf8(tag));
+        },
+        &jezyki);
+    jezyki.sort();
+    jezyki.removeDuplicates();
+    return jezyki;
+}
 } // namespace
 
 TSlownik &TSlownik::Program()
@@ -39,45 +55,38 @@ TSlownik &TSlownik::Program()
     return slownik;
 }
 
-TSlownik::TSlownik() = default;
+TSlownik::TSlownik()
+{
+    connect(&FLadowanie, &QFutureWatcher<TWczytany>::finished, this, &TSlownik::Odbierz);
+}
 
 TSlownik::~TSlownik()
 {
-    Zwolnij();
-    if (FBroker)
-        enchant_broker_free(FBroker);
+    // Waits for the loading thread and frees what it made.
+    if (FLaduje)
+        FLadowanie.future().takeResult();
 }
 
-str_enchant_broker *TSlownik::Broker()
+TSlownik::TEnchant::TEnchant()
+    : Broker(enchant_broker_init())
 {
-    if (!FBroker)
-        FBroker = enchant_broker_init();
-    return FBroker;
 }
 
-void TSlownik::Zwolnij()
+TSlownik::TEnchant::~TEnchant()
 {
-    if (FSlownik)
-        enchant_broker_free_dict(FBroker, FSlownik);
-    FSlownik = nullptr;
-    FZaladowany = false;
-    FPamiec.clear();
+    if (Slownik)
+        enchant_broker_free_dict(Broker, Slownik);
+    if (Broker)
+        enchant_broker_free(Broker);
 }
 
 QStringList TSlownik::Jezyki()
 {
-    QStringList jezyki;
-    if (!Broker())
-        return jezyki;
-    enchant_broker_list_dicts(
-        FBroker,
-        [](const char *tag, const char *, const char *, const char *, void *dane) {
-            static_cast<QStringList *>(dane)->append(QString::fromUtf8(tag));
-        },
-        &jezyki);
-    jezyki.sort();
-    jezyki.removeDuplicates();
-    return jezyki;
+    if (FEnchant)
+        return jezyki(FEnchant->Broker);
+    // No broker is shared with the loading thread, which has its own.
+    const TEnchant wlasny;
+    return wlasny.Broker ? jezyki(wlasny.Broker) : QStringList();
 }
 
 QString TSlownik::JezykDomyslny(const QString &jezykInterfejsu, const QStringList &jezyki)
@@ -98,20 +107,58 @@ void TSlownik::Ustaw(bool sprawdzaj, const QString &jezyk)
         return;
     FSprawdzaj = sprawdzaj;
     FJezyk = jezyk;
-    Zwolnij();
+    ++FPokolenie;
+    FZadany = false;
+    FEnchant.reset();
+    FPamiec.clear();
 }
 
 bool TSlownik::Dziala()
 {
     if (!FSprawdzaj)
         return false;
-    if (!FZaladowany) {
-        FZaladowany = true;
-        const QString jezyk = FJezyk.isEmpty() ? JezykDomyslny(FJezykInterfejsu, Jezyki()) : FJezyk;
-        if (!jezyk.isEmpty() && Broker() && enchant_broker_dict_exists(FBroker, jezyk.toUtf8().constData()))
-            FSlownik = enchant_broker_request_dict(FBroker, jezyk.toUtf8().constData());
+    if (!FEnchant) {
+        FZadany = true;
+        if (!FLaduje)
+            Laduj();
+        return false;
     }
-    return FSlownik != nullptr;
+    return FEnchant->Slownik != nullptr;
+}
+
+// Enchant is not safe for use from two threads at once. The loading thread makes a broker of
+// its own and hands it over with its dictionary in the result; from then on only this thread
+// uses them, and the loading thread touches nothing of Enchant's until the next load.
+void TSlownik::Laduj()
+{
+    FLaduje = true;
+    FPokolenieLadowania = FPokolenie;
+    FLadowanie.setFuture(QtConcurrent::run(&TSlownik::Wczytaj, FJezyk, FJezykInterfejsu));
+}
+
+TSlownik::TWczytany TSlownik::Wczytaj(const QString &jezyk, const QString &jezykInterfejsu)
+{
+    auto wczytany = std::make_unique<TEnchant>();
+    if (!wczytany->Broker)
+        return wczytany;
+    const QByteArray tag = (jezyk.isEmpty() ? JezykDomyslny(jezykInterfejsu, jezyki(wczytany->Broker)) : jezyk).toUtf8();
+    if (!tag.isEmpty() && enchant_broker_dict_exists(wczytany->Broker, tag.constData()))
+        wczytany->Slownik = enchant_broker_request_dict(wczytany->Broker, tag.constData());
+    return wczytany;
+}
+
+void TSlownik::Odbierz()
+{
+    FLaduje = false;
+    TWczytany wczytany = FLadowanie.future().takeResult();
+    if (FPokolenieLadowania != FPokolenie) {
+        // For the settings before the last change: let go, and load what is set now if asked.
+        if (FZadany && FSprawdzaj)
+            Laduj();
+        return;
+    }
+    FEnchant = std::move(wczytany);
+    emit Zaladowany();
 }
 
 bool TSlownik::Poprawne(const QString &slowo)
@@ -123,7 +170,7 @@ bool TSlownik::Poprawne(const QString &slowo)
         return *p;
     const QByteArray u = slowo.toUtf8();
     // An error in the provider underlines nothing.
-    const bool dobre = enchant_dict_check(FSlownik, u.constData(), u.size()) <= 0;
+    const bool dobre = enchant_dict_check(FEnchant->Slownik, u.constData(), u.size()) <= 0;
     FPamiec.insert(slowo, dobre);
     return dobre;
 }
@@ -148,11 +195,11 @@ QStringList TSlownik::Podpowiedzi(const QString &slowo, int ile)
         return wynik;
     const QByteArray u = slowo.toUtf8();
     size_t n = 0;
-    char **lista = enchant_dict_suggest(FSlownik, u.constData(), u.size(), &n);
+    char **lista = enchant_dict_suggest(FEnchant->Slownik, u.constData(), u.size(), &n);
     for (size_t i = 0; i < n && wynik.size() < ile; ++i)
         wynik.append(QString::fromUtf8(lista[i]));
     if (lista)
-        enchant_dict_free_string_list(FSlownik, lista);
+        enchant_dict_free_string_list(FEnchant->Slownik, lista);
     return wynik;
 }
 
@@ -161,7 +208,7 @@ void TSlownik::DodajDoSlownika(const QString &slowo)
     if (!Dziala())
         return;
     const QByteArray u = slowo.toUtf8();
-    enchant_dict_add(FSlownik, u.constData(), u.size());
+    enchant_dict_add(FEnchant->Slownik, u.constData(), u.size());
     FPamiec.insert(slowo, true);
 }
 
@@ -170,7 +217,7 @@ void TSlownik::Ignoruj(const QString &slowo)
     if (!Dziala())
         return;
     const QByteArray u = slowo.toUtf8();
-    enchant_dict_add_to_session(FSlownik, u.constData(), u.size());
+    enchant_dict_add_to_session(FEnchant->Slownik, u.constData(), u.size());
     FPamiec.insert(slowo, true);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct str_enchant_broker;
@@ -12,9 +15,13 @@ struct str_enchant_dict;
 
 // The spelling dictionary through Enchant, with the user's own dictionaries and personal word
 // list where Enchant keeps them. One for the program: nothing is loaded until a word is first
-// checked, and a language is loaded once however many notes are edited.
-class TSlownik final
+// checked, and a language is loaded once however many notes are edited. A big dictionary
+// takes a second to load, so it loads in the background: the editors take keys meanwhile,
+// every word passes until it is in, and Zaladowany() tells them to check again.
+class TSlownik final : public QObject
 {
+    Q_OBJECT
+
 public:
     struct TZakres {
         int Poczatek;
@@ -25,9 +32,8 @@ public:
     static TSlownik &Program();
 
     TSlownik();
-    ~TSlownik();
-    TSlownik(const TSlownik &) = delete;
-    TSlownik &operator=(const TSlownik &) = delete;
+    // Waits for a load still running.
+    ~TSlownik() override;
 
     // The languages Enchant has a dictionary for, sorted.
     QStringList Jezyki();
@@ -38,8 +44,10 @@ public:
     // empty when none is there.
     static QString JezykDomyslny(const QString &jezykInterfejsu, const QStringList &jezyki);
 
-    // On, and a dictionary for the language was found.
+    // On, and a dictionary for the language is in. The first ask starts loading it.
     bool Dziala();
+    // Asked for and not in yet.
+    bool Laduje() const { return FLaduje; }
     bool Poprawne(const QString &slowo);
     // Misspelt words of tekst; none while checking does not work.
     QList<TZakres> Bledy(QStringView tekst);
@@ -52,13 +60,35 @@ public:
     // The word at pozycja (or just before it), if any.
     static std::optional<TZakres> SlowoW(QStringView tekst, int pozycja);
 
-private:
-    str_enchant_broker *Broker();
-    void Zwolnij();
+signals:
+    // The dictionary asked for is in, or is known to be missing: what was checked meanwhile
+    // is to be checked again.
+    void Zaladowany();
 
-    str_enchant_broker *FBroker = nullptr;
-    str_enchant_dict *FSlownik = nullptr;
-    bool FZaladowany = false;
+private:
+    // A broker, made at once, and the dictionary it gave, freed together.
+    struct TEnchant {
+        str_enchant_broker *Broker = nullptr;
+        str_enchant_dict *Slownik = nullptr;
+        TEnchant();
+        TEnchant(const TEnchant &) = delete;
+        TEnchant &operator=(const TEnchant &) = delete;
+        ~TEnchant();
+    };
+    using TWczytany = std::unique_ptr<TEnchant>;
+
+    static TWczytany Wczytaj(const QString &jezyk, const QString &jezykInterfejsu);
+    void Laduj();
+    void Odbierz();
+
+    TWczytany FEnchant;
+    QFutureWatcher<TWczytany> FLadowanie;
+    bool FLaduje = false;
+    // Dziala() was asked since the settings last changed.
+    bool FZadany = false;
+    // Counts the changes of the settings, so a load for older ones is told apart.
+    int FPokolenie = 0;
+    int FPokolenieLadowania = 0;
     bool FSprawdzaj = true;
     QString FJezyk;
     QString FJezykInterfejsu = QStringLiteral("pl");

@@ -17,9 +17,7 @@ mount -t tmpfs -o size=256k wiszka-e2e "$E2E_WISZKI" || fail "cannot mount a tmp
 trap 'kod=$?; umount -l "$E2E_WISZKI" 2>/dev/null || true; (exit $kod); _e2e_koniec' EXIT
 notatka_zapisz 0000 200 150 "Zakupy" "mleko"
 notatka_zapisz 0001 500 150 "Praca" "raport"
-# No spell checking: the first check loads the dictionary, and the keys typed meanwhile would
-# be taken only after the end of the session that follows them here.
-ustawienia_zapisz "<SprawdzajPisownie>F</SprawdzajPisownie>"
+ustawienia_zapisz
 
 zapelnij() { dd if=/dev/zero of="$E2E_WISZKI/wypelnienie" bs=4k 2>/dev/null || true; }
 zachowaj() { mkdir -p "$E2E_DIR/przed" && cp "$E2E_WISZKI"/*.wk* "$E2E_DIR/przed/"; }

@@ -1,5 +1,6 @@
 // Spell checking while a note's title or body is edited, with a tiny dictionary of the
-// test's own: what is underlined, the editor's menu of suggestions, the personal word list.
+// test's own: what is underlined, the editor's menu of suggestions, the personal word list,
+// and the dictionary loading in the background.
 #include "SlownikTestowy.h"
 #include "TSlownik.h"
 #include "Uzytkownik.h"
@@ -8,6 +9,7 @@
 #include "wk_def.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -39,8 +41,9 @@ class TstPisownia : public QObject
         return FNotatka;
     }
 
-    // Edits the body or the title anew and types tekst into it.
-    QWidget *wpisz(bool tytul, const QString &tekst)
+    // Edits the body or the title anew and types tekst into it, running no event loop, so
+    // a dictionary still loading cannot arrive meanwhile.
+    QWidget *wpiszTeraz(bool tytul, const QString &tekst)
     {
         TNotatkaForm *nf = notatka();
         if (tytul)
@@ -51,6 +54,21 @@ class TstPisownia : public QObject
         Klawisz(Qt::Key_Delete);
         Pisz(tekst);
         return QApplication::focusWidget();
+    }
+
+    // The same, the dictionary in once it is typed.
+    QWidget *wpisz(bool tytul, const QString &tekst)
+    {
+        QWidget *e = wpiszTeraz(tytul, tekst);
+        czekajNaSlownik(TSlownik::Program());
+        return e;
+    }
+
+    static void czekajNaSlownik(TSlownik &slownik)
+    {
+        QSignalSpy zaladowany(&slownik, &TSlownik::Zaladowany);
+        if (slownik.Laduje())
+            QVERIFY(zaladowany.wait());
     }
 
     // The words of the body drawn with the red wavy underline.
@@ -232,6 +250,8 @@ private slots:
         // The dictionary loaded afresh, as by the next start: the personal list stays.
         TSlownik::Program().Ustaw(false, TSlownikTestowy::Jezyk);
         TSlownik::Program().Ustaw(true, TSlownikTestowy::Jezyk);
+        QVERIFY(!TSlownik::Program().Dziala());
+        czekajNaSlownik(TSlownik::Program());
         QCOMPARE(TSlownik::Program().Poprawne(slowo), wSlowniku);
     }
 
@@ -281,6 +301,77 @@ private slots:
     void jezykiEnchanta()
     {
         QVERIFY(TSlownik::Program().Jezyki().contains(TSlownikTestowy::Jezyk));
+    }
+
+    // The first edit takes its keys while the dictionary loads; the words are underlined
+    // once it is in.
+    void klawiszePrzedSlownikiem_data()
+    {
+        QTest::addColumn<bool>("tytul");
+        QTest::newRow("treść") << false;
+        QTest::newRow("tytuł") << true;
+    }
+    void klawiszePrzedSlownikiem()
+    {
+        QFETCH(bool, tytul);
+        TSlownik &slownik = TSlownik::Program();
+        slownik.Ustaw(false, TSlownikTestowy::Jezyk); // let go: the next edit is a first one
+        slownik.Ustaw(true, TSlownikTestowy::Jezyk);
+        QSignalSpy zaladowany(&slownik, &TSlownik::Zaladowany);
+        QWidget *e = wpiszTeraz(tytul, "kto żółw");
+        QCOMPARE(tekst(e), "kto żółw");
+        QVERIFY(slownik.Laduje());
+        QCOMPARE(zaladowany.count(), 0);
+        if (!tytul)
+            QCOMPARE(podkreslone(EdytorTresci(FNotatka)), QStringList());
+        // Underlining is no edit: the note would take the editor's text anew and save it.
+        QSignalSpy zmiany(e, tytul ? SIGNAL(textChanged(QString)) : SIGNAL(textChanged()));
+        QVERIFY(zaladowany.wait());
+        QVERIFY(slownik.Dziala());
+        QCOMPARE(zmiany.count(), 0);
+        if (tytul)
+            QVERIFY(czerwonePiksele(e) > 0);
+        else
+            QCOMPARE(podkreslone(EdytorTresci(FNotatka)), QStringList{"kto"});
+    }
+
+    // The settings changed while a load runs: what is set last is what holds.
+    void zmianaPodczasLadowania_data()
+    {
+        QTest::addColumn<QString>("pierwszy");
+        QTest::addColumn<bool>("sprawdzaj");
+        QTest::addColumn<QString>("drugi");
+        QTest::addColumn<bool>("dziala");
+        QTest::newRow("na brak słownika") << TSlownikTestowy::Jezyk << true << "yy_YY" << false;
+        QTest::newRow("na słownik") << "yy_YY" << true << TSlownikTestowy::Jezyk << true;
+        QTest::newRow("wyłączone") << TSlownikTestowy::Jezyk << false << TSlownikTestowy::Jezyk << false;
+    }
+    void zmianaPodczasLadowania()
+    {
+        QFETCH(QString, pierwszy);
+        QFETCH(bool, sprawdzaj);
+        QFETCH(QString, drugi);
+        QFETCH(bool, dziala);
+        TSlownik slownik;
+        slownik.Ustaw(true, pierwszy);
+        QVERIFY(!slownik.Dziala());
+        slownik.Ustaw(sprawdzaj, drugi);
+        QVERIFY(!slownik.Dziala());
+        QVERIFY(slownik.Laduje());
+        QTRY_VERIFY(!slownik.Laduje());
+        QCOMPARE(slownik.Dziala(), dziala);
+        QCOMPARE(slownik.Poprawne("kto"), !dziala);
+    }
+
+    // Destroyed while its dictionary loads, as at the end of the program: it waits for the
+    // loading thread and frees what that made (the sanitizer build sees any leak).
+    void koniecPodczasLadowania()
+    {
+        auto slownik = std::make_unique<TSlownik>();
+        slownik->Ustaw(true, TSlownikTestowy::Jezyk);
+        QVERIFY(!slownik->Dziala());
+        QVERIFY(slownik->Laduje());
+        slownik.reset();
     }
 };
 
