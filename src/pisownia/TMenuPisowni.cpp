@@ -26,8 +26,9 @@ void TMenuPisowni::Dodaj(QMenu &menu, const TEdytor &edytor, int poczatek, int d
         QObject::connect(a, &QAction::triggered, &menu, std::move(f));
         menu.insertAction(pierwsza, a);
     };
+    // A suggestion is a word, not a caption: an '&' in it is shown, not taken as an accelerator.
     for (const QString &p : TSlownik::Program().Podpowiedzi(slowo))
-        wstaw(p, [z = edytor.Zamien, poczatek, dlugosc, p] { z(poczatek, dlugosc, p); });
+        wstaw(QString(p).replace(u'&', QStringLiteral("&&")), [z = edytor.Zamien, poczatek, dlugosc, p] { z(poczatek, dlugosc, p); });
     const auto zapamietaj = [slowo, s = edytor.SprawdzPonownie](void (TSlownik::*jak)(const QString &)) {
         return [slowo, s, jak] {
             (TSlownik::Program().*jak)(slowo);
