@@ -90,7 +90,10 @@ zakonczony() {
   wait "$pid" || true
   pid=
 }
-zamknij=(Down Down Down Down Down Down Return)
+# From the menu's ends, so items added to it move no command: "Wszystkie wiszki" is the third
+# item, "Zamknij" the last (Up from no item picks it).
+wszystkie=(Down Down Down Right)
+zamknij=(Up Return)
 
 baza=$(klienci)
 for n in "${liczby[@]}"; do
@@ -102,17 +105,17 @@ for n in "${liczby[@]}"; do
     zmierz "${p}pokaz-pokazane" xdotool mousemove $punkt click 1
     zmierz "${p}ukryj" xdotool mousemove $punkt click 2
     zmierz "${p}pokaz-ukryte" xdotool mousemove $punkt click 2
-    menu "${p}zwin" Down Down Right Down Down Return
-    menu "${p}rozwin" Down Down Right Down Down Down Return
-    menu "${p}na-wierzch" Down Down Right Return
-    menu "${p}nie-na-wierzch" Down Down Right Down Return
+    menu "${p}zwin" "${wszystkie[@]}" Down Down Return
+    menu "${p}rozwin" "${wszystkie[@]}" Down Down Down Return
+    menu "${p}na-wierzch" "${wszystkie[@]}" Return
+    menu "${p}nie-na-wierzch" "${wszystkie[@]}" Down Return
     zakoncz "${p}zamknij"
     zakonczony
     uruchom "$program" "$tmp/$wersja-$n-2.log"
     zakoncz "${p}zamknij-bez-zmian"
     zakonczony
     uruchom "$program" "$tmp/$wersja-$n-3.log"
-    menu "${p}zwin-2" Down Down Right Down Down Return
+    menu "${p}zwin-2" "${wszystkie[@]}" Down Down Return
     zakoncz "${p}zamknij-zmienione"
     zakonczony
   done

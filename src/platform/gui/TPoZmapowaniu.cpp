@@ -1,0 +1,55 @@
+#include "TPoZmapowaniu.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+TPoZmapowaniu::TPoZmapowaniu(const QList<QWidget *> &Okna, std::function<void()> Potem)
+    : FPotem(std::move(Potem))
+{
+    for (QWidget *w : Okna) {
+        QWindow *okno = w->windowHandle();
+        if (!w->isVisible() || !okno || okno->isExposed())
+            continue;
+        FCzekajace.insert(okno);
+        connect(okno, &QObject::destroyed, this, [this, okno] { Odhacz(okno); });
+    }
+    if (FCzekajace.isEmpty())
+        Koniec();
+    else
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+TPoZmapowaniu::~TPoZmapowaniu()
+{
+    if (!FCzekajace.isEmpty())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool TPoZmapowaniu::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every event of the program passes here while it waits: the cheap tests first.
+    if (event->type() == QEvent::Expose) {
+        if (FCzekajace.contains(watched) && static_cast<QWindow *>(watched)->isExposed())
+            Odhacz(watched);
+    } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        if (const auto *w = static_cast<QWidget *>(watched); w->isWindow())
+            Odhacz(w->windowHandle());
+    }
+    return false;
+}
+
+void TPoZmapowaniu::Odhacz(const QObject *Okno)
+{
+    if (!FCzekajace.remove(Okno) || !FCzekajace.isEmpty())
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    Koniec();
+}
+
+void TPoZmapowaniu::Koniec()
+{
+    FPotem();
+    deleteLater();
+}
