@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QSystemTrayIcon>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -132,7 +133,7 @@ void TestAppZasobnik::zanikanieOdKoncaStartu()
 // The start-up's fade begins once every note shown is mapped: notes whose delay has passed
 // wait at the fade's start and then step together, 50 ms apart as ever. `mapowanie`: the
 // virtual ms at which the window system's events (the exposes) are delivered; `ostatnia`:
-// the last note is hidden or freed before that. `przebieg`: each shown note's opacities, "MS:A,B,...".
+// the last note is hidden or freed before that, or never mapped (its exposes go unseen). `przebieg`: each shown note's opacities, "MS:A,B,...".
 void TestAppZasobnik::zanikaniePoZmapowaniu_data()
 {
     QTest::addColumn<int>("mapowanie");
@@ -141,6 +142,8 @@ void TestAppZasobnik::zanikaniePoZmapowaniu_data()
     QTest::newRow("mapped-before-the-delay") << 0 << QString() << u"3050:245,235,225,215,205,195,185,175,165,155,150"_s;
     QTest::newRow("mapped-after-the-delay") << 4321 << QString() << u"4371:245,235,225,215,205,195,185,175,165,155,150"_s;
     QTest::newRow("a-hidden-note-is-not-waited-for") << 4321 << u"hidden"_s << u"4371:245,235,225,215,205,195,185,175,165,155,150"_s;
+    QTest::newRow("a-note-never-mapped-is-waited-for-a-while")
+        << 4321 << u"unmapped"_s << u"14371:245,235,225,215,205,195,185,175,165,155,150"_s;
     // Freeing the active note hands the activation on, which counts the others' delay anew.
     QTest::newRow("a-freed-note-is-not-waited-for") << 4321 << u"freed"_s << u"7371:245,235,225,215,205,195,185,175,165,155,150"_s;
 }
@@ -159,10 +162,18 @@ void TestAppZasobnik::zanikaniePoZmapowaniu()
     p.Start();
     QList<TNotatkaForm *> notatki = Notatki();
     QCOMPARE(notatki.size(), 3);
+    // Installed after the program's own filters, so it sees the events first.
+    struct BezOdslony final : QObject {
+        QWindow *Okno = nullptr;
+        bool eventFilter(QObject *o, QEvent *e) override { return e->type() == QEvent::Expose && o == Okno; }
+    } bezOdslony;
+    qApp->installEventFilter(&bezOdslony);
     if (ostatnia == u"hidden")
         notatki.takeLast()->hide();
     else if (ostatnia == u"freed")
         delete notatki.takeLast();
+    else if (ostatnia == u"unmapped")
+        bezOdslony.Okno = notatki.last()->windowHandle();
     QStringList oczekiwane;
     int t = przebieg.section(u':', 0, 0).toInt();
     for (const QString &v : przebieg.section(u':', 1).split(u',')) {
@@ -170,7 +181,7 @@ void TestAppZasobnik::zanikaniePoZmapowaniu()
         t += 50;
     }
     QList<QStringList> widziane(notatki.size());
-    for (t = 0; t <= 8000; ++t) {
+    for (t = 0; t <= 16000; ++t) {
         if (t == mapowanie)
             QCoreApplication::processEvents();
         QVERIFY2(t >= mapowanie || !notatki.first()->windowHandle()->isExposed(), "mapped before its events came");

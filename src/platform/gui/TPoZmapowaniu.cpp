@@ -15,16 +15,19 @@ TPoZmapowaniu::TPoZmapowaniu(const QList<QWidget *> &Okna, std::function<void()>
         FCzekajace.insert(okno);
         connect(okno, &QObject::destroyed, this, [this, okno] { Odhacz(okno); });
     }
-    if (FCzekajace.isEmpty())
+    FCierpliwosc.SetInterval(Cierpliwosc);
+    FCierpliwosc.OnTimer = [this] { Koniec(); };
+    if (FCzekajace.isEmpty()) {
         Koniec();
-    else
-        QCoreApplication::instance()->installEventFilter(this);
+        return;
+    }
+    QCoreApplication::instance()->installEventFilter(this);
+    FCierpliwosc.SetEnabled(true);
 }
 
 TPoZmapowaniu::~TPoZmapowaniu()
 {
-    if (!FCzekajace.isEmpty())
-        QCoreApplication::instance()->removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
 }
 
 bool TPoZmapowaniu::eventFilter(QObject *watched, QEvent *event)
@@ -42,14 +45,22 @@ bool TPoZmapowaniu::eventFilter(QObject *watched, QEvent *event)
 
 void TPoZmapowaniu::Odhacz(const QObject *Okno)
 {
-    if (!FCzekajace.remove(Okno) || !FCzekajace.isEmpty())
+    if (!FCzekajace.remove(Okno))
         return;
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (!FCzekajace.isEmpty()) {
+        // Counted afresh from this window.
+        FCierpliwosc.SetEnabled(false);
+        FCierpliwosc.SetEnabled(true);
+        return;
+    }
     Koniec();
 }
 
 void TPoZmapowaniu::Koniec()
 {
+    FCzekajace.clear();
+    QCoreApplication::instance()->removeEventFilter(this);
+    FCierpliwosc.SetEnabled(false);
     FPotem();
     deleteLater();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TTimer.h"
+
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -7,14 +9,17 @@
 #include <functional>
 
 class QWidget;
-class QWindow;
 
 // Runs a function once each of the windows given has been mapped (is exposed), or has been
-// hidden or freed before that, and then frees itself. Until then one application-wide
-// filter watches the exposes, not a filter on every window.
+// hidden or freed before that, and then frees itself. A window manager that leaves a window
+// unmapped (on another desktop, say) holds it up only until no window has been mapped for
+// Cierpliwosc ms. Until then one application-wide filter watches the exposes, not a filter
+// on every window.
 class TPoZmapowaniu final : public QObject
 {
 public:
+    static constexpr int Cierpliwosc = 10000;
+
     TPoZmapowaniu(const QList<QWidget *> &Okna, std::function<void()> Potem);
     ~TPoZmapowaniu() override;
     TPoZmapowaniu(const TPoZmapowaniu &) = delete;
@@ -29,4 +34,5 @@ private:
 
     QSet<const QObject *> FCzekajace;
     std::function<void()> FPotem;
+    TTimer FCierpliwosc;
 };
