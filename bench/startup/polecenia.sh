@@ -43,6 +43,8 @@ zmierz() {
     perf=$!
   fi
   WYNIK[$n,$nazwa]=$("$polecenie" 1000 "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- "$@")
+  # As it comes, for a long run cut short: "N COMMAND ms cpu".
+  echo "$n $nazwa ${WYNIK[$n,$nazwa]}" >&2
   if [ -n "$perf" ]; then
     kill -INT "$perf" 2>/dev/null || true
     wait "$perf" || true
@@ -82,8 +84,10 @@ uruchom() {
   pid=$!
   czekaj_na_klientow $((baza + n))
   cicho 2000
-  read -r x y <<<"$(xwininfo -root -tree | awk '/\("panel" "trayer"\)/{p=1} p && !z && /\("wiszka" "/{print $NF; z=1}' |
-    awk -F+ '{print $2 + 6, $3 + 10}')"
+  # The tray's own subtree: the whole tree of 10,000 notes takes xwininfo many minutes.
+  local panel
+  panel=$(xdotool search --classname '^panel$' | head -n1)
+  read -r x y <<<"$(xwininfo -tree -id "$panel" | awk '!z && /\("wiszka" "/{print $NF; z=1}' | awk -F+ '{print $2 + 6, $3 + 10}')"
   punkt="$x $y"
 }
 zakonczony() {
