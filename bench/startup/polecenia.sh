@@ -43,6 +43,8 @@ zmierz() {
     perf=$!
   fi
   WYNIK[$n,$nazwa]=$("$polecenie" 1000 "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- "$@")
+  # As it comes, for a long run cut short: "N COMMAND ms cpu".
+  echo "$n $nazwa ${WYNIK[$n,$nazwa]}" >&2
   if [ -n "$perf" ]; then
     kill -INT "$perf" 2>/dev/null || true
     wait "$perf" || true
@@ -82,15 +84,20 @@ uruchom() {
   pid=$!
   czekaj_na_klientow $((baza + n))
   cicho 2000
-  read -r x y <<<"$(xwininfo -root -tree | awk '/\("panel" "trayer"\)/{p=1} p && !z && /\("wiszka" "/{print $NF; z=1}' |
-    awk -F+ '{print $2 + 6, $3 + 10}')"
+  # The tray's own subtree: the whole tree of 10,000 notes takes xwininfo many minutes.
+  local panel
+  panel=$(xdotool search --classname '^panel$' | head -n1)
+  read -r x y <<<"$(xwininfo -tree -id "$panel" | awk '!z && /\("wiszka" "/{print $NF; z=1}' | awk -F+ '{print $2 + 6, $3 + 10}')"
   punkt="$x $y"
 }
 zakonczony() {
   wait "$pid" || true
   pid=
 }
-zamknij=(Down Down Down Down Down Down Return)
+# From the menu's ends, so items added to it move no command: "Wszystkie wiszki" is the third
+# item, "Zamknij" the last (Up from no item picks it).
+wszystkie=(Down Down Down Right)
+zamknij=(Up Return)
 
 baza=$(klienci)
 for n in "${liczby[@]}"; do
@@ -102,17 +109,17 @@ for n in "${liczby[@]}"; do
     zmierz "${p}pokaz-pokazane" xdotool mousemove $punkt click 1
     zmierz "${p}ukryj" xdotool mousemove $punkt click 2
     zmierz "${p}pokaz-ukryte" xdotool mousemove $punkt click 2
-    menu "${p}zwin" Down Down Right Down Down Return
-    menu "${p}rozwin" Down Down Right Down Down Down Return
-    menu "${p}na-wierzch" Down Down Right Return
-    menu "${p}nie-na-wierzch" Down Down Right Down Return
+    menu "${p}zwin" "${wszystkie[@]}" Down Down Return
+    menu "${p}rozwin" "${wszystkie[@]}" Down Down Down Return
+    menu "${p}na-wierzch" "${wszystkie[@]}" Return
+    menu "${p}nie-na-wierzch" "${wszystkie[@]}" Down Return
     zakoncz "${p}zamknij"
     zakonczony
     uruchom "$program" "$tmp/$wersja-$n-2.log"
     zakoncz "${p}zamknij-bez-zmian"
     zakonczony
     uruchom "$program" "$tmp/$wersja-$n-3.log"
-    menu "${p}zwin-2" Down Down Right Down Down Return
+    menu "${p}zwin-2" "${wszystkie[@]}" Down Down Return
     zakoncz "${p}zamknij-zmienione"
     zakonczony
   done

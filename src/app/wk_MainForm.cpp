@@ -5,6 +5,8 @@
 #include "TApplicationEvents.h"
 #include "TEkran.h"
 #include "TKopiaRatunkowa.h"
+#include "TKrokiZanikania.h"
+#include "TPoZmapowaniu.h"
 #include "TZapisZbiorczy.h"
 #include "VxStorageXML.h"
 #include "ut_pliki.h"
@@ -51,6 +53,8 @@ TMainForm::TMainForm(const QString &katalogProgramu)
 TMainForm::~TMainForm()
 {
     delete FLista;
+    delete FPoStarcie.data();
+    TKrokiZanikania::Wznow();
     if (MainForm == this)
         MainForm = nullptr;
 }
@@ -64,6 +68,7 @@ void TMainForm::FormCreate(QObject *)
     UsunPozostalosciZapisu(ustawienia.path(), {ustawienia.fileName()});
     // Watched before it is listed: a note arriving meanwhile is not missed.
     FZmiany.Obserwuj(this);
+    TKrokiZanikania::Wstrzymaj();
     Wiszki_Czytaj();
     // No taskbar button to hide: this form is never shown and notes are tool windows.
     if (!QFileInfo::exists(VxStorageXml1->NazwaPliku())) {
@@ -79,6 +84,10 @@ void TMainForm::FormCreate(QObject *)
     // window; with none active the notes opened above all others, in file order, unraised.
     Wiszki_PokazWszystkie(JestCudzeAktywneOknoWX().value_or(true));
     Wiszki_Enum([](TNotatkaForm *nf, int) { nf->PoStarcie(); }, 0);
+    // The start-up's fade begins once every note is on the screen: the user sees them all
+    // fade together, and the window manager is not asked for opacities while it still maps.
+    const TListaWiszek notatki = TEkran::Formy<TNotatkaForm>(false);
+    FPoStarcie = new TPoZmapowaniu(QList<QWidget *>(notatki.cbegin(), notatki.cend()), [] { TKrokiZanikania::Wznow(); });
 }
 
 void TMainForm::FormCloseQuery(QObject *, bool &CanClose)

@@ -21,6 +21,7 @@ class TApplicationEvents;
 class TCoolTrayIcon;
 class TListaForm;
 class TNotatkaForm;
+class TPoZmapowaniu;
 class TVxStorageXml;
 
 // The hidden main form: the tray icon and its menu, the notes folder, the commands on all
@@ -170,4 +171,5 @@ private:
     TPolecenia FPolecenia;
     // A form of the screen's list like the notes: freed with them, or with the main form.
     QPointer<TListaForm> FLista;
+    QPointer<TPoZmapowaniu> FPoStarcie;
 };

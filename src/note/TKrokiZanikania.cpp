@@ -27,6 +27,7 @@ QHash<const TZanikanie *, TKlucz> klucze;
 quint64 licznik = 0;
 // The moment the timer is set for.
 qint64 nastawiony = 0;
+bool wstrzymane = false;
 
 void wstaw(TZanikanie *z, qint64 kiedy)
 {
@@ -61,7 +62,7 @@ TTimer &TKrokiZanikania::zegar()
 void TKrokiZanikania::nastaw()
 {
     TTimer &t = zegar();
-    if (kolejka.empty()) {
+    if (kolejka.empty() || wstrzymane) {
         t.SetEnabled(false);
         return;
     }
@@ -97,6 +98,28 @@ bool TKrokiZanikania::Biegnie(const TZanikanie *z)
 int TKrokiZanikania::Liczba()
 {
     return int(klucze.size());
+}
+
+void TKrokiZanikania::Wstrzymaj()
+{
+    wstrzymane = true;
+    nastaw();
+}
+
+void TKrokiZanikania::Wznow()
+{
+    if (!wstrzymane)
+        return;
+    wstrzymane = false;
+    const qint64 teraz = ZegarTimerow::Teraz();
+    std::vector<TZanikanie *> czekajace;
+    while (!kolejka.empty() && kolejka.begin()->first.Kiedy <= teraz) {
+        czekajace.push_back(kolejka.begin()->second);
+        usun(czekajace.back());
+    }
+    for (TZanikanie *z : czekajace)
+        wstaw(z, teraz + Interval());
+    nastaw();
 }
 
 void TKrokiZanikania::tik()

@@ -17,6 +17,10 @@ public:
     static bool Biegnie(const TZanikanie *z);
     // Notes stepping now.
     static int Liczba();
+    // While the start-up's notes are still being mapped no note steps: a fade due meanwhile
+    // waits at its start, and they all take their first step together an interval after Wznow.
+    static void Wstrzymaj();
+    static void Wznow();
 
 private:
     static TTimer &zegar();

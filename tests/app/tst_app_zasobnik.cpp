@@ -7,7 +7,9 @@
 #include "ZegarTimerow.h"
 #include "wk_MainForm.h"
 
+#include <QCursor>
 #include <QSystemTrayIcon>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ private slots:
     void pokazanieCofaNiezapisane();
     void pokazanieAktywujeOstatnia();
     void zanikanieOdKoncaStartu();
+    void zanikaniePoZmapowaniu_data();
+    void zanikaniePoZmapowaniu();
     void menuWszystkieWiszki();
     void utrataAktywnosciKonczyEdycje();
     void podpowiedzLiczyWiszki();
@@ -125,6 +129,70 @@ void TestAppZasobnik::zanikanieOdKoncaStartu()
     QCOMPARE(zanikajace(), 0);
     ZegarTimerow::Uplyw(1);
     QCOMPARE(zanikajace(), 2);
+}
+
+// The start-up's fade begins once every note shown is mapped: notes whose delay has passed
+// wait at the fade's start and then step together, 50 ms apart as ever. `mapowanie`: the
+// virtual ms at which the window system's events (the exposes) are delivered; `ostatnia`:
+// the last note is hidden or freed before that, or never mapped (its exposes go unseen). `przebieg`: each shown note's opacities, "MS:A,B,...".
+void TestAppZasobnik::zanikaniePoZmapowaniu_data()
+{
+    QTest::addColumn<int>("mapowanie");
+    QTest::addColumn<QString>("ostatnia");
+    QTest::addColumn<QString>("przebieg");
+    QTest::newRow("mapped-before-the-delay") << 0 << QString() << u"3050:245,235,225,215,205,195,185,175,165,155,150"_s;
+    QTest::newRow("mapped-after-the-delay") << 4321 << QString() << u"4371:245,235,225,215,205,195,185,175,165,155,150"_s;
+    QTest::newRow("a-hidden-note-is-not-waited-for") << 4321 << u"hidden"_s << u"4371:245,235,225,215,205,195,185,175,165,155,150"_s;
+    QTest::newRow("a-note-never-mapped-is-waited-for-a-while")
+        << 4321 << u"unmapped"_s << u"14371:245,235,225,215,205,195,185,175,165,155,150"_s;
+    // Freeing the active note hands the activation on, which counts the others' delay anew.
+    QTest::newRow("a-freed-note-is-not-waited-for") << 4321 << u"freed"_s << u"7371:245,235,225,215,205,195,185,175,165,155,150"_s;
+}
+
+void TestAppZasobnik::zanikaniePoZmapowaniu()
+{
+    QFETCH(int, mapowanie);
+    QFETCH(QString, ostatnia);
+    QFETCH(QString, przebieg);
+    ZegarTimerow::UstawReczny(true);
+    const auto zegarRzeczywisty = qScopeGuard([] { ZegarTimerow::UstawReczny(false); });
+    QCursor::setPos(0, 0);
+    Program p;
+    for (const QString &n : {u"0000.wk"_s, u"0001.wk"_s, u"0002.wk"_s})
+        p.folder.Utworz(n);
+    p.Start();
+    QList<TNotatkaForm *> notatki = Notatki();
+    QCOMPARE(notatki.size(), 3);
+    // Installed after the program's own filters, so it sees the events first.
+    struct BezOdslony final : QObject {
+        QWindow *Okno = nullptr;
+        bool eventFilter(QObject *o, QEvent *e) override { return e->type() == QEvent::Expose && o == Okno; }
+    } bezOdslony;
+    qApp->installEventFilter(&bezOdslony);
+    if (ostatnia == u"hidden")
+        notatki.takeLast()->hide();
+    else if (ostatnia == u"freed")
+        delete notatki.takeLast();
+    else if (ostatnia == u"unmapped")
+        bezOdslony.Okno = notatki.last()->windowHandle();
+    QStringList oczekiwane;
+    int t = przebieg.section(u':', 0, 0).toInt();
+    for (const QString &v : przebieg.section(u':', 1).split(u',')) {
+        oczekiwane << u"%1=%2"_s.arg(t).arg(v);
+        t += 50;
+    }
+    QList<QStringList> widziane(notatki.size());
+    for (t = 0; t <= 16000; ++t) {
+        if (t == mapowanie)
+            QCoreApplication::processEvents();
+        QVERIFY2(t >= mapowanie || !notatki.first()->windowHandle()->isExposed(), "mapped before its events came");
+        for (qsizetype i = 0; i < notatki.size(); ++i)
+            if (const int a = notatki[i]->AlphaBlendValue(); a != (widziane[i].isEmpty() ? 255 : widziane[i].last().section(u'=', 1).toInt()))
+                widziane[i] << u"%1=%2"_s.arg(t).arg(a);
+        ZegarTimerow::Uplyw(1);
+    }
+    for (const QStringList &w : widziane)
+        QCOMPARE(w, oczekiwane);
 }
 
 void TestAppZasobnik::menuWszystkieWiszki()
