@@ -12,18 +12,29 @@
 
 namespace SrodowiskoNotatek {
 
-inline void Przygotuj(const QString &folder)
+// The settings and the manual clock alone, for tests that open no dialog.
+inline void UstawKonfig()
 {
     Konfig = new TKonfig;
     ZegarTimerow::UstawReczny(true);
+}
+
+inline void UsunKonfig()
+{
+    delete Konfig;
+    Konfig = nullptr;
+}
+
+inline void Przygotuj(const QString &folder)
+{
+    UstawKonfig();
     WspolnyXML_Pobierz(QDir(folder).filePath(QStringLiteral("wiszka.xml")));
 }
 
 inline void Sprzatnij()
 {
     WspolnyXML_Usun();
-    delete Konfig;
-    Konfig = nullptr;
+    UsunKonfig();
 }
 
 } // namespace SrodowiskoNotatek

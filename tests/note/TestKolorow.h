@@ -4,6 +4,7 @@
 // of its own, note files written with given colours, and what a note shows and stores.
 
 #include "ProgramTestowy.h"
+#include "SrodowiskoNotatek.h"
 #include "TColor.h"
 #include "TKoloryWiszki.h"
 #include "TvxXML.h"
@@ -138,16 +139,8 @@ protected:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Konfig = new TKonfig;
-        ZegarTimerow::UstawReczny(true);
-    }
-    void cleanupTestCase()
-    {
-        delete Konfig;
-        Konfig = nullptr;
-    }
+    void initTestCase() { SrodowiskoNotatek::UstawKonfig(); }
+    void cleanupTestCase() { SrodowiskoNotatek::UsunKonfig(); }
     void init()
     {
         FProgram = std::make_unique<Program>();

@@ -1,5 +1,6 @@
 // Fading and auto-collapse on their own, with a note that only answers what they ask:
 // how far a note fades, when it collapses, and what keeps it from either.
+#include "SrodowiskoNotatek.h"
 #include "TZanikanie.h"
 #include "ZegarTimerow.h"
 #include "wk_def.h"
@@ -28,16 +29,8 @@ class TstZanikanieSamo final : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Konfig = new TKonfig;
-        ZegarTimerow::UstawReczny(true);
-    }
-    void cleanupTestCase()
-    {
-        delete Konfig;
-        Konfig = nullptr;
-    }
+    void initTestCase() { SrodowiskoNotatek::UstawKonfig(); }
+    void cleanupTestCase() { SrodowiskoNotatek::UsunKonfig(); }
     void init()
     {
         Konfig->KopiujZ(TKonfig());

@@ -2,6 +2,7 @@
 // test's own: what is underlined, the editor's menu of suggestions, the personal word list,
 // and the dictionary loading in the background.
 #include "SlownikTestowy.h"
+#include "SrodowiskoNotatek.h"
 #include "TSlownik.h"
 #include "Uzytkownik.h"
 #include "ZegarTimerow.h"
@@ -125,14 +126,9 @@ private slots:
     {
         QVERIFY(FDir.isValid());
         FSlownik = std::make_unique<TSlownikTestowy>();
-        Konfig = new TKonfig;
-        ZegarTimerow::UstawReczny(true);
+        SrodowiskoNotatek::UstawKonfig();
     }
-    void cleanupTestCase()
-    {
-        delete Konfig;
-        Konfig = nullptr;
-    }
+    void cleanupTestCase() { SrodowiskoNotatek::UsunKonfig(); }
     void init()
     {
         TSlownik::Program().Ustaw(true, TSlownikTestowy::Jezyk);
