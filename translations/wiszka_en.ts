@@ -1022,7 +1022,12 @@ if its folder is writable; otherwise (as when Wiszka is installed) in
     </message>
     <message>
         <source>„--ze-schowka” nie przyjmuje TEKSTU i nie łączy się z innym poleceniem</source>
-        <translation>“--ze-schowka” takes no TEXT and cannot be combined with another command</translation>
+        <translation>“--from-clipboard” (--ze-schowka) takes no TEXT and cannot be combined with another command</translation>
+    </message>
+    <message>
+        <source>  --%1, --%2</source>
+        <extracomment>%1 is a command&apos;s Polish name, %2 its English one: the language&apos;s own comes first.</extracomment>
+        <translation>  --%2, --%1</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,8 @@ QString WierszPolecen::Pomoc()
 {
     QString polecenia;
     for (const TWierszTabeli &w : Tabela) {
-        QString naglowek = QStringLiteral("  --%1, --%2").arg(QLatin1String(w.Nazwa), QLatin1String(w.NazwaAngielska));
+        //: %1 is a command's Polish name, %2 its English one: the language's own comes first.
+        QString naglowek = tr("  --%1, --%2").arg(QLatin1String(w.Nazwa), QLatin1String(w.NazwaAngielska));
         if (w.RodzajArgumentu != TArgument::Brak)
             naglowek += u' ' + tr(w.Argument);
         polecenia += naglowek + u'\n';
