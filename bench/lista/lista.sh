@@ -4,6 +4,8 @@
 # `wiszka --lista` opens the list in the running copy, timed from the command until the
 # three are quiet again. Each run starts the program anew (the list costs nothing until
 # first opened); the opening as a ratio of the start-up, run by run (median, lowest, highest).
+# Then bench_lista's own runs on the same X server: the opening against the start-up inside
+# one process, and the search field's keystroke.
 #   [PRZYPNIJ=CPU] bench/lista/lista.sh [BUILD_DIR] [REPEATS] [N]
 set -euo pipefail
 source "$(dirname "$0")/../startup/wspolne.sh"
@@ -38,3 +40,4 @@ echo "notes list on X11, $n notes, $powtorzenia runs${PRZYPNIJ:+, X server and w
 echo "start-up ms: $(tr '\n' ' ' <"$tmp/start")"
 echo "list opening ms: $(tr '\n' ' ' <"$tmp/lista")"
 echo "opening/start-up (median lowest highest): $(stosunek "$tmp/start" "$tmp/lista")"
+for ((r = 0; r < powtorzenia; r++)); do QT_QPA_PLATFORM=xcb "$build/bench/lista/bench_lista" "$n"; done

@@ -32,8 +32,10 @@ programy() {
   done
 }
 
-# klienci: the windows the window manager lists; co_najwyzej N: at most N of them.
+# klienci: the windows the window manager lists; co_najmniej N, co_najwyzej N: at least, at
+# most N of them.
 klienci() { xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr ',' '\n' | grep -c . || true; }
+co_najmniej() { [ "$(klienci)" -ge "$1" ]; }
 co_najwyzej() { [ "$(klienci)" -le "$1" ]; }
 utf16() { { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$1"; }
 kolumna() { echo $((20 + $1 % 10 * 120)); }
