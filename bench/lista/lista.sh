@@ -30,8 +30,9 @@ for ((r = 0; r < powtorzenia; r++)); do
   t0=$(date +%s%N)
   "$program" >"$tmp/log" 2>&1 &
   pid=$!
+  t1=$(date +%s%N)
   read -r ms cpu <<<"$(cicho true)"
-  echo "$((($(date +%s%N) - t0) / 1000000 + ms)) $cpu" >>"$tmp/start"
+  echo "$(((t1 - t0) / 1000000 + ms)) $cpu" >>"$tmp/start"
   cicho "$program" --lista >>"$tmp/lista"
   echo "run $((r + 1)): start-up $(tail -n1 "$tmp/start"), list opening $(tail -n1 "$tmp/lista") (ms, CPU ms)"
   kill "$pid"
