@@ -3,7 +3,9 @@
 # launch until it has been quiet for a second; then `wiszka --lista` opens the list in the
 # running copy, timed from the command until wiszka is quiet again; and wiszka's CPU over
 # each. Only wiszka's quiet counts: with thousands of windows the window manager goes on
-# working for minutes after the program is done. Each run starts the program anew (the list
+# working for minutes after the program is done, so the list opens only once it, the X
+# server and the window manager have all been quiet for a second (its events would
+# otherwise keep wiszka busy in the opening's time). Each run starts the program anew (the list
 # costs nothing until first opened); the opening as a ratio of the start-up, run by run
 # (median, lowest, highest). Then bench_lista's own runs on the same X server: the opening
 # against the start-up inside one process, and the search field's keystroke.
@@ -33,6 +35,7 @@ for ((r = 0; r < powtorzenia; r++)); do
   t1=$(date +%s%N)
   read -r ms cpu <<<"$(cicho true)"
   echo "$(((t1 - t0) / 1000000 + ms)) $cpu" >>"$tmp/start"
+  "$polecenie" 1000 "$pid" "$EKRAN_XVFB_PID" "$EKRAN_WM_PID" -- true >/dev/null
   cicho "$program" --lista >>"$tmp/lista"
   echo "run $((r + 1)): start-up $(tail -n1 "$tmp/start"), list opening $(tail -n1 "$tmp/lista") (ms, CPU ms)"
   kill "$pid"
