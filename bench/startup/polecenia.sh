@@ -29,9 +29,6 @@ tmp=$(mktemp -d)
 trap 'exec 9>&- 2>/dev/null || true; [ -z "${pid:-}" ] || kill -KILL "$pid" 2>/dev/null || true; ekran_zakoncz; rm -rf "$tmp"' EXIT
 sesja_start "$tmp/x" tray
 
-klienci() { xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr ',' '\n' | grep -c . || true; }
-co_najmniej() { [ "$(klienci)" -ge "$1" ]; }
-co_najwyzej() { [ "$(klienci)" -le "$1" ]; }
 czekaj_na_klientow() { czekaj 1200 "$1 clients" co_najmniej "$1"; }
 # zmierz NAME TRIGGER...: one command, its "ms cpu" into WYNIK[N,NAME].
 declare -A WYNIK

@@ -7,7 +7,9 @@
 # deepest frame of wiszka's own code, in bytes per note.
 # The bare Qt floor's own breakdown follows, for comparison. ZOSTAW=DIR keeps the stacks
 # there (NAME-N.stosy, one "FRAME;FRAME;... BYTES" line per stack) for a closer look.
-#   [PRZYPNIJ=CPU] [ZOSTAW=DIR] bench/startup/sterta.sh [BUILD_DIR] [N1] [N2] [ROWS]
+# PRZED=BINARY traces another wiszka (an older build) the same way, as "przed", and gives
+# wiszka over it.
+#   [PRZYPNIJ=CPU] [ZOSTAW=DIR] [PRZED=BINARY] bench/startup/sterta.sh [BUILD_DIR] [N1] [N2] [ROWS]
 set -euo pipefail
 source "$(dirname "$0")/wspolne.sh"
 build=$(realpath "${1:-$zrodla/build}")
@@ -32,6 +34,7 @@ slad() {
   case $nazwa in
     qt) polecenie=("$qt" "$n" "$ROZMIAR") ;;
     wiszka) polecenie=("$(przygotuj_wiszke "$wiszka" "$tmp/wiszka-$n" "$n")") ;;
+    przed) polecenie=("$(przygotuj_wiszke "$PRZED" "$tmp/przed-$n" "$n")") ;;
   esac
   rm -f "$fifo" && mkfifo "$fifo"
   "$interpret" <"$fifo" | zstd -q >"$tmp/$nazwa-$n.zst" &
@@ -63,7 +66,8 @@ miejsca() {
        END { for (k in s) print s[k], k }' "$1.stosy"
 }
 
-for nazwa in qt wiszka; do
+nazwy=(qt wiszka ${PRZED:+przed})
+for nazwa in "${nazwy[@]}"; do
   for n in "$n1" "$n2"; do
     slad "$nazwa" "$n"
     stosy "$tmp/$nazwa-$n.zst"
@@ -74,15 +78,20 @@ done
 d=$((n2 - n1))
 # wynik KIND LABEL: per extra note, KIND "" for the peak, ".uzywane" for in use once idle.
 wynik() {
-  local q1 q2 w1 w2
-  q1=$(szczyt "$tmp/qt-$n1.zst$1") q2=$(szczyt "$tmp/qt-$n2.zst$1")
-  w1=$(szczyt "$tmp/wiszka-$n1.zst$1") w2=$(szczyt "$tmp/wiszka-$n2.zst$1")
-  awk -v d=$d -v a="$q1" -v b="$q2" -v c="$w1" -v e="$w2" -v co="$2" 'BEGIN {
-    q = (b - a) / d; w = (e - c) / d
-    printf "%-22s %12.0f %12.0f %8.2f\n", co, q, w, w / q }'
+  local nazwa na_note=()
+  for nazwa in "${nazwy[@]}"; do
+    na_note+=("$(($(szczyt "$tmp/$nazwa-$n2.zst$1") - $(szczyt "$tmp/$nazwa-$n1.zst$1")))")
+  done
+  awk -v d=$d -v co="$2" -v b="${na_note[*]}" 'BEGIN {
+    split(b, x, " "); q = x[1] / d; w = x[2] / d
+    printf "%-22s %12.0f %12.0f %8.2f", co, q, w, w / q
+    if (3 in x) printf " %12.0f %10.4f", x[3] / d, w / (x[3] / d)
+    printf "\n" }'
 }
 echo "heap per extra note, from $n1 to $n2 notes (heaptrack), bytes"
-printf "%-22s %12s %12s %8s\n" "" qt wiszka "/qt"
+printf "%-22s %12s %12s %8s" "" qt wiszka "/qt"
+[ -z "${PRZED:-}" ] || printf " %12s %10s" przed "/przed"
+echo
 wynik "" "at the peak"
 wynik ".uzywane" "in use once idle"
 
@@ -94,7 +103,7 @@ rozklad() {
     END { for (k in b) { x = (b[k] - a[k]) / d; if (x > 20 || x < -20) printf "%8.0f %s\n", x, k } }' "$tmp/m1" "$tmp/m2" |
     sort -rn | head -n "$wierszy"
 }
-for nazwa in wiszka qt; do
+for nazwa in wiszka ${PRZED:+przed} qt; do
   echo
   echo "$nazwa at the peak: extra heap per note, bytes, by the deepest frame of its own code > what it called"
   rozklad "$nazwa" ""

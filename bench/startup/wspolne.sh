@@ -32,10 +32,21 @@ programy() {
   done
 }
 
+# klienci: the windows the window manager lists; co_najmniej N, co_najwyzej N: at least, at
+# most N of them.
+klienci() { xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr ',' '\n' | grep -c . || true; }
+co_najmniej() { [ "$(klienci)" -ge "$1" ]; }
+co_najwyzej() { [ "$(klienci)" -le "$1" ]; }
 utf16() { { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$1"; }
 kolumna() { echo $((20 + $1 % 10 * 120)); }
 wiersz() { echo $((40 + $1 / 10 % 20 * 45)); }
 mediana() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+# stosunek FILE_A FILE_B [COLUMN]: B over A run by run (line by line: the two took turns),
+# as "median min max" of those ratios, the spread a load on the machine leaves.
+stosunek() {
+  paste -d' ' <(cut -d' ' -f"${3:-1}" "$1") <(cut -d' ' -f"${3:-1}" "$2") | awk '{ print $2 / $1 }' | sort -g |
+    awk '{ v[NR] = $1 } END { printf "%.3f %.3f %.3f\n", v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
 
 # przygotuj_wiszke WISZKA DIR N [ALARM]: a copy of wiszka in DIR with N notes and a settings
 # file (so no help note is added); ALARM "T" gives every note an alarm a day ahead.

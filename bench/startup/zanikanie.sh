@@ -6,6 +6,9 @@
 # off is AlphaBlend/Aktywne F. Every build given runs with both settings on the same private
 # X session, taking turns, so a load on the machine weighs on all alike; medians of REPEATS
 # runs. CISZA must be longer than the fade's delay, or the quiet before the fade ends a run.
+# The timing tools come from the first build, so a later one (an older build) needs only its
+# program; each later build's lines are followed by the first over it, run by run (median,
+# lowest, highest), for the time and for wiszka's CPU.
 #   PROFIL=DIR    records the profile of wiszka, the X server and the window manager over
 #                 each run there (perf record -g; perf report --sort comm,dso,sym splits them),
 #                 BUILD-N-on.data; the profiler's own load then weighs on the figures.
@@ -25,8 +28,6 @@ sesja_start "$tmp/x"
 
 # CPU clock ticks of a process so far (user and system).
 cpu() { awk '{sub(/.*\) /, ""); print $12 + $13}' "/proc/$1/stat"; }
-klienci() { xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr ',' '\n' | grep -c . || true; }
-co_najwyzej() { [ "$(klienci)" -le "$1" ]; }
 hz=$(getconf CLK_TCK)
 
 # przebieg PROGRAM: one start, "ms wiszka-cpu-ms x-cpu-ms wm-cpu-ms" on stdout.
@@ -63,7 +64,7 @@ echo "medians of $powtorzenia interleaved runs${PRZYPNIJ:+, X server and window 
 printf '%5s %-6s %-12s | %8s %8s %8s %8s\n' N fade build ms wiszka X openbox
 for n in "${liczby[@]}"; do
   for ((b = 0; b < ${#buildy[@]}; b++)); do
-    programy "${buildy[b]}"
+    WISZKA=${buildy[b]}/src/app/wiszka programy "${buildy[0]}"
     for z in on off; do
       program=$(przygotuj_wiszke "$wiszka" "$tmp/w-$b-$n-$z" "$n")
       [ "$z" = on ] || printf '<Konfig>\r\n\t<ZlozAuto>F</ZlozAuto>\r\n\t<AlphaBlend>\r\n\t\t<Aktywne>F</Aktywne>\r\n\t</AlphaBlend>\r\n</Konfig>\r\n' |
@@ -90,5 +91,9 @@ for n in "${liczby[@]}"; do
     awk -v n="$n" -v b="$nazwa" -v a="${M[on,1]} ${M[on,2]} ${M[on,3]} ${M[on,4]}" \
       -v o="${M[off,1]} ${M[off,2]} ${M[off,3]} ${M[off,4]}" 'BEGIN { split(a, x, " "); split(o, y, " ")
       printf "%5d %-6s %-12s | %7.2fx %7.2fx %7.2fx %7.2fx\n", n, "on/off", b, x[1] / y[1], x[2] / y[2], x[3] / y[3], x[4] / y[4] }'
+    for z in $( ((b)) && echo on off); do
+      printf '%5d %-6s %-12s | first/this ms %s, wiszka CPU %s\n' "$n" "$z" "$nazwa" \
+        "$(stosunek "$tmp/$b-$n-$z" "$tmp/0-$n-$z")" "$(stosunek "$tmp/$b-$n-$z" "$tmp/0-$n-$z" 2)"
+    done
   done
 done
