@@ -9,11 +9,7 @@
 #   [PRZYPNIJ=CPU] [CISZA=SECONDS] [KEEP=DIR] bench/startup/instrukcje.sh REPEATS "N..." BUILD_DIR...
 set -euo pipefail
 source "$(dirname "$0")/wspolne.sh"
-powtorzenia=${1:-1}
-read -r -a liczby <<<"${2:-1000}"
-shift $(($# > 2 ? 2 : $#))
-buildy=("$@")
-((${#buildy[@]})) || buildy=("$zrodla/build")
+porownanie 1 1000 "$@"
 command -v callgrind_control >/dev/null || { echo "instrukcje: valgrind is not installed" >&2; exit 1; }
 programy "${buildy[0]}"
 

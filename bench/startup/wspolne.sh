@@ -32,6 +32,15 @@ programy() {
   done
 }
 
+# porownanie REPEATS N... ARGS...: a comparison's arguments "REPEATS "N..." BUILD_DIR...",
+# the first two defaulting to the given ones, into powtorzenia, liczby and buildy.
+porownanie() {
+  powtorzenia=${3:-$1}
+  read -r -a liczby <<<"${4:-$2}"
+  buildy=("${@:5}")
+  ((${#buildy[@]})) || buildy=("$zrodla/build")
+}
+
 # klienci: the windows the window manager lists; co_najmniej N, co_najwyzej N: at least, at
 # most N of them.
 klienci() { xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr ',' '\n' | grep -c . || true; }

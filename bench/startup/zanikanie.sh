@@ -15,11 +15,7 @@
 #   [PRZYPNIJ=CPU] [CISZA=SECONDS] [PROFIL=DIR] bench/startup/zanikanie.sh REPEATS "N..." BUILD_DIR...
 set -euo pipefail
 source "$(dirname "$0")/wspolne.sh"
-powtorzenia=${1:-3}
-read -r -a liczby <<<"${2:-1000 3000}"
-shift $(($# > 2 ? 2 : $#))
-buildy=("$@")
-((${#buildy[@]})) || buildy=("$zrodla/build")
+porownanie 3 "1000 3000" "$@"
 cisza_ms=$((${CISZA:-5} * 1000))
 
 tmp=$(mktemp -d)
